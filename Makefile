@@ -1,0 +1,38 @@
+# The user's verbs. Thin wrappers over CMake; see README.md.
+BUILD      ?= build
+TEST_BUILD ?= build-asan
+GENERATOR  := -G Ninja
+
+.PHONY: all deps build run test bench clean drawing
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSETUP_SANITIZE=OFF >/dev/null
+	@cmake --build $(BUILD)
+
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
+	    echo "No display found. Setup is a desktop program: run it on a desktop session, or headless with"; \
+	    echo "    sudo apt-get install xvfb && xvfb-run -s '-screen 0 1280x1024x24' $(BUILD)/src/app/Setup"; \
+	    exit 1; \
+	fi
+	@$(BUILD)/src/app/Setup
+
+test: deps
+	@cmake -S . -B $(TEST_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DSETUP_SANITIZE=ON -DSETUP_BENCH=OFF >/dev/null
+	@cmake --build $(TEST_BUILD)
+	@ctest --test-dir $(TEST_BUILD) --output-on-failure
+
+bench: build
+	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# Regenerates the card drawing from tools/gen_card_drawing.cpp.
+drawing: build
+	@$(BUILD)/tools/gen_card_drawing src/app/resources/card.png
+
+clean:
+	@rm -rf $(BUILD) $(TEST_BUILD)
