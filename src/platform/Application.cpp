@@ -1,0 +1,134 @@
+#include "Application.h"
+
+#include "Forms.h"
+
+#include <QAbstractEventDispatcher>
+#include <QFont>
+#include <QMessageBox>
+#include <QThread>
+#include <cstdio>
+#include <exception>
+
+TApplication *Application = nullptr;
+
+TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    Application = this;
+    InstallFontSubstitutes();
+    connect(QAbstractEventDispatcher::instance(thread()), &QAbstractEventDispatcher::aboutToBlock,
+            this, &TApplication::idle);
+}
+
+TApplication::~TApplication()
+{
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::InstallFontSubstitutes()
+{
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+}
+
+int TApplication::Run()
+{
+    if (FMainForm) {
+        FMainForm->showMaximized();
+        setQuitOnLastWindowClosed(false);
+        // Closing the main window ends the program, whatever else is open.
+        connect(FMainForm, &QObject::destroyed, this, &QCoreApplication::quit);
+    }
+    return exec();
+}
+
+void TApplication::idle()
+{
+    if (!OnIdle)
+        return;
+    // The handler may unhook itself; keep it alive while it runs.
+    const TIdleEvent handler = OnIdle;
+    bool done = true;
+    try {
+        handler(this, done);
+    } catch (const std::exception &e) {
+        ShowException(QString::fromStdString(e.what()));
+    } catch (...) {
+        ShowException(QStringLiteral("Unknown error"));
+    }
+}
+
+int TApplication::MessageBox(const QString &text, const QString &caption, unsigned flags)
+{
+    if (MessageBoxHook)
+        return MessageBoxHook(text, caption, flags);
+    QMessageBox box;
+    box.setText(text);
+    box.setWindowTitle(caption);
+    switch (flags & 0xF0) {
+    case MB_ICONERROR:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MB_ICONQUESTION:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MB_ICONWARNING:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    default:
+        break;
+    }
+    if (flags & MB_TOPMOST)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    switch (flags & 0xF) {
+    case MB_RETRYCANCEL: {
+        box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+        box.setDefaultButton((flags & MB_DEFBUTTON2) ? QMessageBox::Cancel : QMessageBox::Retry);
+        const int answer = box.exec();
+        return answer == QMessageBox::Retry ? IDRETRY : IDCANCEL;
+    }
+    case MB_YESNO: {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        return box.exec() == QMessageBox::Yes ? IDYES : IDNO;
+    }
+    default:
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+        return IDOK;
+    }
+}
+
+int TApplication::MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
+{
+    unsigned flags = (buttons & mbYes) ? MB_YESNO : MB_OK;
+    flags |= type == mtError          ? MB_ICONERROR
+             : type == mtConfirmation ? MB_ICONQUESTION
+             : type == mtWarning      ? MB_ICONWARNING
+                                      : 0;
+    const int answer = MessageBox(text, applicationName(), flags);
+    return answer == IDYES ? mrYes : answer == IDNO ? mrNo : mrOk;
+}
+
+void TApplication::ShowException(const QString &message)
+{
+    ++FExceptionCount;
+    std::fprintf(stderr, "Error: %s\n", qPrintable(message));
+    MessageBox(message, applicationName(), MB_OK | MB_ICONERROR);
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        const bool result = QApplication::notify(receiver, event);
+        // Closing the main window ends the program, whatever else is open.
+        if (receiver == FMainForm && event->type() == QEvent::Close && event->isAccepted())
+            quit();
+        return result;
+    } catch (const std::exception &e) {
+        ShowException(QString::fromStdString(e.what()));
+    } catch (...) {
+        ShowException(QStringLiteral("Unknown error"));
+    }
+    return false;
+}

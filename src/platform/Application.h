@@ -1,0 +1,76 @@
+#pragma once
+// The application object: event loop, idle event, the standard error report and
+// the one seam through which every modal message box goes.
+
+#include "Component.h"
+
+#include <QApplication>
+#include <QString>
+#include <functional>
+
+class TForm;
+
+using TIdleEvent = std::function<void(TObject *Sender, bool &Done)>;
+
+// Message-box flags and answers with the platform's values.
+constexpr unsigned MB_OK = 0x0;
+constexpr unsigned MB_RETRYCANCEL = 0x5;
+constexpr unsigned MB_YESNO = 0x4;
+constexpr unsigned MB_ICONERROR = 0x10;
+constexpr unsigned MB_ICONQUESTION = 0x20;
+constexpr unsigned MB_ICONWARNING = 0x30;
+constexpr unsigned MB_DEFBUTTON2 = 0x100;
+constexpr unsigned MB_SETFOREGROUND = 0x10000;
+constexpr unsigned MB_TOPMOST = 0x40000;
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDRETRY = 4;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+// Message dialogs (used in design mode only).
+enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation };
+enum TMsgDlgBtn { mbYes = 1, mbNo = 2, mbOK = 4 };
+using TMsgDlgButtons = unsigned;
+constexpr int mrOk = 1, mrYes = 6, mrNo = 7;
+
+class TApplication : public QApplication
+{
+    Q_OBJECT
+public:
+    TApplication(int &argc, char **argv);
+    ~TApplication() override;
+
+    // Substitutes the fonts the layout names with the ones installed here.
+    static void InstallFontSubstitutes();
+
+    TForm *MainForm() const { return FMainForm; }
+    void SetMainForm(TForm *form) { FMainForm = form; }
+    // Shows the main form and runs the event loop until it closes.
+    int Run();
+
+    // Fired when the event loop is about to wait for events.
+    TIdleEvent OnIdle;
+
+    // The modal message box; returns IDOK, IDRETRY, IDCANCEL, ...
+    int MessageBox(const QString &text, const QString &caption, unsigned flags);
+    // The message dialog; returns mrOk, mrYes, mrNo.
+    int MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons);
+    // Tests answer boxes here instead of a person: (text, caption, flags) -> answer.
+    std::function<int(const QString &, const QString &, unsigned)> MessageBoxHook;
+
+    // The standard error report: tells the user and carries on.
+    void ShowException(const QString &message);
+    // Counts reports, so that tests can see an error reached the report.
+    int ExceptionCount() const { return FExceptionCount; }
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    void idle();
+
+    TForm *FMainForm = nullptr;
+    int FExceptionCount = 0;
+};
+
+extern TApplication *Application;

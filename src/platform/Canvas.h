@@ -1,0 +1,81 @@
+#pragma once
+// A drawing surface over a 32-bit image with the raster rules the components are
+// specified in: a box (x1, y1, x2, y2) covers x1..x2-1 and y1..y2-1; outlines are
+// solid 1-pixel pens drawn on the box's edge pixels; a clear pen draws no outline
+// and a clear brush no fill. Shapes are rasterised here, pixel by pixel, so that
+// the results are exact and do not depend on QPainter's antialiasing rules.
+// Text goes through QPainter on the same image.
+
+#include "Color.h"
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+enum TPenStyle { psSolid, psDash, psClear };
+enum TBrushStyle { bsSolid, bsClear };
+
+struct TPen
+{
+    TColor Color = clBlack;
+    TPenStyle Style = psSolid;
+};
+
+struct TBrush
+{
+    TColor Color = clWhite;
+    TBrushStyle Style = bsSolid;
+};
+
+struct TFont
+{
+    QString Name = QStringLiteral("MS Sans Serif");
+    int Size = 8; // points
+    TColor Color = clWindowText;
+    bool Bold = false;
+
+    // Character height in pixels at the screen's resolution: Round(Size * ppi / 72).
+    int PixelHeight() const;
+    QFont ToQFont() const;
+};
+
+// Dots per inch of the screen, as fonts are scaled for it (96 when unknown).
+int ScreenPixelsPerInch();
+
+// Makes a 32-bit image with the layout the components expect.
+QImage NewBitmap(int width, int height);
+
+class TCanvas
+{
+public:
+    explicit TCanvas(QImage *image) : FImage(image) {}
+
+    TPen Pen;
+    TBrush Brush;
+    TFont Font;
+
+    QImage *Image() const { return FImage; }
+
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
+    void Ellipse(int x1, int y1, int x2, int y2);
+    // Fills with the brush, no outline, whatever the pen.
+    void FillRect(const QRect &rect);
+    // Draws text with the top-left corner of its first character cell at (x, y);
+    // a solid brush paints the text cell's background, a clear one leaves it.
+    void TextOut(int x, int y, const QString &text);
+    int TextWidth(const QString &text) const;
+    int TextHeight(const QString &text) const;
+    // Copies source's sourceRect into dest, scaled when the sizes differ.
+    void CopyRect(const QRect &dest, const TCanvas &source, const QRect &sourceRect);
+
+    TColor Pixel(int x, int y) const;
+    void SetPixel(int x, int y, TColor color);
+
+private:
+    template <typename Inside>
+    void drawShape(int x1, int y1, int x2, int y2, Inside inside);
+
+    QImage *FImage;
+};

@@ -1,0 +1,151 @@
+#include "Controls.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+TMouseButton toButton(Qt::MouseButton b)
+{
+    return b == Qt::RightButton ? mbRight : b == Qt::MiddleButton ? mbMiddle : mbLeft;
+}
+
+bool translateEnterLeave(QEvent *event, TMessage &message)
+{
+    if (event->type() == QEvent::Enter)
+        message.Msg = CM_MOUSEENTER;
+    else if (event->type() == QEvent::Leave)
+        message.Msg = CM_MOUSELEAVE;
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+TGraphicControl::TGraphicControl(QWidget *parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+}
+
+void TGraphicControl::Click()
+{
+    Fire(OnClick, this);
+}
+
+void TGraphicControl::Dispatch(TMessage &) {}
+
+bool TGraphicControl::event(QEvent *event)
+{
+    if (event->type() == TMessageEvent::EventType()) {
+        Dispatch(static_cast<TMessageEvent *>(event)->Message);
+        return true;
+    }
+    TMessage message;
+    if (translateEnterLeave(event, message)) {
+        Dispatch(message);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TGraphicControl::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        FPressed = true;
+    Fire(OnMouseDown, this, toButton(event->button()), int(event->position().x()),
+         int(event->position().y()));
+}
+
+void TGraphicControl::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = FPressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        FPressed = false;
+    if (click)
+        Click();
+    Fire(OnMouseUp, this, toButton(event->button()), int(event->position().x()),
+         int(event->position().y()));
+}
+
+void TGraphicControl::mouseMoveEvent(QMouseEvent *event)
+{
+    Fire(OnMouseMove, this, int(event->position().x()), int(event->position().y()));
+}
+
+TCustomPanel::TCustomPanel(QWidget *parent) : QWidget(parent)
+{
+    connect(qApp, &QApplication::focusChanged, this, &TCustomPanel::focusMoved);
+}
+
+void TCustomPanel::SetColor(TColor color)
+{
+    if (FColor == color)
+        return;
+    FColor = color;
+    update();
+}
+
+void TCustomPanel::SetBevelOuter(TBevelCut bevel)
+{
+    if (FBevelOuter == bevel)
+        return;
+    FBevelOuter = bevel;
+    update();
+}
+
+void TCustomPanel::Dispatch(TMessage &) {}
+
+bool TCustomPanel::event(QEvent *event)
+{
+    if (event->type() == TMessageEvent::EventType()) {
+        Dispatch(static_cast<TMessageEvent *>(event)->Message);
+        return true;
+    }
+    TMessage message;
+    if (translateEnterLeave(event, message)) {
+        Dispatch(message);
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        Fire(OnClick, this);
+    return QWidget::event(event);
+}
+
+void TCustomPanel::paintEvent(QPaintEvent *)
+{
+    Paint();
+}
+
+void TCustomPanel::Paint()
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(FColor));
+    if (FBevelOuter != bvNone) {
+        const QColor light = Qt::white, dark = QColor(128, 128, 128);
+        const QColor topLeft = FBevelOuter == bvRaised ? light : dark;
+        const QColor bottomRight = FBevelOuter == bvRaised ? dark : light;
+        painter.setPen(topLeft);
+        painter.drawLine(0, 0, width() - 1, 0);
+        painter.drawLine(0, 0, 0, height() - 1);
+        painter.setPen(bottomRight);
+        painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+        painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
+    }
+}
+
+// OnEnter / OnExit follow the focus across the panel's boundary: they fire when
+// the focus moves from outside the panel to the panel or a control inside it
+// (and back out), not for moves between the panel's own controls.
+void TCustomPanel::focusMoved(QWidget *old, QWidget *now)
+{
+    const bool wasInside = old && (old == this || isAncestorOf(old));
+    const bool isInside = now && (now == this || isAncestorOf(now));
+    if (!wasInside && isInside)
+        Fire(OnEnter, this);
+    else if (wasInside && !isInside)
+        Fire(OnExit, this);
+}

@@ -1,0 +1,79 @@
+#pragma once
+// Base classes for the components' controls.
+
+#include "Anchors.h"
+#include "Color.h"
+#include "Component.h"
+#include "Messages.h"
+
+#include <QWidget>
+#include <functional>
+
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+using TMouseEvent = std::function<void(TObject *Sender, TMouseButton Button, int X, int Y)>;
+using TMouseMoveEvent = std::function<void(TObject *Sender, int X, int Y)>;
+
+// A windowless control in the platform's sense: a plain child widget that paints
+// its own area. A press and release of the left button inside it is a click.
+// Qt's enter and leave events arrive as CM_MOUSEENTER / CM_MOUSELEAVE messages
+// with parameter 0, and every TMessageEvent goes to Dispatch.
+class TGraphicControl : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TGraphicControl(QWidget *parent = nullptr);
+
+    TNotifyEvent OnClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+
+    // The click as the user's mouse produces it; components extend it.
+    virtual void Click();
+    int Tag() const { return FTag; }
+    void SetTag(int tag) { FTag = tag; }
+
+protected:
+    // Messages not handled by a subclass end here.
+    virtual void Dispatch(TMessage &message);
+    bool event(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    bool FPressed = false;
+    int FTag = 0;
+};
+
+enum TBevelCut { bvNone, bvLowered, bvRaised };
+
+// A windowed container with a background colour and an optional outer bevel.
+class TCustomPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TCustomPanel(QWidget *parent = nullptr);
+
+    TColor Color() const { return FColor; }
+    void SetColor(TColor color);
+    TBevelCut BevelOuter() const { return FBevelOuter; }
+    void SetBevelOuter(TBevelCut bevel);
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+
+protected:
+    virtual void Dispatch(TMessage &message);
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    // The panel's own painting: background and bevel.
+    virtual void Paint();
+
+private:
+    void focusMoved(QWidget *old, QWidget *now);
+
+    TColor FColor = clBtnFace;
+    TBevelCut FBevelOuter = bvRaised;
+};

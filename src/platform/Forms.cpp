@@ -1,0 +1,239 @@
+#include "Forms.h"
+
+#include "Application.h"
+#include "Menus.h"
+#include "StdCtrls.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPalette>
+#include <QScreen>
+
+TForm::TForm(QWidget *owner) : QMainWindow(owner), FClient(new QWidget(this))
+{
+    setWindowFlag(Qt::Window);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    FClient->setObjectName(QString());
+    FClient->setAutoFillBackground(true);
+    setCentralWidget(FClient);
+    SetColor(clBtnFace);
+    resize(320, 240);
+}
+
+void TForm::SetColor(TColor color)
+{
+    FColor = color;
+    QPalette palette = FClient->palette();
+    palette.setColor(QPalette::Window, ToQColor(color));
+    FClient->setPalette(palette);
+}
+
+void TForm::SetFormStyle(TFormStyle style)
+{
+    FFormStyle = style;
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, style == fsStayOnTop);
+    if (visible)
+        show();
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style)
+{
+    FBorderStyle = style;
+    const bool visible = isVisible();
+    setWindowFlag(Qt::Tool, style == bsSizeToolWin || style == bsToolWindow);
+    if (visible)
+        show();
+}
+
+void TForm::SetMenu(TMainMenu *menu)
+{
+    FMenu = menu;
+    if (menu)
+        setMenuBar(menu->MenuBar());
+}
+
+int TForm::menuHeight() const
+{
+    const QWidget *bar = menuWidget();
+    return bar ? bar->sizeHint().height() : 0;
+}
+
+int TForm::frameExtraWidth() const
+{
+    return frameGeometry().width() - geometry().width();
+}
+
+int TForm::frameExtraHeight() const
+{
+    return frameGeometry().height() - geometry().height();
+}
+
+int TForm::Width() const
+{
+    return frameGeometry().width();
+}
+
+int TForm::Height() const
+{
+    return frameGeometry().height();
+}
+
+void TForm::SetLeft(int left)
+{
+    move(left, frameGeometry().y());
+}
+
+void TForm::SetTop(int top)
+{
+    move(frameGeometry().x(), top);
+}
+
+void TForm::SetWidth(int width)
+{
+    resize(width - frameExtraWidth(), height());
+}
+
+void TForm::SetHeight(int height)
+{
+    resize(width(), height - frameExtraHeight());
+}
+
+int TForm::ClientHeight() const
+{
+    // Before the window is laid out the central widget has no size yet.
+    return height() - menuHeight();
+}
+
+void TForm::SetClientWidth(int width)
+{
+    resize(width, height());
+    FClient->resize(width, FClient->height());
+}
+
+void TForm::SetClientHeight(int height)
+{
+    resize(width(), height + menuHeight());
+    FClient->resize(FClient->width(), height);
+}
+
+void TForm::FitClientToChildren()
+{
+    int right = 0, bottom = 0;
+    for (QObject *o : FClient->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w->isWindow() || w->isHidden())
+            continue;
+        right = std::max(right, w->geometry().right() + 1);
+        bottom = std::max(bottom, w->geometry().bottom() + 1);
+    }
+    SetClientWidth(right);
+    SetClientHeight(bottom);
+}
+
+void TForm::applyPosition()
+{
+    if (FPlaced)
+        return;
+    FPlaced = true;
+    QRect area;
+    if (FPosition == poScreenCenter) {
+        if (QScreen *screen = QGuiApplication::primaryScreen())
+            area = screen->geometry();
+    } else if (FPosition == poMainFormCenter) {
+        if (QWidget *main = Application ? Application->MainForm() : nullptr)
+            area = main->frameGeometry();
+    }
+    if (area.isValid())
+        move(area.center() - QPoint(Width() / 2, Height() / 2));
+}
+
+void TForm::Show()
+{
+    applyPosition();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm::FocusControl(QWidget *control)
+{
+    if (!isVisible())
+        return;
+    activateWindow();
+    if (control)
+        control->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason);
+}
+
+void TForm::Dispatch(TMessage &) {}
+
+bool TForm::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+        applyPosition();
+        break;
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate: {
+        const bool active = event->type() == QEvent::WindowActivate;
+        TMessage message{WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0, 0};
+        Dispatch(message);
+        Fire(active ? OnActivate : OnDeactivate, this);
+        break;
+    }
+    default:
+        if (event->type() == TMessageEvent::EventType()) {
+            Dispatch(static_cast<TMessageEvent *>(event)->Message);
+            return true;
+        }
+    }
+    return QMainWindow::event(event);
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+    TCloseAction action = caHide;
+    Fire(OnClose, this, action);
+    if (action == caNone) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (action == caFree)
+        deleteLater();
+}
+
+void TForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        // Escape clicks the first cancel button, in creation order.
+        const auto buttons = findChildren<TButton *>();
+        for (TButton *button : buttons) {
+            if (button->Cancel() && button->isVisible() && button->isEnabled()) {
+                button->Click();
+                return;
+            }
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+QSize ParentOuterSize(const QWidget *control)
+{
+    const QWidget *parent = control->parentWidget();
+    if (!parent)
+        return {};
+    if (auto *form = qobject_cast<const TForm *>(parent->parentWidget());
+        form && form->Client() == parent)
+        return form->frameGeometry().size();
+    return parent->size();
+}
+
+TForm *ParentForm(const QWidget *control)
+{
+    return qobject_cast<TForm *>(control ? control->window() : nullptr);
+}

@@ -1,0 +1,102 @@
+#pragma once
+// Forms: top-level windows with the platform's form behaviour. Child controls
+// live in Client(), the area inside the frame and below the menu bar, so that
+// their coordinates are client coordinates as the components expect.
+
+#include "Color.h"
+#include "Component.h"
+#include "Messages.h"
+
+#include <QMainWindow>
+#include <functional>
+
+enum TFormStyle { fsNormal, fsStayOnTop };
+enum TFormBorderStyle { bsSizeable, bsSizeToolWin, bsDialog, bsToolWindow };
+enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poScreenCenter, poMainFormCenter };
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+
+using TCloseEvent = std::function<void(TObject *Sender, TCloseAction &Action)>;
+
+class TMainMenu;
+
+class TForm : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TForm(QWidget *owner = nullptr);
+
+    QWidget *Client() const { return FClient; }
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString &caption) { setWindowTitle(caption); }
+    int Tag() const { return FTag; }
+    void SetTag(int tag) { FTag = tag; }
+    TColor Color() const { return FColor; }
+    void SetColor(TColor color);
+    TFormStyle FormStyle() const { return FFormStyle; }
+    void SetFormStyle(TFormStyle style);
+    TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TFormBorderStyle style);
+    TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition position) { FPosition = position; }
+    TMainMenu *Menu() const { return FMenu; }
+    void SetMenu(TMainMenu *menu);
+
+    // Outer geometry, frame, caption and menu bar included.
+    int Left() const { return frameGeometry().x(); }
+    int Top() const { return frameGeometry().y(); }
+    int Width() const;
+    int Height() const;
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
+    // The client area: what Client() covers.
+    int ClientWidth() const { return FClient->width(); }
+    int ClientHeight() const;
+    void SetClientWidth(int width);
+    void SetClientHeight(int height);
+    // Makes the client area just contain the child controls.
+    void FitClientToChildren();
+
+    // Brings the window up; the first time, it is placed by Position.
+    void Show();
+    void Hide() { hide(); }
+    // Gives the keyboard focus to control (or to the window itself).
+    void FocusControl(QWidget *control);
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+    TCloseEvent OnClose;
+
+protected:
+    // Messages delivered to the form (WM_ACTIVATE among them). The default
+    // handling of WM_ACTIVATE does nothing; OnActivate / OnDeactivate fire apart.
+    virtual void Dispatch(TMessage &message);
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    int frameExtraWidth() const;
+    int frameExtraHeight() const;
+    int menuHeight() const;
+    void applyPosition();
+
+    QWidget *FClient;
+    TMainMenu *FMenu = nullptr;
+    int FTag = 0;
+    TColor FColor = clBtnFace;
+    TFormStyle FFormStyle = fsNormal;
+    TFormBorderStyle FBorderStyle = bsSizeable;
+    TPosition FPosition = poDefaultPosOnly;
+    bool FPlaced = false;
+};
+
+// The outer size of a control's parent as the platform reports it: for a form's
+// client area that is the whole window, frame and menu bar included.
+QSize ParentOuterSize(const QWidget *control);
+// The form a control sits on, or nullptr.
+TForm *ParentForm(const QWidget *control);

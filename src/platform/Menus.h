@@ -1,0 +1,73 @@
+#pragma once
+// The main menu as a tree of named items over QMenuBar / QMenu / QAction.
+// Items are components (named, owned, found by name); the tree is kept here so
+// that items can be inserted at an index and walked in order.
+
+#include "Component.h"
+
+#include <QList>
+#include <QObject>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+class TMenuItem : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TMenuItem(QObject *owner);
+    ~TMenuItem() override;
+
+    QString Caption() const;
+    void SetCaption(const QString &caption);
+    bool Checked() const;
+    void SetChecked(bool checked);
+    QString Name() const { return objectName(); }
+    void SetName(const QString &name) { setObjectName(name); }
+
+    int Count() const { return int(FItems.size()); }
+    TMenuItem *Items(int index) const { return FItems.value(index); }
+    TMenuItem *Parent() const { return FParent; }
+    void Add(TMenuItem *item) { Insert(Count(), item); }
+    void Insert(int index, TMenuItem *item);
+    void Remove(TMenuItem *item);
+
+    // Runs the item's command as choosing it does.
+    void Click() { Fire(OnClick, this); }
+    TNotifyEvent OnClick;
+
+    QAction *Action() const { return FAction; }
+
+private:
+    friend class TMainMenu;
+    QMenu *subMenu();
+
+    QAction *FAction;
+    QMenu *FMenu = nullptr;
+    TMenuItem *FParent = nullptr;
+    class TMainMenu *FMainMenu = nullptr; // set for top-level items
+    QList<TMenuItem *> FItems;
+};
+
+class TMainMenu : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TMainMenu(QObject *owner);
+    ~TMainMenu() override;
+
+    // The top-level items.
+    int Count() const { return int(FItems.size()); }
+    TMenuItem *Items(int index) const { return FItems.value(index); }
+    void Add(TMenuItem *item) { Insert(Count(), item); }
+    void Insert(int index, TMenuItem *item);
+    void Remove(TMenuItem *item);
+
+    QMenuBar *MenuBar() const { return FBar; }
+
+private:
+    friend class TMenuItem;
+    QMenuBar *FBar;
+    QList<TMenuItem *> FItems;
+};

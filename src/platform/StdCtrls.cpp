@@ -1,0 +1,159 @@
+#include "StdCtrls.h"
+
+#include <QKeyEvent>
+
+TButton::TButton(QWidget *parent) : QPushButton(parent)
+{
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] { Fire(OnClick, this); });
+}
+
+TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCurrentIndex(-1);
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        FItemIndex = index;
+        Fire(OnChange, this);
+    });
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+        FItemIndex = -1;
+        Fire(OnChange, this);
+    });
+}
+
+void TComboBox::SetItemIndex(int index)
+{
+    const QSignalBlocker blocker(this);
+    FItemIndex = index >= 0 && index < count() ? index : -1;
+    setCurrentIndex(FItemIndex);
+    if (FItemIndex < 0)
+        setEditText(QString());
+}
+
+QStringList TComboBox::Items() const
+{
+    QStringList items;
+    for (int i = 0; i < count(); ++i)
+        items << itemText(i);
+    return items;
+}
+
+void TComboBox::SetItems(const QStringList &items)
+{
+    const QSignalBlocker blocker(this);
+    clear();
+    addItems(items);
+    SetItemIndex(-1);
+}
+
+void TComboBox::SetItem(int index, const QString &text)
+{
+    if (index < 0 || index >= count())
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index).toStdString());
+    const QSignalBlocker blocker(this);
+    setItemText(index, text);
+}
+
+TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, [this] { Fire(OnChange, this); });
+}
+
+void TEdit::SetColor(TColor color)
+{
+    FColor = color;
+    QPalette p = palette();
+    p.setColor(QPalette::Base, ToQColor(color));
+    setPalette(p);
+}
+
+void TEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (!OnKeyPress) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    char16_t key = 0;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        key = 13;
+    else if (event->key() == Qt::Key_Backspace)
+        key = 8;
+    else if (event->key() == Qt::Key_Escape)
+        key = 27;
+    else if (event->text().size() == 1)
+        key = event->text().at(0).unicode();
+    else {
+        // Keys that type nothing (arrows, Home, ...) are not characters.
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const char16_t typed = key;
+    OnKeyPress(this, key);
+    if (key == 0) {
+        event->accept();
+        return;
+    }
+    if (key == typed) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (key == 8) {
+        backspace();
+    } else if (key >= 32) {
+        insert(QString(QChar(key)));
+    }
+    event->accept();
+}
+
+TLabel::TLabel(QWidget *parent) : QLabel(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void TLabel::SetCaption(const QString &caption)
+{
+    setText(caption);
+    if (FAutoSize)
+        adjustSize();
+}
+
+void TLabel::SetAutoSize(bool autoSize)
+{
+    FAutoSize = autoSize;
+    if (autoSize)
+        adjustSize();
+}
+
+void TLabel::SetAlignment(TAlignment alignment)
+{
+    FAlignment = alignment;
+    setAlignment((alignment == taCenter         ? Qt::AlignHCenter
+                  : alignment == taRightJustify ? Qt::AlignRight
+                                                : Qt::AlignLeft) |
+                 Qt::AlignTop);
+}
+
+TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QStringList TMemo::Lines() const
+{
+    const QString text = toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+void TMemo::SetLines(const QStringList &lines)
+{
+    setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void TMemo::Add(const QString &line)
+{
+    appendPlainText(line);
+}

@@ -1,0 +1,111 @@
+#pragma once
+// The standard controls, wrapped only where the components need a behaviour Qt
+// lacks: events raised by user actions alone (writes from code raise none, except
+// TEdit's OnChange, which follows every change of the text as the platform's does).
+
+#include "Color.h"
+#include "Component.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+
+using TKeyPressEvent = std::function<void(TObject *Sender, char16_t &Key)>;
+
+class TButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit TButton(QWidget *parent = nullptr);
+    // Escape in the button's form clicks the first cancel button.
+    bool Cancel() const { return FCancel; }
+    void SetCancel(bool cancel) { FCancel = cancel; }
+    // Runs the click as the user's would.
+    void Click() { Fire(OnClick, this); }
+    TNotifyEvent OnClick;
+
+private:
+    bool FCancel = false;
+};
+
+// A drop-down list whose text field the user may also type into. ItemIndex() is
+// the selected item, or -1 once the user has typed.
+class TComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit TComboBox(QWidget *parent = nullptr);
+    int ItemIndex() const { return FItemIndex; }
+    // Selects an item (or none with -1) without raising OnChange.
+    void SetItemIndex(int index);
+    QStringList Items() const;
+    void SetItems(const QStringList &items);
+    // Replaces one item's text, keeping its place; out of range raises
+    // "List index out of bounds (%d)".
+    void SetItem(int index, const QString &text);
+    QString Text() const { return currentText(); }
+    TNotifyEvent OnChange;
+
+private:
+    int FItemIndex = -1;
+};
+
+class TEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit TEdit(QWidget *parent = nullptr);
+    QString Text() const { return text(); }
+    void SetText(const QString &text) { setText(text); }
+    TColor Color() const { return FColor; }
+    void SetColor(TColor color);
+    TNotifyEvent OnChange;
+    // Raised for each typed character before the edit takes it; Key 0 discards it.
+    TKeyPressEvent OnKeyPress;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    TColor FColor = clWindow;
+};
+
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+class TLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget *parent = nullptr);
+    QString Caption() const { return text(); }
+    void SetCaption(const QString &caption);
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool autoSize);
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment alignment);
+
+private:
+    bool FAutoSize = true;
+    TAlignment FAlignment = taLeftJustify;
+};
+
+// A read-only multi-line text with a vertical scroll bar.
+class TMemo : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit TMemo(QWidget *parent = nullptr);
+    QStringList Lines() const;
+    void SetLines(const QStringList &lines);
+    void Add(const QString &line);
+    void Clear() { clear(); }
+};
+
+class EListError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};

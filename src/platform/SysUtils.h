@@ -1,0 +1,37 @@
+#pragma once
+// String and number conversions with the semantics the components rely on.
+
+#include <QString>
+#include <stdexcept>
+
+// A text that does not convert to a number.
+class EConvertError : public std::runtime_error
+{
+public:
+    explicit EConvertError(const QString &message)
+        : std::runtime_error(message.toStdString()), FMessage(message)
+    {
+    }
+    QString Message() const { return FMessage; }
+
+private:
+    QString FMessage;
+};
+
+// A resource the system refused (for example a timer).
+class EOutOfResources : public std::runtime_error
+{
+public:
+    explicit EOutOfResources(const QString &message) : std::runtime_error(message.toStdString()) {}
+};
+
+// Decimal with an optional sign, or hexadecimal after "$" or "0x"; leading blanks
+// are skipped. Hexadecimal takes up to 32 significant bits (so "$FFFFFFFF" is -1);
+// anything else raises EConvertError "'<text>' is not a valid integer value".
+int StrToInt(const QString &text);
+
+// Nearest integer, an exact half going to the even neighbour (Round(4.5) = 4).
+long long Round(double value);
+
+// Upper-case hexadecimal without prefix or leading zeros, as Format("%x") writes it.
+QString FormatHex(unsigned long long value);

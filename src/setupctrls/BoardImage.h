@@ -1,0 +1,79 @@
+#pragma once
+// The board picture: a panel that draws the card photograph, keeps itself
+// centred in its window and carries the highlight circles as children.
+
+#include "Controls.h"
+#include "Picture.h"
+
+class TMainMenu;
+class TBoardHighlight;
+
+class TBoardImage : public TCustomPanel
+{
+    Q_OBJECT
+public:
+    explicit TBoardImage(QWidget *parent = nullptr);
+    ~TBoardImage() override;
+
+    // The circle at which the guided tour starts.
+    TBoardHighlight *First() const { return FFirst; }
+    void SetFirst(TBoardHighlight *first) { FFirst = first; }
+    // The main menu into which this image's circles put their entries.
+    TMainMenu *Menu() const { return FMenu; }
+    void SetMenu(TMainMenu *menu) { FMenu = menu; }
+    bool CenterOnForm() const { return FCenterOnForm; }
+    void SetCenterOnForm(bool center) { FCenterOnForm = center; }
+    bool Scale() const { return FScale; }
+    void SetScale(bool scale);
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool autoSize);
+    bool Center() const { return FCenter; }
+    void SetCenter(bool center);
+    bool Stretch() const { return FStretch; }
+    void SetStretch(bool stretch);
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool transparent);
+    TPicture &Picture() { return FPicture; }
+    const TPicture &Picture() const { return FPicture; }
+    // Copies picture into the owned picture.
+    void SetPicture(const TPicture &picture) { FPicture.Assign(picture); }
+
+    // Always allows the size change; takes the picture's size unless designing
+    // with an empty picture.
+    bool CanAutoSize(int &NewWidth, int &NewHeight) const;
+
+    // Where the control stood at its first paint, before any centring.
+    int DesignLeft() const { return FDesignLeft; }
+    int DesignTop() const { return FDesignTop; }
+    double AspectRatio() const { return FAspectRatio; }
+    bool Opaque() const { return testAttribute(Qt::WA_OpaquePaintEvent); }
+    QRect PictureRect() const;
+
+protected:
+    void Dispatch(TMessage &message) override;
+    void Paint() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void PictureChange();
+    void WMStartTour(TMessage &message);
+    void watchParent();
+
+    TBoardHighlight *FFirst = nullptr;
+    TMainMenu *FMenu = nullptr;
+    bool FCenterOnForm = true;
+    bool FScale = true;
+    bool FAutoSize = true;
+    bool FCenter = false;
+    bool FStretch = false;
+    bool FTransparent = false;
+    TPicture FPicture;
+
+    bool FInPaint = false;
+    double FAspectRatio = 1.0;
+    bool FDesignPosSaved = false;
+    int FDesignLeft = 0;
+    int FDesignTop = 0;
+    QWidget *FWatchedParent = nullptr;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// Small helpers shared by the tests.
+
+#include "Canvas.h"
+#include "Color.h"
+
+#include <QImage>
+#include <QWidget>
+#include <ostream>
+
+// Red, green, blue of a pixel, for readable expectations.
+struct Rgb
+{
+    int r, g, b;
+    bool operator==(const Rgb &) const = default;
+};
+std::ostream &operator<<(std::ostream &os, const Rgb &c);
+Rgb PixelAt(const QImage &image, int x, int y);
+Rgb ToRgb(TColor color);
+
+// What a widget shows, grabbed at its own size.
+QImage Grab(QWidget *widget);
+
+// Runs the event loop until pred() holds or timeoutMs passes; returns pred().
+bool WaitFor(const std::function<bool()> &pred, int timeoutMs = 2000);

@@ -1,0 +1,20 @@
+// Every test executable runs on Qt's offscreen platform inside one application
+// object, as the program itself does.
+#include "Application.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    TApplication app(argc, argv);
+    // No person answers boxes here: a test that expects one installs its own hook.
+    app.MessageBoxHook = [](const QString &text, const QString &caption, unsigned) {
+        ADD_FAILURE() << "unexpected message box: " << caption.toStdString() << ": "
+                      << text.toStdString();
+        return IDCANCEL;
+    };
+    return RUN_ALL_TESTS();
+}
