@@ -38,3 +38,23 @@ bool WaitFor(const std::function<bool()> &pred, int timeoutMs)
     }
     return true;
 }
+
+void PrintTo(const QRect &r, std::ostream *os)
+{
+    *os << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")";
+}
+
+void PrintTo(const QSize &s, std::ostream *os)
+{
+    *os << "QSize(" << s.width() << " x " << s.height() << ")";
+}
+
+void PrintTo(const QPoint &p, std::ostream *os)
+{
+    *os << "QPoint(" << p.x() << ", " << p.y() << ")";
+}
+
+void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}

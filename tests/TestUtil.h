@@ -23,3 +23,9 @@ QImage Grab(QWidget *widget);
 
 // Runs the event loop until pred() holds or timeoutMs passes; returns pred().
 bool WaitFor(const std::function<bool()> &pred, int timeoutMs = 2000);
+
+// Readable failures for Qt geometry.
+void PrintTo(const QRect &rect, std::ostream *os);
+void PrintTo(const QSize &size, std::ostream *os);
+void PrintTo(const QPoint &point, std::ostream *os);
+void PrintTo(const QString &text, std::ostream *os);

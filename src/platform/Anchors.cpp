@@ -20,9 +20,11 @@ public:
 
     static AnchorFilter *For(QWidget *container)
     {
-        if (auto *f = container->findChild<AnchorFilter *>(QString(), Qt::FindDirectChildrenOnly))
-            return f;
+        constexpr const char *kFilter = "vclAnchorFilter";
+        if (auto *f = container->property(kFilter).value<QObject *>())
+            return static_cast<AnchorFilter *>(f);
         auto *f = new AnchorFilter(container);
+        container->setProperty(kFilter, QVariant::fromValue<QObject *>(f));
         container->installEventFilter(f);
         return f;
     }

@@ -47,6 +47,8 @@ private:
 };
 
 enum TBevelCut { bvNone, bvLowered, bvRaised };
+// A control's outline: none, or a single line.
+enum TBorderStyle { bsNone, bsSingle };
 
 // A windowed container with a background colour and an optional outer bevel.
 class TCustomPanel : public QWidget

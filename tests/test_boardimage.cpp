@@ -1,0 +1,209 @@
+// The board picture: centring by the parent's outer size, the picture's
+// rectangle, auto-size and the setters that only act on a change.
+#include "BoardImage.h"
+#include "Forms.h"
+#include "TestUtil.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage Solid(int w, int h, QColor color = Qt::darkGreen)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *w) { w->installEventFilter(this); }
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Paints the image once inside a parent of the given size and returns it.
+struct Placed
+{
+    QWidget parent;
+    TBoardImage *image;
+    Placed(QSize parentSize, QRect bounds)
+    {
+        parent.resize(parentSize);
+        image = new TBoardImage(&parent);
+        image->SetAutoSize(false);
+        image->setGeometry(bounds);
+        parent.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&parent));
+        image->repaint();
+    }
+};
+
+} // namespace
+
+struct CentreCase
+{
+    QSize parent;
+    QPoint expected;
+};
+
+class CentringTest : public ::testing::TestWithParam<CentreCase>
+{
+};
+
+TEST_P(CentringTest, MovesToTheMiddleTruncatingTowardZero)
+{
+    Placed p(GetParam().parent, QRect(166, 120, 600, 437));
+    EXPECT_EQ(p.image->pos(), GetParam().expected);
+    EXPECT_EQ(p.image->DesignLeft(), 166);
+    EXPECT_EQ(p.image->DesignTop(), 120);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CentringTest,
+                         ::testing::Values(CentreCase{{1288, 1000}, {344, 281}},
+                                           CentreCase{{500, 437}, {-50, 0}},
+                                           CentreCase{{801, 438}, {100, 0}},
+                                           CentreCase{{499, 436}, {-50, 0}}));
+
+TEST(BoardImage, CentresByTheWindowsOuterSizeAndRecordsItsFirstPlaceOnce)
+{
+    TForm form;
+    form.SetMenu(nullptr);
+    form.resize(1288, 1000);
+    auto *image = new TBoardImage(form.Client());
+    image->SetAutoSize(false);
+    image->setGeometry(166, 120, 600, 437);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    image->repaint();
+    const QSize outer = form.frameGeometry().size();
+    EXPECT_EQ(image->pos(), QPoint((outer.width() - 600) / 2, (outer.height() - 437) / 2));
+    form.resize(500, 700);
+    QTest::qWait(20);
+    image->repaint();
+    EXPECT_EQ(image->x(), (form.frameGeometry().width() - 600) / 2);
+    EXPECT_EQ(image->DesignLeft(), 166);
+    EXPECT_EQ(image->DesignTop(), 120);
+}
+
+TEST(BoardImage, StaysWhereItWasPlacedWithoutCenterOnForm)
+{
+    QWidget parent;
+    parent.resize(1288, 1000);
+    auto *image = new TBoardImage(&parent);
+    image->SetCenterOnForm(false);
+    image->setGeometry(10, 20, 600, 437);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    image->repaint();
+    EXPECT_EQ(image->pos(), QPoint(10, 20));
+    EXPECT_EQ(image->DesignLeft(), 10);
+    EXPECT_EQ(image->DesignTop(), 20);
+}
+
+TEST(BoardImage, ConstructionDefaults)
+{
+    TBoardImage image;
+    EXPECT_EQ(image.size(), QSize(105, 105));
+    EXPECT_TRUE(image.AutoSize());
+    EXPECT_TRUE(image.Scale());
+    EXPECT_TRUE(image.CenterOnForm());
+    EXPECT_FALSE(image.Stretch());
+    EXPECT_FALSE(image.Center());
+    EXPECT_FALSE(image.Transparent());
+    EXPECT_EQ(image.Menu(), nullptr);
+    EXPECT_EQ(image.First(), nullptr);
+    EXPECT_DOUBLE_EQ(image.AspectRatio(), 1.0);
+}
+
+TEST(BoardImage, AutoSizeTakesThePicturesSizeAndAspectRatio)
+{
+    TBoardImage image;
+    image.move(7, 9);
+    image.Picture().SetGraphic(Solid(600, 437));
+    EXPECT_EQ(image.geometry(), QRect(7, 9, 600, 437));
+    EXPECT_DOUBLE_EQ(image.AspectRatio(), 437.0 / 600.0);
+    EXPECT_TRUE(image.Opaque());
+    image.Picture().Clear();
+    EXPECT_FALSE(image.Opaque());
+}
+
+TEST(BoardImage, PictureRectInItsThreeModes)
+{
+    TBoardImage image;
+    image.SetAutoSize(false);
+    image.resize(100, 100);
+    image.Picture().SetGraphic(Solid(200, 150));
+    EXPECT_EQ(image.PictureRect(), QRect(0, 0, 200, 150));
+    image.SetCenter(true); // larger than the control: cropped evenly
+    EXPECT_EQ(image.PictureRect(), QRect(-50, -25, 200, 150));
+    image.SetStretch(true);
+    EXPECT_EQ(image.PictureRect(), QRect(0, 0, 100, 100));
+}
+
+TEST(BoardImage, OpaqueOnlyWhenThePictureCoversTheControl)
+{
+    TBoardImage image;
+    image.SetAutoSize(false);
+    image.resize(100, 100);
+    image.Picture().SetGraphic(Solid(50, 50));
+    EXPECT_FALSE(image.Opaque());
+    image.SetStretch(true);
+    EXPECT_TRUE(image.Opaque());
+    image.SetTransparent(true);
+    EXPECT_FALSE(image.Opaque());
+}
+
+TEST(BoardImage, DrawsThePictureAtItsOwnSize)
+{
+    Placed p(QSize(600, 437), QRect(0, 0, 600, 437));
+    QImage picture = Solid(600, 437, QColor(0, 100, 0));
+    picture.setPixel(599, 436, qRgb(255, 0, 0));
+    p.image->SetStretch(true);
+    p.image->Picture().SetGraphic(picture);
+    const QImage shown = Grab(p.image);
+    EXPECT_EQ(PixelAt(shown, 0, 0), (Rgb{0, 100, 0}));
+    EXPECT_EQ(PixelAt(shown, 599, 436), (Rgb{255, 0, 0}));
+}
+
+TEST(BoardImage, ASetterGivenItsCurrentValueCausesNoRepaint)
+{
+    Placed p(QSize(300, 300), QRect(0, 0, 100, 100));
+    PaintCounter counter(p.image);
+    QTest::qWait(20);
+    counter.paints = 0;
+    p.image->SetStretch(false);
+    p.image->SetCenter(false);
+    p.image->SetTransparent(false);
+    p.image->SetScale(true);
+    QTest::qWait(30);
+    EXPECT_EQ(counter.paints, 0);
+    p.image->SetStretch(true);
+    EXPECT_TRUE(WaitFor([&] { return counter.paints > 0; }));
+}
+
+TEST(BoardImage, CanAutoSizeFollowsTheAlignment)
+{
+    TBoardImage image;
+    image.Picture().SetGraphic(Solid(60, 40));
+    int w = 1, h = 1;
+    EXPECT_TRUE(image.CanAutoSize(w, h));
+    EXPECT_EQ(QSize(w, h), QSize(60, 40));
+    SetAlign(&image, alTop);
+    w = h = 1;
+    EXPECT_TRUE(image.CanAutoSize(w, h));
+    EXPECT_EQ(QSize(w, h), QSize(1, 40));
+    TBoardImage empty;
+    SetDesigning(&empty, true);
+    w = h = 5;
+    EXPECT_TRUE(empty.CanAutoSize(w, h));
+    EXPECT_EQ(QSize(w, h), QSize(5, 5));
+}
