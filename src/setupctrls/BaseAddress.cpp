@@ -1,0 +1,153 @@
+#include "BaseAddress.h"
+
+#include "SysUtils.h"
+
+#include <algorithm>
+
+namespace {
+// The highest address line a switch can set is A9, so at most ten switches fit.
+constexpr int kMaxSwitches = 10;
+} // namespace
+
+TBaseAddress::TBaseAddress(QWidget *parent) : TGraphicControl(parent)
+{
+    resize(102, 61);
+}
+
+TBaseAddress::~TBaseAddress() = default;
+
+void TBaseAddress::SetSwitchColor(TColor color)
+{
+    if (FSwitchColor == color)
+        return;
+    FSwitchColor = color;
+    update();
+}
+
+void TBaseAddress::SetOnIsOne(bool onIsOne)
+{
+    if (FOnIsOne == onIsOne)
+        return;
+    FOnIsOne = onIsOne;
+    update();
+}
+
+void TBaseAddress::SetLeftToRight(bool leftToRight)
+{
+    if (FLeftToRight == leftToRight)
+        return;
+    FLeftToRight = leftToRight;
+    update();
+}
+
+void TBaseAddress::SetOrientation(TOrientationType orientation)
+{
+    if (FOrientation == orientation)
+        return;
+    FPicture.OrientationChanged(FOrientation, orientation);
+    FOrientation = orientation;
+    update();
+}
+
+void TBaseAddress::SetNumSwitches(quint8 count)
+{
+    if (FNumSwitches == count)
+        return;
+    FNumSwitches = count;
+    update();
+}
+
+int TBaseAddress::SwitchCount() const
+{
+    return std::min<int>(FNumSwitches, kMaxSwitches);
+}
+
+quint32 TBaseAddress::Mask() const
+{
+    const int n = SwitchCount();
+    return ((1u << n) - 1u) << (kMaxSwitches - n);
+}
+
+void TBaseAddress::SetBaseAddressStr(const QString &text)
+{
+    const QString upper = text.toUpper();
+    QString digits;
+    for (const QChar c : upper) {
+        if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F'))
+            digits += c;
+    }
+    if (digits.isEmpty())
+        return;
+    const int value = int(quint32(StrToInt(QLatin1Char('$') + digits)) & Mask());
+    if (value == FBaseAddress)
+        return;
+    FBaseAddress = value;
+    FBaseAddressStr = FormatHex(quint32(value));
+    update();
+}
+
+void TBaseAddress::paintEvent(QPaintEvent *)
+{
+    Paint();
+}
+
+void TBaseAddress::Paint()
+{
+    TCanvas canvas = FPicture.Begin(this, FOrientation);
+    const int W = FPicture.Upright().width(), H = FPicture.Upright().height();
+
+    canvas.Font.Name = QStringLiteral("MS Sans Serif");
+    canvas.Font.Size = 8;
+    canvas.Font.Color = clWhite;
+    const int fh = canvas.Font.PixelHeight();
+    const int B = H - (2 * fh + 1);
+
+    canvas.Pen = TPen{clBlack, psSolid};
+    canvas.Brush = TBrush{clBlack, bsSolid};
+    canvas.Rectangle(0, 0, W, B);
+
+    canvas.Brush.Color = clGreen;
+    canvas.FillRect(QRect(QPoint(0, B), QPoint(W - 1, H - 1)));
+
+    canvas.Brush.Style = bsClear;
+    canvas.TextOut(0, 0, QStringLiteral("ON"));
+    canvas.Brush.Style = bsSolid;
+
+    // No switches: the slot measures would divide by zero, and an empty
+    // window has nothing to show.
+    const int N = SwitchCount();
+    if (N > 0) {
+        const int sw = (W - 3) / (N + 1);
+        const int gap = (W - 3 - N * sw) / N;
+        const auto left = [&](int i) { return gap + 1 + i * (sw + gap); };
+
+        canvas.Brush.Color = clGray;
+        canvas.Pen.Color = clBlack;
+        for (int i = 0; i < N; ++i)
+            canvas.Rectangle(left(i), 13, left(i) + sw, B - 3);
+
+        const int L = (B - 16) / 2;
+        const int lev = (L * 85) / 100;
+        const int w = canvas.TextWidth(QStringLiteral("A"));
+        canvas.Brush.Color = FSwitchColor;
+        for (int i = 0; i < N; ++i) {
+            const int x = left(i);
+            // The label names the address line the switch sets, so it follows
+            // the bit when the order is reversed.
+            const int bit = FLeftToRight ? 9 - i : kMaxSwitches - N + i;
+            const int labelX = x + sw / 2 - w / 2;
+            canvas.Brush.Style = bsClear;
+            canvas.TextOut(labelX, B, QStringLiteral("A"));
+            canvas.TextOut(labelX, B + fh - 1, QString::number(bit));
+            canvas.Brush.Style = bsSolid;
+
+            const bool one = (quint32(FBaseAddress) >> bit) & 1u;
+            if (one == FOnIsOne)
+                canvas.Rectangle(x, 13, x + sw, 13 + lev);
+            else
+                canvas.Rectangle(x, B - 3 - lev, x + sw, B - 3);
+        }
+    }
+
+    FPicture.Finish(this, FOrientation);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// A drawn DIP switch that shows an I/O base address as lever positions, one
+// switch per address bit of its window, each labelled with its address line.
+
+#include "Jumpers.h"
+
+class TBaseAddress : public TGraphicControl
+{
+    Q_OBJECT
+public:
+    explicit TBaseAddress(QWidget *parent = nullptr);
+    ~TBaseAddress() override;
+
+    TColor SwitchColor() const { return FSwitchColor; }
+    void SetSwitchColor(TColor color);
+    bool OnIsOne() const { return FOnIsOne; }
+    void SetOnIsOne(bool onIsOne);
+    bool LeftToRight() const { return FLeftToRight; }
+    void SetLeftToRight(bool leftToRight);
+    TOrientationType Orientation() const { return FOrientation; }
+    void SetOrientation(TOrientationType orientation);
+    // Meant for 1 to 10; larger values draw and mask as 10 switches.
+    int NumSwitches() const { return FNumSwitches; }
+    void SetNumSwitches(quint8 count);
+    // Upper-case hexadecimal without leading zeros. Writing keeps the hex digits
+    // of the text, masks the value to the switch window and stores it; text
+    // without digits is ignored, more than 8 significant digits raise
+    // EConvertError and change nothing.
+    QString BaseAddressStr() const { return FBaseAddressStr; }
+    void SetBaseAddressStr(const QString &text);
+    int BaseAddress() const { return FBaseAddress; }
+
+    // The address bits the switches cover: bits 10 - N up to 9.
+    quint32 Mask() const;
+
+    const QImage &UprightBitmap() const { return FPicture.Upright(); }
+    const QImage &OrientedBitmap() const { return FPicture.Oriented(); }
+    bool Painted() const { return FPicture.Painted(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void Paint();
+    int SwitchCount() const;
+
+    TColor FSwitchColor = clWhite;
+    bool FOnIsOne = false;
+    bool FLeftToRight = false;
+    TOrientationType FOrientation = otUp;
+    quint8 FNumSwitches = 7;
+    QString FBaseAddressStr = QStringLiteral("0");
+    int FBaseAddress = 0;
+    TOrientedPicture FPicture;
+};

@@ -1,0 +1,336 @@
+#include "Jumpers.h"
+
+#include "RadioPanel.h"
+#include "SysUtils.h"
+
+#include <QPainter>
+#include <algorithm>
+
+// ---- TOrientedPicture ----
+
+QSize TOrientedPicture::UprightSize(TOrientationType orientation, QSize controlSize)
+{
+    return orientation == otLeft || orientation == otRight ? controlSize.transposed()
+                                                           : controlSize;
+}
+
+bool TOrientedPicture::AcrossAxes(TOrientationType a, TOrientationType b)
+{
+    const auto vertical = [](TOrientationType o) { return o == otLeft || o == otRight; };
+    return vertical(a) != vertical(b);
+}
+
+void TOrientedPicture::Turn(const QImage &upright, QImage &oriented,
+                            TOrientationType orientation)
+{
+    const int W = upright.width(), H = upright.height();
+    const QSize size = UprightSize(orientation, upright.size());
+    if (oriented.size() != size)
+        oriented = NewBitmap(size.width(), size.height());
+    for (int y = 0; y < H; ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(upright.constScanLine(y));
+        for (int x = 0; x < W; ++x) {
+            int ox = x, oy = y;
+            switch (orientation) {
+            case otUp:
+                break;
+            case otDown:
+                ox = W - 1 - x;
+                oy = H - 1 - y;
+                break;
+            case otLeft:
+                ox = y;
+                oy = W - 1 - x;
+                break;
+            case otRight:
+                ox = H - 1 - y;
+                oy = x;
+                break;
+            }
+            reinterpret_cast<QRgb *>(oriented.scanLine(oy))[ox] = from[x];
+        }
+    }
+}
+
+TColor TOrientedPicture::BackgroundColor(const QWidget *control)
+{
+    const QWidget *parent = control->parentWidget();
+    if (IsExactly(parent, "TRadioPanel"))
+        return static_cast<const TRadioPanel *>(parent)->Color();
+    return clBtnFace;
+}
+
+void TOrientedPicture::OrientationChanged(TOrientationType old, TOrientationType now)
+{
+    // Toggling rather than setting makes the exchange follow the net change
+    // when the axis flips more than once between two paints.
+    if (AcrossAxes(old, now))
+        FSwapPending = !FSwapPending;
+}
+
+TCanvas TOrientedPicture::Begin(const QWidget *control, TOrientationType orientation)
+{
+    const QSize size = UprightSize(orientation, control->size());
+    if (FUprightBitmap.size() != size)
+        FUprightBitmap = NewBitmap(size.width(), size.height());
+    TCanvas canvas(&FUprightBitmap);
+    const TColor background = BackgroundColor(control);
+    canvas.Pen = TPen{background, psSolid};
+    canvas.Brush = TBrush{background, bsSolid};
+    canvas.Rectangle(0, 0, size.width(), size.height());
+    // Each drawing step sets the pen and brush it needs from the defaults.
+    canvas.Pen = TPen{};
+    canvas.Brush = TBrush{};
+    return canvas;
+}
+
+void TOrientedPicture::Finish(QWidget *control, TOrientationType orientation)
+{
+    Turn(FUprightBitmap, FOrientedBitmap, orientation);
+    bool exchange = false;
+    if (FSwapPending) {
+        FSwapPending = false;
+        // A control sized for its orientation before it was first shown keeps
+        // that size; only a control already on screen turns its outline.
+        exchange = FPainted;
+    }
+    {
+        QPainter painter(control);
+        painter.drawImage(QPoint(0, 0), FOrientedBitmap,
+                          QRect(QPoint(0, 0), control->size()) & FOrientedBitmap.rect());
+    }
+    FPainted = true;
+    if (exchange) {
+        // Resizing from inside the paint in progress would disturb it; the
+        // exchange follows as soon as the event loop is back, and the resize
+        // paints the picture at the new size.
+        QMetaObject::invokeMethod(
+            control, [control] { control->resize(control->height(), control->width()); },
+            Qt::QueuedConnection);
+    }
+}
+
+// ---- TTwoJumper ----
+
+TTwoJumper::TTwoJumper(QWidget *parent) : TGraphicControl(parent)
+{
+    resize(34, 18);
+}
+
+TTwoJumper::~TTwoJumper() = default;
+
+void TTwoJumper::SetClosed(bool closed)
+{
+    if (FClosed == closed)
+        return;
+    FClosed = closed;
+    update();
+}
+
+void TTwoJumper::SetBaseColor(TColor color)
+{
+    if (FBaseColor == color)
+        return;
+    FBaseColor = color;
+    update();
+}
+
+void TTwoJumper::SetPinColor(TColor color)
+{
+    if (FPinColor == color)
+        return;
+    FPinColor = color;
+    update();
+}
+
+void TTwoJumper::SetJumperColor(TColor color)
+{
+    if (FJumperColor == color)
+        return;
+    FJumperColor = color;
+    update();
+}
+
+void TTwoJumper::SetOrientation(TOrientationType orientation)
+{
+    if (FOrientation == orientation)
+        return;
+    FPicture.OrientationChanged(FOrientation, orientation);
+    FOrientation = orientation;
+    update();
+}
+
+void TTwoJumper::SetBorderStyle(TBorderStyle style)
+{
+    if (FBorderStyle == style)
+        return;
+    FBorderStyle = style;
+    update();
+}
+
+void TTwoJumper::Click()
+{
+    SetClosed(!FClosed);
+    QWidget *parent = parentWidget();
+    if (IsExactly(parent, "TRadioPanel")) {
+        auto *panel = static_cast<TRadioPanel *>(parent);
+        if (panel->RadioEnabled())
+            panel->SelectJumper(this);
+    }
+    TGraphicControl::Click();
+}
+
+void TTwoJumper::paintEvent(QPaintEvent *)
+{
+    Paint();
+}
+
+void TTwoJumper::Paint()
+{
+    TCanvas canvas = FPicture.Begin(this, FOrientation);
+    const int W = FPicture.Upright().width(), H = FPicture.Upright().height();
+
+    canvas.Pen.Style = psSolid;
+    if (FClosed) {
+        canvas.Pen.Color = FBorderStyle == bsSingle ? clBlack : FJumperColor;
+        canvas.Brush.Color = FJumperColor;
+        canvas.Rectangle(0, 0, W, H);
+    } else {
+        canvas.Pen.Color = FBorderStyle == bsSingle ? clBlack : FBaseColor;
+        canvas.Brush.Color = FBaseColor;
+        canvas.RoundRect(1, 1, W - 1, H - 1, H / 2, H / 2);
+    }
+
+    canvas.Pen.Style = psClear;
+    canvas.Brush.Color = FPinColor;
+    const int a = int(Round(W / 3.5));
+    const int cx = a + 1;
+    const int r = std::min(int(Round(H / 4.0)), a / 3);
+    const int cy = H / 2;
+    canvas.Ellipse(cx - r, cy - r, cx + r, cy + r);
+    canvas.Ellipse(W - cx - r, cy - r, W - cx + r, cy + r);
+
+    FPicture.Finish(this, FOrientation);
+}
+
+// ---- TThreeJumper ----
+
+TThreeJumper::TThreeJumper(QWidget *parent) : TGraphicControl(parent)
+{
+    resize(43, 18);
+}
+
+TThreeJumper::~TThreeJumper() = default;
+
+void TThreeJumper::SetJumperState(TJumperState state)
+{
+    if (FJumperState == state || (state == jsOpen && !FAllowOpen))
+        return;
+    FJumperState = state;
+    update();
+}
+
+void TThreeJumper::SetBaseColor(TColor color)
+{
+    if (FBaseColor == color)
+        return;
+    FBaseColor = color;
+    update();
+}
+
+void TThreeJumper::SetPinColor(TColor color)
+{
+    if (FPinColor == color)
+        return;
+    FPinColor = color;
+    update();
+}
+
+void TThreeJumper::SetJumperColor(TColor color)
+{
+    if (FJumperColor == color)
+        return;
+    FJumperColor = color;
+    update();
+}
+
+void TThreeJumper::SetOrientation(TOrientationType orientation)
+{
+    if (FOrientation == orientation)
+        return;
+    FPicture.OrientationChanged(FOrientation, orientation);
+    FOrientation = orientation;
+    update();
+}
+
+void TThreeJumper::SetBorderStyle(TBorderStyle style)
+{
+    if (FBorderStyle == style)
+        return;
+    FBorderStyle = style;
+    update();
+}
+
+void TThreeJumper::SetAllowOpen(bool allow)
+{
+    if (FAllowOpen == allow)
+        return;
+    FAllowOpen = allow;
+    if (!FAllowOpen && FJumperState == jsOpen)
+        SetJumperState(jsLeft);
+    update();
+}
+
+void TThreeJumper::Click()
+{
+    switch (FJumperState) {
+    case jsOpen:
+        SetJumperState(jsLeft);
+        break;
+    case jsLeft:
+        SetJumperState(jsRight);
+        break;
+    case jsRight:
+        SetJumperState(FAllowOpen ? jsOpen : jsLeft);
+        break;
+    }
+    TGraphicControl::Click();
+}
+
+void TThreeJumper::paintEvent(QPaintEvent *)
+{
+    Paint();
+}
+
+void TThreeJumper::Paint()
+{
+    TCanvas canvas = FPicture.Begin(this, FOrientation);
+    const int W = FPicture.Upright().width(), H = FPicture.Upright().height();
+
+    const int a = int(Round((W - 2) / 4.5));
+    const int cx = a + 1;
+    const int r = std::min(int(Round((H - 2) / 4.0)), a / 3);
+    const int cy = H / 2;
+    const int cm = W / 2;
+    const int g = cm - cx + 2;
+
+    canvas.Pen.Style = psSolid;
+    canvas.Pen.Color = FBorderStyle == bsSingle ? clBlack : FBaseColor;
+    canvas.Brush.Color = FBaseColor;
+    canvas.RoundRect(1, 1, W - 1, H - 1, H / 2, H / 2);
+
+    // The cap is outlined whatever the block's border.
+    canvas.Pen.Color = clBlack;
+    canvas.Brush.Color = FJumperColor;
+    if (FJumperState == jsLeft)
+        canvas.Rectangle(0, 0, cm + g / 2, H);
+    else if (FJumperState == jsRight)
+        canvas.Rectangle(cm - g / 2, 0, W, H);
+
+    canvas.Pen.Style = psClear;
+    canvas.Brush.Color = FPinColor;
+    for (const int c : {cx, cm, W - cx})
+        canvas.Ellipse(c - r, cy - r, c + r, cy + r);
+
+    FPicture.Finish(this, FOrientation);
+}

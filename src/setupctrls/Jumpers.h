@@ -1,0 +1,132 @@
+#pragma once
+// Drawn jumper headers: a two-pin header whose cap is fitted or not, and a
+// three-pin header whose cap joins the left or the right pair. Both draw the
+// header upright and show it turned to their orientation.
+
+#include "Canvas.h"
+#include "Controls.h"
+#include "SetupTypes.h"
+
+#include <QImage>
+
+// The drawing scheme shared by the drawn controls: an upright picture, its
+// turned copy, and the size exchange owed to an orientation change across axes.
+class TOrientedPicture
+{
+public:
+    // The unturned size of a control of controlSize shown in orientation.
+    static QSize UprightSize(TOrientationType orientation, QSize controlSize);
+    static bool AcrossAxes(TOrientationType a, TOrientationType b);
+    // Turns upright into oriented pixel by pixel.
+    static void Turn(const QImage &upright, QImage &oriented, TOrientationType orientation);
+    // clBtnFace, or the Color of a parent that is exactly a TRadioPanel.
+    static TColor BackgroundColor(const QWidget *control);
+
+    // Records an orientation change from old to now.
+    void OrientationChanged(TOrientationType old, TOrientationType now);
+    // Sizes the upright picture for control and fills it with the background;
+    // the returned canvas draws on it.
+    TCanvas Begin(const QWidget *control, TOrientationType orientation);
+    // Turns the picture, resolves a pending size exchange, shows the result on
+    // control and marks it painted.
+    void Finish(QWidget *control, TOrientationType orientation);
+
+    const QImage &Upright() const { return FUprightBitmap; }
+    const QImage &Oriented() const { return FOrientedBitmap; }
+    bool SwapPending() const { return FSwapPending; }
+    bool Painted() const { return FPainted; }
+
+private:
+    QImage FUprightBitmap;
+    QImage FOrientedBitmap;
+    bool FSwapPending = false;
+    bool FPainted = false;
+};
+
+class TTwoJumper : public TGraphicControl
+{
+    Q_OBJECT
+public:
+    explicit TTwoJumper(QWidget *parent = nullptr);
+    ~TTwoJumper() override;
+
+    bool Closed() const { return FClosed; }
+    void SetClosed(bool closed);
+    TColor BaseColor() const { return FBaseColor; }
+    void SetBaseColor(TColor color);
+    TColor PinColor() const { return FPinColor; }
+    void SetPinColor(TColor color);
+    TColor JumperColor() const { return FJumperColor; }
+    void SetJumperColor(TColor color);
+    TOrientationType Orientation() const { return FOrientation; }
+    void SetOrientation(TOrientationType orientation);
+    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle style);
+
+    // Toggles the cap, lets a radio panel group it, then fires OnClick.
+    void Click() override;
+
+    const QImage &UprightBitmap() const { return FPicture.Upright(); }
+    const QImage &OrientedBitmap() const { return FPicture.Oriented(); }
+    bool Painted() const { return FPicture.Painted(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void Paint();
+
+    bool FClosed = false;
+    TColor FBaseColor = clGray;
+    TColor FPinColor = clYellow;
+    TColor FJumperColor = clMaroon;
+    TOrientationType FOrientation = otUp;
+    TBorderStyle FBorderStyle = bsSingle;
+    TOrientedPicture FPicture;
+};
+
+class TThreeJumper : public TGraphicControl
+{
+    Q_OBJECT
+public:
+    explicit TThreeJumper(QWidget *parent = nullptr);
+    ~TThreeJumper() override;
+
+    TJumperState JumperState() const { return FJumperState; }
+    // jsOpen is ignored while AllowOpen is False.
+    void SetJumperState(TJumperState state);
+    TColor BaseColor() const { return FBaseColor; }
+    void SetBaseColor(TColor color);
+    TColor PinColor() const { return FPinColor; }
+    void SetPinColor(TColor color);
+    TColor JumperColor() const { return FJumperColor; }
+    void SetJumperColor(TColor color);
+    TOrientationType Orientation() const { return FOrientation; }
+    void SetOrientation(TOrientationType orientation);
+    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle style);
+    bool AllowOpen() const { return FAllowOpen; }
+    void SetAllowOpen(bool allow);
+
+    // Moves the cap to its next place, then fires OnClick.
+    void Click() override;
+
+    const QImage &UprightBitmap() const { return FPicture.Upright(); }
+    const QImage &OrientedBitmap() const { return FPicture.Oriented(); }
+    bool Painted() const { return FPicture.Painted(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void Paint();
+
+    TJumperState FJumperState = jsOpen;
+    TColor FBaseColor = clGray;
+    TColor FPinColor = clYellow;
+    TColor FJumperColor = clMaroon;
+    TOrientationType FOrientation = otUp;
+    TBorderStyle FBorderStyle = bsSingle;
+    bool FAllowOpen = true;
+    TOrientedPicture FPicture;
+};

@@ -1,0 +1,56 @@
+#pragma once
+// The option panel of a highlight circle: laid out hidden on the main window,
+// moved into the circle's popup on first use, and optionally grouping its
+// two-pin jumpers so that exactly one of them is closed.
+
+#include "Anchors.h"
+#include "Controls.h"
+#include "SetupTypes.h"
+
+#include <QStringList>
+
+class TTwoJumper;
+
+class TRadioPanel : public TCustomPanel
+{
+    Q_OBJECT
+public:
+    explicit TRadioPanel(QWidget *parent = nullptr);
+    ~TRadioPanel() override;
+
+    bool RadioEnabled() const { return FRadioEnabled; }
+    void SetRadioEnabled(bool enabled) { FRadioEnabled = enabled; }
+    // The explanation text the popup shows in its memo. The list belongs to
+    // the panel: writing copies the strings into it.
+    const QStringList &Lines() const { return FLines; }
+    QStringList &Lines() { return FLines; }
+    void SetLines(const QStringList &lines);
+    int MemoHeight() const { return FMemoHeight; }
+    void SetMemoHeight(int height) { FMemoHeight = height; }
+    // The anchors the panel takes once it sits in a popup.
+    TAnchors FinalAnchors() const { return FFinalAnchors; }
+    void SetFinalAnchors(TAnchors anchors);
+    // Set by the popup that has taken the panel in.
+    bool InPopup() const { return FInPopup; }
+    void SetInPopup(bool inPopup) { FInPopup = inPopup; }
+
+    // Closes Jumper and opens every other two-pin jumper on the panel; reports
+    // through OnRadioChange when any of them changed.
+    void SelectJumper(TTwoJumper *Jumper);
+
+    TRadioPanelChangeEvent OnRadioChange;
+    // Handed to the popup as its own activation events.
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+
+protected:
+    void Paint() override;
+
+private:
+    bool FRadioEnabled = false;
+    QStringList FLines;
+    int FMemoHeight = 58;
+    TAnchors FFinalAnchors = akLeft | akTop;
+    bool FInPopup = false;
+    bool FDesignHidden = false;
+};
