@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 
 std::ostream &operator<<(std::ostream &os, const Rgb &c)
 {
@@ -37,6 +39,21 @@ bool WaitFor(const std::function<bool()> &pred, int timeoutMs)
         QTest::qWait(5);
     }
     return true;
+}
+
+bool RunLoopUntil(const std::function<bool()> &pred, int timeoutMs)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (pred())
+            loop.quit();
+    });
+    poll.start(10);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    if (!pred())
+        loop.exec();
+    return pred();
 }
 
 void PrintTo(const QRect &r, std::ostream *os)

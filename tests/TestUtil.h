@@ -23,6 +23,9 @@ QImage Grab(QWidget *widget);
 
 // Runs the event loop until pred() holds or timeoutMs passes; returns pred().
 bool WaitFor(const std::function<bool()> &pred, int timeoutMs = 2000);
+// Like WaitFor, but inside a real event loop that blocks while waiting, so the
+// application's idle event fires as it does in the program.
+bool RunLoopUntil(const std::function<bool()> &pred, int timeoutMs = 3000);
 
 // Readable failures for Qt geometry.
 void PrintTo(const QRect &rect, std::ostream *os);

@@ -4,6 +4,9 @@
 
 #include "Forms.h"
 #include "SetupCtrls.h"
+#include "StdCtrls.h"
+
+#include <array>
 
 class TMainMenu;
 class TMenuItem;
@@ -23,12 +26,131 @@ public:
     TMenuItem *Howtousethisprogram1 = nullptr;
     TMenuItem *TechnicalSupport1 = nullptr;
 
+    // --- Circles
+    TBoardHighlight *CommProtA = nullptr;
+    TBoardHighlight *ComProtB = nullptr;
+    TBoardHighlight *RTSA = nullptr;
+    TBoardHighlight *RTSB = nullptr;
+    TBoardHighlight *EchoA = nullptr;
+    TBoardHighlight *EchoB = nullptr;
+    TBoardHighlight *Bias1 = nullptr;
+    TBoardHighlight *Bias2 = nullptr;
+    TBoardHighlight *TermA = nullptr;
+    TBoardHighlight *TermB = nullptr;
+    TBoardHighlight *IRQA = nullptr;
+    TBoardHighlight *IRQB = nullptr;
+    TBoardHighlight *BaseB = nullptr;
+    TBoardHighlight *BaseA = nullptr;
+
+    // --- Option panels
+    TRadioPanel *ComProtPanel = nullptr;
+    TLabel *Label1 = nullptr;
+    TLabel *Label2 = nullptr;
+    TComboBox *COMBox = nullptr;
+    TRadioPanel *RTSPanel = nullptr;
+    TTwoJumper *AutoJumper = nullptr;
+    TTwoJumper *RTSJumper = nullptr;
+    TTwoJumper *EchoJumper = nullptr;
+    TLabel *Label3 = nullptr;
+    TLabel *Label8 = nullptr;
+    TLabel *Label9 = nullptr;
+    TComboBox *AutoBox = nullptr;
+    TRadioPanel *EchoPanel = nullptr;
+    TTwoJumper *Auto2Jumper = nullptr;
+    TTwoJumper *RTS2Jumper = nullptr;
+    TTwoJumper *Echo2Jumper = nullptr;
+    TLabel *Label4 = nullptr;
+    TLabel *Label6 = nullptr;
+    TLabel *Label7 = nullptr;
+    TComboBox *EchoBox = nullptr;
+    TRadioPanel *BiasPanel = nullptr;
+    TTwoJumper *BiasJumper = nullptr;
+    TTwoJumper *Bias2Jumper = nullptr;
+    TLabel *Label10 = nullptr;
+    TLabel *Label12 = nullptr;
+    TComboBox *BiasBox = nullptr;
+    TRadioPanel *TermPanel = nullptr;
+    TTwoJumper *Term2Jumper = nullptr;
+    TLabel *Label16 = nullptr;
+    TComboBox *TermBox = nullptr;
+    TRadioPanel *IRQPanel = nullptr;
+    TLabel *Label13 = nullptr;
+    TLabel *Label14 = nullptr;
+    TLabel *Label17 = nullptr;
+    TLabel *Label18 = nullptr;
+    TLabel *Label19 = nullptr;
+    TLabel *Label20 = nullptr;
+    TLabel *Label21 = nullptr;
+    TLabel *Label22 = nullptr;
+    TLabel *Label23 = nullptr;
+    TLabel *Label24 = nullptr;
+    TLabel *Label25 = nullptr;
+    TLabel *Label26 = nullptr;
+    TLabel *Label27 = nullptr;
+    TLabel *Label11 = nullptr;
+    TLabel *Label15 = nullptr;
+    TComboBox *IRQBoxA = nullptr;
+    TComboBox *IRQBoxB = nullptr;
+    TRadioPanel *BasePanel = nullptr;
+    TBaseAddress *BaseBA = nullptr;
+    TLabel *BaseFeedbackLabel = nullptr;
+    TEdit *BaseEdit = nullptr;
+
+    // --- Supporter
+    TSetupSupporter *SetSup = nullptr;
+
+    // Jumper rows built at their panel's first entry; empty until then.
+    // IRQJumpers is indexed 1 to 11 (a jumper's index is its Tag and its list index).
+    std::array<TThreeJumper *, 5> ComProtJumpers{};
+    std::array<TThreeJumper *, 12> IRQJumpers{};
+
     // --- Handlers
     void Exit2Click(TObject *Sender);
     void Howtousethisprogram1Click(TObject *Sender);
     void TechnicalSupport1Click(TObject *Sender);
+    void FormCreate(TObject *Sender);
+
+    // --- Option panel handlers
+    void ComProtPanelEnter(TObject *Sender);
+    void COMBoxChange(TObject *Sender);
+    void JumperClick(TObject *Sender);
+    void RTSPanelEnter(TObject *Sender);
+    void AutoBoxChange(TObject *Sender);
+    void AutoJumperClick(TObject *Sender);
+    void RTSJumperClick(TObject *Sender);
+    void EchoJumperClick(TObject *Sender);
+    void EchoPanelEnter(TObject *Sender);
+    void EchoBoxChange(TObject *Sender);
+    void Echo2JumperClick(TObject *Sender);
+    void Auto2JumperClick(TObject *Sender);
+    void RTS2JumperClick(TObject *Sender);
+    void BiasPanelEnter(TObject *Sender);
+    void BiasBoxChange(TObject *Sender);
+    void BiasJumperClick(TObject *Sender);
+    void Bias2JumperClick(TObject *Sender);
+    void TermPanelEnter(TObject *Sender);
+    void TermBoxChange(TObject *Sender);
+    void Term2JumperClick(TObject *Sender);
+    void IRQPanelEnter(TObject *Sender);
+    void IRQJumperClick(TObject *Sender);
+    void IRQBoxAChange(TObject *Sender);
+    void IRQBoxBChange(TObject *Sender);
+    void BaseEditKeyPress(TObject *Sender, char16_t &Key);
+    void BaseEditChange(TObject *Sender);
 
 private:
     // Creates every component with its stored values, in the stored order.
     void CreateComponents();
+    void CreateOptionPanels();
+
+    // Option panels: later entries must keep the user's choices.
+    bool FComProtSetUp = false;
+    bool FRTSSetUp = false;
+    bool FEchoSetUp = false;
+    bool FBiasSetUp = false;
+    bool FTermSetUp = false;
+    bool FIRQSetUp = false;
+    // One port's side of the interrupt row.
+    void IRQBoxChange(TComboBox *box, TJumperState state);
+    void NormaliseBaseAddress();
 };

@@ -10,6 +10,7 @@ constexpr const char *kAnchors = "vclAnchors";
 constexpr const char *kAlign = "vclAlign";
 constexpr const char *kRule = "vclAnchorRule";   // QRect: place at reference time
 constexpr const char *kParentSize = "vclParentSize"; // QSize: parent then
+constexpr const char *kPlaced = "vclAnchorPlaced"; // QRect: place last recorded or set here
 
 // Watches one container and re-places its children when it resizes, and records
 // a child's new reference whenever code (not this filter) moves or resizes it.
@@ -99,6 +100,10 @@ protected:
 private:
     static void PlaceAnchored(QWidget *w, QSize size)
     {
+        // A hidden control moved by code gets no move event: a place other than
+        // the one last seen is the new reference.
+        if (w->geometry() != w->property(kPlaced).toRect())
+            w->setProperty(kRule, w->geometry());
         const QRect rule = w->property(kRule).toRect();
         const QSize then = w->property(kParentSize).toSize();
         if (!then.isValid() || then.isEmpty())
@@ -120,6 +125,7 @@ private:
         axis(a & akLeft, a & akRight, rule.x(), rule.width(), then.width(), size.width(), x, w_);
         axis(a & akTop, a & akBottom, rule.y(), rule.height(), then.height(), size.height(), y, h);
         w->setGeometry(x, y, std::max(w_, 0), std::max(h, 0));
+        w->setProperty(kPlaced, w->geometry());
     }
 
     bool FBusy = false;
@@ -136,6 +142,7 @@ TAnchors Anchors(const QWidget *control)
 void UpdateAnchorRules(QWidget *control)
 {
     control->setProperty(kRule, control->geometry());
+    control->setProperty(kPlaced, control->geometry());
     if (QWidget *parent = control->parentWidget()) {
         control->setProperty(kParentSize, parent->size());
         AnchorFilter::For(parent)->Watch(control);

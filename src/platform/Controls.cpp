@@ -80,6 +80,13 @@ TCustomPanel::TCustomPanel(QWidget *parent) : QWidget(parent)
     connect(qApp, &QApplication::focusChanged, this, &TCustomPanel::focusMoved);
 }
 
+// The focus still moves while QWidget tears the panel down (a focused child
+// goes, an open drop-down closes); by then the panel's own members are gone.
+TCustomPanel::~TCustomPanel()
+{
+    disconnect(qApp, &QApplication::focusChanged, this, &TCustomPanel::focusMoved);
+}
+
 void TCustomPanel::SetColor(TColor color)
 {
     if (FColor == color)

@@ -56,6 +56,7 @@ class TCustomPanel : public QWidget
     Q_OBJECT
 public:
     explicit TCustomPanel(QWidget *parent = nullptr);
+    ~TCustomPanel() override;
 
     TColor Color() const { return FColor; }
     void SetColor(TColor color);

@@ -7,7 +7,12 @@
 
 TMenuItem::TMenuItem(QObject *owner) : QObject(owner), FAction(new QAction(this))
 {
-    connect(FAction, &QAction::triggered, this, [this] { Fire(OnClick, this); });
+    connect(FAction, &QAction::triggered, this, [this](bool checked) {
+        // Choosing an item never toggles its check mark; only code sets it.
+        if (FAction->isCheckable())
+            FAction->setChecked(!checked);
+        Fire(OnClick, this);
+    });
 }
 
 TMenuItem::~TMenuItem()

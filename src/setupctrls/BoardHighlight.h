@@ -1,11 +1,125 @@
 #pragma once
-// The highlight circle over one jumper or switch group of the card picture.
+// The highlight circle over one jumper or switch group of the card picture: a
+// soft ring tinted over the picture beneath it, in three strengths, that opens
+// its option's popup and lists the option in the main menu. Circles with the
+// same parent board image, title and type form a group that acts as one.
 
 #include "Controls.h"
+#include "Forms.h"
+#include "SetupTypes.h"
+
+#include <QImage>
+#include <QPointer>
+
+class TRadioPanel;
+class TPopupForm;
+class TMainMenu;
 
 class TBoardHighlight : public TGraphicControl
 {
     Q_OBJECT
 public:
-    explicit TBoardHighlight(QWidget *parent = nullptr) : TGraphicControl(parent) {}
+    explicit TBoardHighlight(QWidget *parent = nullptr);
+    ~TBoardHighlight() override;
+
+    bool CreatePopup() const { return FCreatePopup; }
+    void SetCreatePopup(bool value) { FCreatePopup = value; }
+    THighlightType HighlightType() const { return FHighlightType; }
+    void SetHighlightType(THighlightType value);
+    TRadioPanel *RadioPanel() const;
+    // Refused (silently at run time) when a circle outside this one's group
+    // already uses the panel.
+    void SetRadioPanel(TRadioPanel *value);
+    QString Title() const { return FTitle; }
+    void SetTitle(const QString &value);
+    // Stores the panel without any check.
+    void LinkRadioPanel(TRadioPanel *panel);
+
+    // A click pins the popup after the platform's click handling.
+    void Click() override;
+    // Called by the popup as it becomes or stops being the active window.
+    void SetPopupActive(bool Value, bool Relay);
+    void ClearEntered();
+
+    // Popup operations.
+    void ShowPopup();
+    void PinPopup();
+    void PinAndFocus();
+    void PopupClosed(TObject *Sender, TCloseAction &Action);
+    void DoneClick(TObject *Sender);
+
+    // Menu operations.
+    void SetMenuChecked(bool Value);
+    void MenuItemClick(TObject *Sender);
+    void PreviousClick(TObject *Sender);
+    void NextClick(TObject *Sender);
+
+    // Renders the three looks over what the parent paints beneath the circle.
+    void RenderImages();
+    // Tints the ring over the background that Image already holds.
+    static void DrawRing(QImage &Image, int W1, int H1, TColor Color, float Intensity,
+                         bool Doubled);
+    static QString StripAmpersands(const QString &S);
+    static QString MakeIdentifier(const QString &S);
+
+    // State, readable for the popup, the menus and tests.
+    TColor RingColor() const { return FRingColor; }
+    float IdleIntensity() const { return FIdleIntensity; }
+    float LitIntensity() const { return FLitIntensity; }
+    float FullIntensity() const { return FFullIntensity; }
+    const QImage &IdleImage() const { return FIdleImage; }
+    const QImage &LitImage() const { return FLitImage; }
+    const QImage &FullImage() const { return FFullImage; }
+    bool ImagesBuilt() const { return FImagesBuilt; }
+    bool Entered() const { return FEntered; }
+    bool PopupActive() const { return FPopupActive; }
+    bool Pinned() const { return FPinned; }
+    TPopupForm *Popup() const { return FPopup; }
+    TMainMenu *MainMenu() const;
+    QString PopupCaption() const { return FPopupCaption; }
+    QString TitleIdent() const { return FTitleIdent; }
+
+protected:
+    void Dispatch(TMessage &message) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void Paint();
+    void PrepareAtFirstPaint();
+    void AddToMenu();
+    void CMMouseEnter(TMessage &message);
+    void CMMouseLeave(TMessage &message);
+    bool ParentIsBoardImage() const;
+    // The circles of this one's group in the parent's order, itself included.
+    QList<QPointer<TBoardHighlight>> Group() const;
+    bool CursorInPopup() const;
+    void StepMenu(bool forward);
+
+    bool FCreatePopup = true;
+    // Starts as the enumeration's first value so that the constructor's write
+    // of htSettings takes effect.
+    THighlightType FHighlightType = htOptions;
+    QPointer<TRadioPanel> FRadioPanel;
+    QString FTitle;
+    QString FPopupCaption;
+    QString FTitleIdent;
+
+    TColor FRingColor = clBlack;
+    float FIdleIntensity = 0.0f;
+    float FFullIntensity = 0.0f;
+    float FLitIntensity = 0.0f;
+    QImage FIdleImage;
+    QImage FFullImage;
+    QImage FLitImage;
+
+    bool FEntered = false;
+    bool FPopupActive = false;
+    bool FImagesBuilt = false;
+    // A type or size change after the images were built re-renders them.
+    bool FImagesStale = false;
+
+    TPopupForm *FPopup = nullptr;
+    bool FPinned = false;
+    QPointer<TMainMenu> FMainMenu;
 };

@@ -120,12 +120,17 @@ void TBoardImage::Paint()
     if (FCenterOnForm && !IsDesigning(this) && parentWidget()) {
         const QSize outer = ParentOuterSize(this);
         // C++ division truncates toward zero, as the centring rule wants.
+        const QPoint before = pos();
         const int left = (outer.width() - width()) / 2;
         if (left != x())
             move(left, y());
         const int top = (outer.height() - height()) / 2;
         if (top != y())
             move(x(), top);
+        // A move inside a paint only paints the part of the new place that
+        // overlapped the old one; the rest is painted once this paint is over.
+        if (pos() != before)
+            QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
     }
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(Color()));

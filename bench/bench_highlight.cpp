@@ -1,0 +1,71 @@
+// Cost of rendering the rings of the main window's fourteen circles: the three
+// looks per circle that each circle computes once, at its first paint.
+#include "Application.h"
+#include "BoardHighlight.h"
+#include "Canvas.h"
+#include "template.h"
+
+#include <QImage>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QList<TBoardHighlight *> Circles(const TMainForm &form)
+{
+    QList<TBoardHighlight *> circles;
+    for (QObject *o : form.BoardImage1->children())
+        if (auto *c = qobject_cast<TBoardHighlight *>(o))
+            circles << c;
+    return circles;
+}
+
+// The per-pixel ring arithmetic alone, over a fixed background.
+void BM_DrawRingFourteenCircles(benchmark::State &state)
+{
+    TMainForm form;
+    QList<QSize> sizes;
+    for (TBoardHighlight *c : Circles(form))
+        sizes << c->size();
+    for (auto _ : state) {
+        for (const QSize &size : sizes) {
+            for (const auto &[intensity, doubled] :
+                 {std::pair{0.5f, false}, std::pair{1.0f, true}, std::pair{0.75f, false}}) {
+                QImage image = NewBitmap(size.width(), size.height());
+                image.fill(Qt::darkGreen);
+                TBoardHighlight::DrawRing(image, size.width() - 1, size.height() - 1, clYellow,
+                                          intensity, doubled);
+                benchmark::DoNotOptimize(image.constBits());
+            }
+        }
+    }
+}
+BENCHMARK(BM_DrawRingFourteenCircles);
+
+// The whole first-paint rendering: capturing the picture beneath each circle
+// and drawing its three rings.
+void BM_RenderImagesFourteenCircles(benchmark::State &state)
+{
+    TMainForm form;
+    const QList<TBoardHighlight *> circles = Circles(form);
+    for (auto _ : state) {
+        for (TBoardHighlight *c : circles)
+            c->RenderImages();
+        benchmark::DoNotOptimize(circles.back()->FullImage().constBits());
+    }
+}
+BENCHMARK(BM_RenderImagesFourteenCircles);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,159 @@
+// The circles' main-menu entries: one entry per circle type, one item per
+// distinct title, checked while the group's popup is open and pinned.
+#include "BoardHighlight.h"
+
+#include "Menus.h"
+#include "PopupForm.h"
+
+#include <QStringList>
+
+namespace {
+
+struct TypeEntry
+{
+    QString caption;
+    QString stem;
+    QStringList insertBefore;
+};
+
+TypeEntry EntryFor(THighlightType type)
+{
+    switch (type) {
+    case htOptions:
+        return {QStringLiteral("&Options"), QStringLiteral("Options"), {QStringLiteral("&Help")}};
+    case htCalibration:
+        return {QStringLiteral("&Calibration"),
+                QStringLiteral("Calibration"),
+                {QStringLiteral("&Options"), QStringLiteral("&Help")}};
+    case htSettings:
+        break;
+    }
+    return {QStringLiteral("&Settings"),
+            QStringLiteral("Settings"),
+            {QStringLiteral("&Calibration"), QStringLiteral("&Options"), QStringLiteral("&Help")}};
+}
+
+} // namespace
+
+void TBoardHighlight::AddToMenu()
+{
+    TMainMenu *menu = FMainMenu;
+    if (!menu)
+        return;
+    const TypeEntry entry = EntryFor(FHighlightType);
+    QObject *owner = menu->parent();
+    auto makeTitleItem = [this, owner]() {
+        auto *item = new TMenuItem(owner);
+        // A title without letters gives no identifier; a name cannot start
+        // with a digit, so such items take a neutral stem.
+        item->SetName(UniqueName(owner, FTitleIdent.isEmpty() ? QStringLiteral("Item") : FTitleIdent));
+        item->SetCaption(FTitle);
+        // The item outlives nothing but may outlive its circle.
+        QPointer<TBoardHighlight> self(this);
+        item->OnClick = [self](TObject *Sender) {
+            if (self)
+                self->MenuItemClick(Sender);
+        };
+        return item;
+    };
+
+    for (int i = 0; i < menu->Count(); ++i) {
+        TMenuItem *top = menu->Items(i);
+        if (top->Caption() != entry.caption)
+            continue;
+        for (int j = 0; j < top->Count(); ++j)
+            if (top->Items(j)->Caption() == FTitle)
+                return;
+        if (!FTitle.isEmpty())
+            top->Add(makeTitleItem());
+        return;
+    }
+
+    auto *top = new TMenuItem(owner);
+    top->SetName(UniqueName(owner, entry.stem));
+    top->SetCaption(entry.caption);
+    int index = menu->Count();
+    for (int i = 0; i < menu->Count(); ++i) {
+        if (entry.insertBefore.contains(menu->Items(i)->Caption())) {
+            index = i;
+            break;
+        }
+    }
+    menu->Insert(index, top);
+    if (!FTitle.isEmpty())
+        top->Add(makeTitleItem());
+}
+
+void TBoardHighlight::SetMenuChecked(bool Value)
+{
+    TMainMenu *menu = FMainMenu;
+    if (!menu)
+        return;
+    const QString caption = EntryFor(FHighlightType).caption;
+    for (int i = 0; i < menu->Count(); ++i) {
+        TMenuItem *top = menu->Items(i);
+        if (top->Caption() != caption)
+            continue;
+        for (int j = 0; j < top->Count(); ++j) {
+            if (top->Items(j)->Caption() == FTitle) {
+                top->Items(j)->SetChecked(Value);
+                return;
+            }
+        }
+    }
+}
+
+void TBoardHighlight::MenuItemClick(TObject *Sender)
+{
+    if (IsExactly(Sender, "TMenuItem") && static_cast<TMenuItem *>(Sender)->Checked()) {
+        if (FPopup) {
+            FPopup->close();
+            return;
+        }
+        if (ParentIsBoardImage())
+            for (const QPointer<TBoardHighlight> &member : Group())
+                if (member && member->FPopup)
+                    member->MenuItemClick(Sender);
+        return;
+    }
+    SendMessage(this, CM_MOUSEENTER, 0, 0);
+    PinPopup();
+    SendMessage(this, CM_MOUSELEAVE, 0, 0);
+}
+
+void TBoardHighlight::PreviousClick(TObject *)
+{
+    StepMenu(false);
+}
+
+void TBoardHighlight::NextClick(TObject *)
+{
+    StepMenu(true);
+}
+
+void TBoardHighlight::StepMenu(bool forward)
+{
+    TMainMenu *menu = FMainMenu;
+    if (!menu)
+        return;
+    const QString caption = EntryFor(FHighlightType).caption;
+    for (int i = 0; i < menu->Count(); ++i) {
+        TMenuItem *top = menu->Items(i);
+        if (top->Caption() != caption)
+            continue;
+        const int n = top->Count();
+        for (int j = 0; j < n; ++j) {
+            if (top->Items(j)->Caption() != FTitle)
+                continue;
+            if (FPopup)
+                FPopup->close();
+            const int target = forward ? (j == n - 1 ? 0 : j + 1) : (j == 0 ? n - 1 : j - 1);
+            // An item made by someone else may have no handler at all.
+            if (TMenuItem *item = top->Items(target)) {
+                const TNotifyEvent handler = item->OnClick;
+                Fire(handler, static_cast<TObject *>(this));
+            }
+            return;
+        }
+    }
+}
