@@ -9,6 +9,7 @@
 #include "StdCtrls.h"
 #include "SysUtils.h"
 
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimerEvent>
 #include <array>
@@ -236,6 +237,8 @@ void TSetupSupporter::BuildHelpForm(TForm *main)
     palette.setColor(QPalette::Base, ToQColor(TColor(0x002000)));
     rich->setPalette(palette);
     LoadRichText(rich->document(), BuildHelpRtf());
+    // The text went in ahead of the edit's own cursor; start reading at the top.
+    rich->moveCursor(QTextCursor::Start);
     form->HelpRich = rich;
 
     const QPointer<TSetupSupporter> self(this);
