@@ -110,48 +110,29 @@ void TOrientedPicture::Finish(QWidget *control, TOrientationType orientation)
     }
 }
 
-// ---- TTwoJumper ----
+// ---- TJumperControl ----
 
-TTwoJumper::TTwoJumper(QWidget *parent) : TGraphicControl(parent)
+TJumperControl::TJumperControl(QWidget *parent, QSize size) : TGraphicControl(parent)
 {
-    resize(34, 18);
+    resize(size);
 }
 
-TTwoJumper::~TTwoJumper() = default;
-
-void TTwoJumper::SetClosed(bool closed)
+void TJumperControl::SetBaseColor(TColor color)
 {
-    if (FClosed == closed)
-        return;
-    FClosed = closed;
-    update();
+    Store(FBaseColor, color);
 }
 
-void TTwoJumper::SetBaseColor(TColor color)
+void TJumperControl::SetPinColor(TColor color)
 {
-    if (FBaseColor == color)
-        return;
-    FBaseColor = color;
-    update();
+    Store(FPinColor, color);
 }
 
-void TTwoJumper::SetPinColor(TColor color)
+void TJumperControl::SetJumperColor(TColor color)
 {
-    if (FPinColor == color)
-        return;
-    FPinColor = color;
-    update();
+    Store(FJumperColor, color);
 }
 
-void TTwoJumper::SetJumperColor(TColor color)
-{
-    if (FJumperColor == color)
-        return;
-    FJumperColor = color;
-    update();
-}
-
-void TTwoJumper::SetOrientation(TOrientationType orientation)
+void TJumperControl::SetOrientation(TOrientationType orientation)
 {
     if (FOrientation == orientation)
         return;
@@ -160,13 +141,21 @@ void TTwoJumper::SetOrientation(TOrientationType orientation)
     update();
 }
 
-void TTwoJumper::SetBorderStyle(TBorderStyle style)
+void TJumperControl::SetBorderStyle(TBorderStyle style)
 {
-    if (FBorderStyle == style)
-        return;
-    FBorderStyle = style;
-    update();
+    Store(FBorderStyle, style);
 }
+
+void TJumperControl::paintEvent(QPaintEvent *)
+{
+    TCanvas canvas = FPicture.Begin(this, FOrientation);
+    DrawHeader(canvas, FPicture.Upright().width(), FPicture.Upright().height());
+    FPicture.Finish(this, FOrientation);
+}
+
+// ---- TTwoJumper ----
+
+TTwoJumper::TTwoJumper(QWidget *parent) : TJumperControl(parent, QSize(34, 18)) {}
 
 void TTwoJumper::Click()
 {
@@ -180,16 +169,8 @@ void TTwoJumper::Click()
     TGraphicControl::Click();
 }
 
-void TTwoJumper::paintEvent(QPaintEvent *)
+void TTwoJumper::DrawHeader(TCanvas &canvas, int W, int H)
 {
-    Paint();
-}
-
-void TTwoJumper::Paint()
-{
-    TCanvas canvas = FPicture.Begin(this, FOrientation);
-    const int W = FPicture.Upright().width(), H = FPicture.Upright().height();
-
     canvas.Pen.Style = psSolid;
     if (FClosed) {
         canvas.Pen.Color = FBorderStyle == bsSingle ? clBlack : FJumperColor;
@@ -209,66 +190,17 @@ void TTwoJumper::Paint()
     const int cy = H / 2;
     canvas.Ellipse(cx - r, cy - r, cx + r, cy + r);
     canvas.Ellipse(W - cx - r, cy - r, W - cx + r, cy + r);
-
-    FPicture.Finish(this, FOrientation);
 }
 
 // ---- TThreeJumper ----
 
-TThreeJumper::TThreeJumper(QWidget *parent) : TGraphicControl(parent)
-{
-    resize(43, 18);
-}
-
-TThreeJumper::~TThreeJumper() = default;
+TThreeJumper::TThreeJumper(QWidget *parent) : TJumperControl(parent, QSize(43, 18)) {}
 
 void TThreeJumper::SetJumperState(TJumperState state)
 {
-    if (FJumperState == state || (state == jsOpen && !FAllowOpen))
+    if (state == jsOpen && !FAllowOpen)
         return;
-    FJumperState = state;
-    update();
-}
-
-void TThreeJumper::SetBaseColor(TColor color)
-{
-    if (FBaseColor == color)
-        return;
-    FBaseColor = color;
-    update();
-}
-
-void TThreeJumper::SetPinColor(TColor color)
-{
-    if (FPinColor == color)
-        return;
-    FPinColor = color;
-    update();
-}
-
-void TThreeJumper::SetJumperColor(TColor color)
-{
-    if (FJumperColor == color)
-        return;
-    FJumperColor = color;
-    update();
-}
-
-void TThreeJumper::SetOrientation(TOrientationType orientation)
-{
-    if (FOrientation == orientation)
-        return;
-    FPicture.OrientationChanged(FOrientation, orientation);
-    FOrientation = orientation;
-    update();
-}
-
-void TThreeJumper::SetBorderStyle(TBorderStyle style)
-{
-    if (FBorderStyle == style)
-        return;
-    FBorderStyle = style;
-    update();
+    Store(FJumperState, state);
 }
 
 void TThreeJumper::SetAllowOpen(bool allow)
@@ -297,16 +229,8 @@ void TThreeJumper::Click()
     TGraphicControl::Click();
 }
 
-void TThreeJumper::paintEvent(QPaintEvent *)
+void TThreeJumper::DrawHeader(TCanvas &canvas, int W, int H)
 {
-    Paint();
-}
-
-void TThreeJumper::Paint()
-{
-    TCanvas canvas = FPicture.Begin(this, FOrientation);
-    const int W = FPicture.Upright().width(), H = FPicture.Upright().height();
-
     const int a = int(Round((W - 2) / 4.5));
     const int cx = a + 1;
     const int r = std::min(int(Round((H - 2) / 4.0)), a / 3);
@@ -331,6 +255,4 @@ void TThreeJumper::Paint()
     canvas.Brush.Color = FPinColor;
     for (const int c : {cx, cm, W - cx})
         canvas.Ellipse(c - r, cy - r, c + r, cy + r);
-
-    FPicture.Finish(this, FOrientation);
 }

@@ -43,15 +43,13 @@ private:
     bool FPainted = false;
 };
 
-class TTwoJumper : public TGraphicControl
+// What the two jumper headers share: their colours, outline and orientation,
+// and painting through the oriented picture. Partners still tell the two
+// apart by their exact class.
+class TJumperControl : public TGraphicControl
 {
     Q_OBJECT
 public:
-    explicit TTwoJumper(QWidget *parent = nullptr);
-    ~TTwoJumper() override;
-
-    bool Closed() const { return FClosed; }
-    void SetClosed(bool closed);
     TColor BaseColor() const { return FBaseColor; }
     void SetBaseColor(TColor color);
     TColor PinColor() const { return FPinColor; }
@@ -62,71 +60,74 @@ public:
     void SetOrientation(TOrientationType orientation);
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle style);
-
-    // Toggles the cap, lets a radio panel group it, then fires OnClick.
-    void Click() override;
 
     const QImage &UprightBitmap() const { return FPicture.Upright(); }
     const QImage &OrientedBitmap() const { return FPicture.Oriented(); }
     bool Painted() const { return FPicture.Painted(); }
 
 protected:
+    explicit TJumperControl(QWidget *parent, QSize size);
     void paintEvent(QPaintEvent *event) override;
+    // Draws the header upright on a W x H picture already filled with the background.
+    virtual void DrawHeader(TCanvas &canvas, int W, int H) = 0;
+    // Stores a property value; repaints only when it changed.
+    template <typename T>
+    void Store(T &field, T value)
+    {
+        if (field == value)
+            return;
+        field = value;
+        update();
+    }
 
-private:
-    void Paint();
-
-    bool FClosed = false;
     TColor FBaseColor = clGray;
     TColor FPinColor = clYellow;
     TColor FJumperColor = clMaroon;
     TOrientationType FOrientation = otUp;
     TBorderStyle FBorderStyle = bsSingle;
+
+private:
     TOrientedPicture FPicture;
 };
 
-class TThreeJumper : public TGraphicControl
+class TTwoJumper : public TJumperControl
+{
+    Q_OBJECT
+public:
+    explicit TTwoJumper(QWidget *parent = nullptr);
+
+    bool Closed() const { return FClosed; }
+    void SetClosed(bool closed) { Store(FClosed, closed); }
+
+    // Toggles the cap, lets a radio panel group it, then fires OnClick.
+    void Click() override;
+
+protected:
+    void DrawHeader(TCanvas &canvas, int W, int H) override;
+
+private:
+    bool FClosed = false;
+};
+
+class TThreeJumper : public TJumperControl
 {
     Q_OBJECT
 public:
     explicit TThreeJumper(QWidget *parent = nullptr);
-    ~TThreeJumper() override;
 
     TJumperState JumperState() const { return FJumperState; }
     // jsOpen is ignored while AllowOpen is False.
     void SetJumperState(TJumperState state);
-    TColor BaseColor() const { return FBaseColor; }
-    void SetBaseColor(TColor color);
-    TColor PinColor() const { return FPinColor; }
-    void SetPinColor(TColor color);
-    TColor JumperColor() const { return FJumperColor; }
-    void SetJumperColor(TColor color);
-    TOrientationType Orientation() const { return FOrientation; }
-    void SetOrientation(TOrientationType orientation);
-    TBorderStyle BorderStyle() const { return FBorderStyle; }
-    void SetBorderStyle(TBorderStyle style);
     bool AllowOpen() const { return FAllowOpen; }
     void SetAllowOpen(bool allow);
 
     // Moves the cap to its next place, then fires OnClick.
     void Click() override;
 
-    const QImage &UprightBitmap() const { return FPicture.Upright(); }
-    const QImage &OrientedBitmap() const { return FPicture.Oriented(); }
-    bool Painted() const { return FPicture.Painted(); }
-
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void DrawHeader(TCanvas &canvas, int W, int H) override;
 
 private:
-    void Paint();
-
     TJumperState FJumperState = jsOpen;
-    TColor FBaseColor = clGray;
-    TColor FPinColor = clYellow;
-    TColor FJumperColor = clMaroon;
-    TOrientationType FOrientation = otUp;
-    TBorderStyle FBorderStyle = bsSingle;
     bool FAllowOpen = true;
-    TOrientedPicture FPicture;
 };
