@@ -11,14 +11,21 @@ TMouseButton toButton(Qt::MouseButton b)
     return b == Qt::RightButton ? mbRight : b == Qt::MiddleButton ? mbMiddle : mbLeft;
 }
 
-bool translateEnterLeave(QEvent *event, TMessage &message)
+// Hands a control its messages: those sent to it, and Qt's enter and leave
+// events as CM_MOUSEENTER / CM_MOUSELEAVE with parameter 0. False for any
+// other event.
+template <typename Control>
+bool dispatchMessage(Control *control, QEvent *event)
 {
-    if (event->type() == QEvent::Enter)
-        message.Msg = CM_MOUSEENTER;
-    else if (event->type() == QEvent::Leave)
-        message.Msg = CM_MOUSELEAVE;
-    else
+    if (event->type() == TMessageEvent::EventType()) {
+        control->Dispatch(static_cast<TMessageEvent *>(event)->Message);
+        return true;
+    }
+    if (event->type() != QEvent::Enter && event->type() != QEvent::Leave)
         return false;
+    TMessage message;
+    message.Msg = event->type() == QEvent::Enter ? CM_MOUSEENTER : CM_MOUSELEAVE;
+    control->Dispatch(message);
     return true;
 }
 
@@ -38,15 +45,8 @@ void TGraphicControl::Dispatch(TMessage &) {}
 
 bool TGraphicControl::event(QEvent *event)
 {
-    if (event->type() == TMessageEvent::EventType()) {
-        Dispatch(static_cast<TMessageEvent *>(event)->Message);
+    if (dispatchMessage(this, event))
         return true;
-    }
-    TMessage message;
-    if (translateEnterLeave(event, message)) {
-        Dispatch(message);
-        return true;
-    }
     return QWidget::event(event);
 }
 
@@ -107,15 +107,8 @@ void TCustomPanel::Dispatch(TMessage &) {}
 
 bool TCustomPanel::event(QEvent *event)
 {
-    if (event->type() == TMessageEvent::EventType()) {
-        Dispatch(static_cast<TMessageEvent *>(event)->Message);
+    if (dispatchMessage(this, event))
         return true;
-    }
-    TMessage message;
-    if (translateEnterLeave(event, message)) {
-        Dispatch(message);
-        return true;
-    }
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
         Fire(OnClick, this);

@@ -33,9 +33,10 @@ public:
     int Tag() const { return FTag; }
     void SetTag(int tag) { FTag = tag; }
 
-protected:
     // Messages not handled by a subclass end here.
     virtual void Dispatch(TMessage &message);
+
+protected:
     bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -67,8 +68,9 @@ public:
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
 
-protected:
     virtual void Dispatch(TMessage &message);
+
+protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     // The panel's own painting: background and bevel.
