@@ -14,6 +14,7 @@
 class TRadioPanel;
 class TPopupForm;
 class TMainMenu;
+class TMenuItem;
 
 class TBoardHighlight : public TGraphicControl
 {
@@ -95,6 +96,7 @@ private:
     QList<QPointer<TBoardHighlight>> Group() const;
     bool CursorInPopup() const;
     void StepMenu(bool forward);
+    bool FindTitleItem(TMenuItem *&entry, int &index) const;
 
     bool FCreatePopup = true;
     // Starts as the enumeration's first value so that the constructor's write

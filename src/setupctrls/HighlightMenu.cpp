@@ -84,11 +84,13 @@ void TBoardHighlight::AddToMenu()
         top->Add(makeTitleItem());
 }
 
-void TBoardHighlight::SetMenuChecked(bool Value)
+// The entry of this circle's type that lists its title, and the title's place
+// in it: the first match, walking the entries in order.
+bool TBoardHighlight::FindTitleItem(TMenuItem *&entry, int &index) const
 {
     TMainMenu *menu = FMainMenu;
     if (!menu)
-        return;
+        return false;
     const QString caption = EntryFor(FHighlightType).caption;
     for (int i = 0; i < menu->Count(); ++i) {
         TMenuItem *top = menu->Items(i);
@@ -96,11 +98,21 @@ void TBoardHighlight::SetMenuChecked(bool Value)
             continue;
         for (int j = 0; j < top->Count(); ++j) {
             if (top->Items(j)->Caption() == FTitle) {
-                top->Items(j)->SetChecked(Value);
-                return;
+                entry = top;
+                index = j;
+                return true;
             }
         }
     }
+    return false;
+}
+
+void TBoardHighlight::SetMenuChecked(bool Value)
+{
+    TMenuItem *entry = nullptr;
+    int index = 0;
+    if (FindTitleItem(entry, index))
+        entry->Items(index)->SetChecked(Value);
 }
 
 void TBoardHighlight::MenuItemClick(TObject *Sender)
@@ -133,27 +145,17 @@ void TBoardHighlight::NextClick(TObject *)
 
 void TBoardHighlight::StepMenu(bool forward)
 {
-    TMainMenu *menu = FMainMenu;
-    if (!menu)
+    TMenuItem *entry = nullptr;
+    int j = 0;
+    if (!FindTitleItem(entry, j))
         return;
-    const QString caption = EntryFor(FHighlightType).caption;
-    for (int i = 0; i < menu->Count(); ++i) {
-        TMenuItem *top = menu->Items(i);
-        if (top->Caption() != caption)
-            continue;
-        const int n = top->Count();
-        for (int j = 0; j < n; ++j) {
-            if (top->Items(j)->Caption() != FTitle)
-                continue;
-            if (FPopup)
-                FPopup->close();
-            const int target = forward ? (j == n - 1 ? 0 : j + 1) : (j == 0 ? n - 1 : j - 1);
-            // An item made by someone else may have no handler at all.
-            if (TMenuItem *item = top->Items(target)) {
-                const TNotifyEvent handler = item->OnClick;
-                Fire(handler, static_cast<TObject *>(this));
-            }
-            return;
-        }
+    if (FPopup)
+        FPopup->close();
+    const int n = entry->Count();
+    const int target = forward ? (j == n - 1 ? 0 : j + 1) : (j == 0 ? n - 1 : j - 1);
+    // An item made by someone else may have no handler at all.
+    if (TMenuItem *item = entry->Items(target)) {
+        const TNotifyEvent handler = item->OnClick;
+        Fire(handler, static_cast<TObject *>(this));
     }
 }
