@@ -104,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"300", "0300", "300", 0x300},
                       AddressCase{"300", "xyz", "300", 0x300},
                       AddressCase{"300", "", "300", 0x300},
+                      // The ligature U+FB00 is not the letters "ff".
+                      AddressCase{"300", "\xEF\xAC\x80", "300", 0x300},
                       AddressCase{nullptr, "0000000000300", "300", 0x300},
                       AddressCase{nullptr, "FFFFFFFF", "3F8", 0x3F8}));
 

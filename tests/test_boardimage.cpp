@@ -1,5 +1,6 @@
 // The board picture: centring by the parent's outer size, the picture's
 // rectangle, auto-size and the setters that only act on a change.
+#include "BoardHighlight.h"
 #include "BoardImage.h"
 #include "Forms.h"
 #include "TestUtil.h"
@@ -206,4 +207,16 @@ TEST(BoardImage, CanAutoSizeFollowsTheAlignment)
     w = h = 5;
     EXPECT_TRUE(empty.CanAutoSize(w, h));
     EXPECT_EQ(QSize(w, h), QSize(5, 5));
+}
+
+TEST(BoardImage, TheTourForgetsAFirstCircleThatIsGone)
+{
+    TBoardImage image;
+    auto *circle = new TBoardHighlight(&image);
+    circle->SetCreatePopup(false);
+    image.SetFirst(circle);
+    EXPECT_EQ(image.First(), circle);
+    delete circle;
+    EXPECT_EQ(image.First(), nullptr);
+    EXPECT_EQ(SendMessage(&image, WM_STARTTOUR), 0); // does nothing, safely
 }

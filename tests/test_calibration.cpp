@@ -7,6 +7,7 @@
 
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -283,6 +284,41 @@ TEST_F(Calibration, ErrorInsideAPassIsReportedOnceAndEndsTheRun)
     Tick();
     EXPECT_EQ(boxes.size(), 1);
     EXPECT_EQ(passes, 1);
+}
+
+// Each handler replaces itself while it runs; the closure that runs must outlive
+// the call. A token held only by the closure tells whether it was destroyed early.
+TEST_F(Calibration, HandlersMayReplaceThemselvesWhileTheyRun)
+{
+    auto beginToken = std::make_shared<int>();
+    auto resultToken = std::make_shared<int>();
+    const std::weak_ptr<int> beginWatch = beginToken, resultWatch = resultToken;
+    bool beginAlive = false, resultAlive = false;
+    sup.SetOnBeginCalib(
+        [s = &sup, w = &beginWatch, alive = &beginAlive, token = std::move(beginToken)](TObject *) {
+            const auto watch = w;
+            bool *const flag = alive;
+            s->SetOnBeginCalib([](TObject *) {});
+            *flag = !watch->expired();
+        });
+    sup.OnGetCalibString = [s = &sup, w = &resultWatch, alive = &resultAlive,
+                            token = std::move(resultToken)](TObject *, std::uint8_t, bool &bad) {
+        const auto watch = w;
+        bool *const flag = alive;
+        s->OnGetCalibString = [](TObject *, std::uint8_t, bool &bad) {
+            bad = false;
+            return QStringLiteral("next");
+        };
+        *flag = !watch->expired();
+        bad = false;
+        return QStringLiteral("first");
+    };
+    sup.StartCalibration();
+    Tick();
+    EXPECT_TRUE(beginAlive);
+    EXPECT_TRUE(resultAlive);
+    EXPECT_EQ(a.channels->itemText(0), "Channel 0\tfirst");
+    EXPECT_EQ(a.channels->itemText(1), "Channel 1\tnext");
 }
 
 TEST_F(Calibration, AtMost256Records)

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -165,6 +166,24 @@ TEST(HighlightMenu, NoMenuOrNoExactBoardImageMeansNoEntries)
     c->PinPopup();
     c->NextClick(c);
     EXPECT_TRUE(OpenAndPinned(c));
+}
+
+TEST(HighlightMenu, MenuWithoutOwnerKeepsItsEntriesAndItems)
+{
+    MenuHost host;
+    auto *menu = new TMainMenu(nullptr);
+    host.board->SetMenu(menu);
+    host.Circle("&Alpha");
+    host.Show();
+    ASSERT_EQ(menu->Count(), 1);
+    QPointer<TMenuItem> entry = menu->Items(0);
+    ASSERT_EQ(entry->Count(), 1);
+    QPointer<TMenuItem> item = entry->Items(0);
+    EXPECT_EQ(entry->Name(), QString("Settings1"));
+    EXPECT_EQ(item->Name(), QString("Alpha1"));
+    delete menu;
+    EXPECT_TRUE(entry.isNull());
+    EXPECT_TRUE(item.isNull());
 }
 
 TEST(HighlightMenu, ChoosingAnItemOpensPinnedAndChoosingAgainCloses)

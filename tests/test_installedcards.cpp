@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -126,6 +127,28 @@ TEST_F(InstalledCards, EveryMakerCardDescribedGivesOneLineEach)
     Build();
     EXPECT_EQ(MemoLines(), QStringList({"Card 0", "Card 1", "Card 2", "Card 3"}));
     EXPECT_EQ(Header(), "TX-7Q Series Setup Program");
+}
+
+// The handler replaces itself while it runs; the closure that runs must outlive
+// the call, and later records go to the new handler.
+TEST_F(InstalledCards, HandlerMayReplaceItselfWhileItRuns)
+{
+    SetCount(2);
+    SetConfig(Records(Makers(2)));
+    auto token = std::make_shared<int>();
+    const std::weak_ptr<int> watch = token;
+    bool alive = false;
+    sup->OnGetCardString = [s = sup, w = &watch, flag = &alive,
+                            token = std::move(token)](TObject *, PPCI_COMMON_CONFIG) {
+        const auto watched = w;
+        bool *const aliveFlag = flag;
+        s->OnGetCardString = [](TObject *, PPCI_COMMON_CONFIG) { return QStringLiteral("next"); };
+        *aliveFlag = !watched->expired();
+        return QStringLiteral("first");
+    };
+    Build();
+    EXPECT_TRUE(alive);
+    EXPECT_EQ(MemoLines(), QStringList({"first", "next"}));
 }
 
 TEST_F(InstalledCards, NothingDescribedIsNotFound)

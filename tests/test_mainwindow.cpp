@@ -4,6 +4,7 @@
 #include "TestUtil.h"
 #include "template.h"
 
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -26,6 +27,17 @@ TEST(MainWindow, OpensMaximisedWithItsCaptionAndTheDrawingCentred)
     // The drawing itself is there, at its own size.
     EXPECT_EQ(form.BoardImage1->Picture().Width(), 600);
     EXPECT_EQ(form.BoardImage1->Picture().Height(), 437);
+}
+
+// Where nothing maximises the window (a bare X server has no window manager),
+// the window still takes the screen's work area when it is first shown.
+TEST(MainWindow, TakesTheWorkAreaEvenWhereNothingMaximisesIt)
+{
+    TMainForm form;
+    form.setWindowState(Qt::WindowNoState);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.frameGeometry(), QGuiApplication::primaryScreen()->availableGeometry());
 }
 
 TEST(MainWindow, RestoredToFiveHundredPixelsTheDrawingMovesLeftOfTheEdge)

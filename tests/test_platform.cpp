@@ -4,10 +4,15 @@
 #include "Application.h"
 #include "Canvas.h"
 #include "Component.h"
+#include "Forms.h"
+#include "StdCtrls.h"
 #include "SysUtils.h"
 #include "TestUtil.h"
 
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
+#include <memory>
 #include <gtest/gtest.h>
 
 // --- Conversions
@@ -104,6 +109,21 @@ TEST(Components, NamesAreFoundWithoutCaseAndMadeUnique)
     EXPECT_EQ(FindComponent(&owner, QStringLiteral("Bias3")), nullptr);
     EXPECT_EQ(UniqueName(&owner, QStringLiteral("Bias")), QStringLiteral("Bias3"));
     EXPECT_EQ(UniqueName(&owner, QStringLiteral("Settings")), QStringLiteral("Settings1"));
+}
+
+TEST(Components, AnEventMayReassignItselfWhileItRuns)
+{
+    TNotifyEvent event;
+    auto alive = std::make_shared<int>(7);
+    int seen = 0;
+    event = [&, alive](TObject *) {
+        event = nullptr; // destroys the stored handler, not the one running
+        seen = *alive;
+    };
+    alive.reset();
+    Fire(event, nullptr);
+    EXPECT_EQ(seen, 7);
+    EXPECT_FALSE(event);
 }
 
 // --- Anchors and alignment
@@ -275,6 +295,48 @@ TEST(Colors, ValuesHoldRedInTheLowestByteAndSystemColorsResolve)
     EXPECT_EQ(ColorToPixel(clRed), 0xFFFF0000u); // pixels hold blue lowest
     const QColor face = QGuiApplication::palette().color(QPalette::Button);
     EXPECT_EQ(ToRgb(clBtnFace), (Rgb{face.red(), face.green(), face.blue()}));
+}
+
+// --- Standard controls
+
+TEST(StandardControls, TypingIntoAComboBoxKeepsTheTypedTextAndSelectsNothing)
+{
+    TComboBox combo;
+    combo.SetItems({QStringLiteral("RS-232"), QStringLiteral("RS-422/485")});
+    QStringList seen;
+    combo.OnChange = [&](TObject *) {
+        seen << QStringLiteral("%1:%2").arg(combo.Text()).arg(combo.ItemIndex());
+    };
+    combo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&combo));
+    combo.lineEdit()->setFocus();
+    // "R" begins both items: nothing may complete it into one of them.
+    QTest::keyClicks(combo.lineEdit(), QStringLiteral("RS"));
+    EXPECT_EQ(seen, QStringList({QStringLiteral("R:-1"), QStringLiteral("RS:-1")}));
+    EXPECT_EQ(combo.Text(), QStringLiteral("RS"));
+}
+
+TEST(Forms, EscapeClicksTheCancelButtonOfItsOwnWindowOnly)
+{
+    TForm main;
+    auto *ownButton = new TButton(main.Client());
+    TForm owned(&main); // a window of its own, though a child of main in Qt's tree
+    auto *ownedButton = new TButton(owned.Client());
+    ownedButton->SetCancel(true);
+    int ownClicks = 0, ownedClicks = 0;
+    ownButton->OnClick = [&](TObject *) { ++ownClicks; };
+    ownedButton->OnClick = [&](TObject *) { ++ownedClicks; };
+    main.Show();
+    owned.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owned));
+    QTest::keyClick(&main, Qt::Key_Escape);
+    EXPECT_EQ(ownedClicks, 0);
+    ownButton->SetCancel(true);
+    QTest::keyClick(&main, Qt::Key_Escape);
+    EXPECT_EQ(ownClicks, 1);
+    QTest::keyClick(&owned, Qt::Key_Escape);
+    EXPECT_EQ(ownedClicks, 1);
+    EXPECT_EQ(ownClicks, 1);
 }
 
 // --- Application: error report and idle event

@@ -87,6 +87,7 @@ void TMainForm::CreateComponents()
     setFont(font);
     SetPosition(poScreenCenter);
     setGeometry(160, 106, 831, 606);
+    SetAlign(this, alClient);
     setWindowState(Qt::WindowMaximized);
 
     // Board picture: the card drawing at its own size.

@@ -28,10 +28,11 @@ bool IsLoading(const QObject *obj);
 void SetDesigning(QObject *obj, bool value);
 void SetLoading(QObject *obj, bool value);
 
-// Calls an event only when it is assigned.
+// Calls an event only when it is assigned. The handler runs from a copy, so
+// that it may reassign the event it was called through.
 template <typename Event, typename... Args>
 void Fire(const Event &event, Args &&...args)
 {
-    if (event)
-        event(std::forward<Args>(args)...);
+    if (const Event handler = event)
+        handler(std::forward<Args>(args)...);
 }

@@ -1,5 +1,6 @@
 #include "Forms.h"
 
+#include "Anchors.h"
 #include "Application.h"
 #include "Menus.h"
 #include "StdCtrls.h"
@@ -10,6 +11,7 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QScreen>
+#include <QWindow>
 
 TForm::TForm(QWidget *owner) : QMainWindow(owner), FClient(new QWidget(this))
 {
@@ -138,6 +140,15 @@ void TForm::applyPosition()
     if (FPlaced)
         return;
     FPlaced = true;
+    // A client-aligned form takes the screen's work area, whether or not a window
+    // manager honours its maximised state (a bare X server has none).
+    if (Align(this) == alClient) {
+        if (QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+            setGeometry(screen->availableGeometry().marginsRemoved(frame));
+        }
+        return;
+    }
     QRect area;
     if (FPosition == poScreenCenter) {
         if (QScreen *screen = QGuiApplication::primaryScreen())
@@ -210,10 +221,12 @@ void TForm::closeEvent(QCloseEvent *event)
 void TForm::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
-        // Escape clicks the first cancel button, in creation order.
+        // Escape clicks the first cancel button, in creation order, of this
+        // window: not one of the windows that it owns.
         const auto buttons = findChildren<TButton *>();
         for (TButton *button : buttons) {
-            if (button->Cancel() && button->isVisible() && button->isEnabled()) {
+            if (button->Cancel() && button->window() == this && button->isVisible() &&
+                button->isEnabled()) {
                 button->Click();
                 return;
             }

@@ -9,7 +9,7 @@ class TForm;
 namespace Screen {
 int Width();
 int Height();
-// The application's forms, in creation order.
+// The application's forms, in no particular order.
 QList<TForm *> Forms();
 // Tests pretend to have another display size; an empty size restores the real one.
 void SetSizeOverride(QSize size);

@@ -12,6 +12,8 @@ TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // Qt completes typed text inline into an item; here the typed text stays as typed.
+    setCompleter(nullptr);
     setCurrentIndex(-1);
     connect(this, &QComboBox::activated, this, [this](int index) {
         FItemIndex = index;

@@ -70,11 +70,14 @@ quint32 TBaseAddress::Mask() const
 
 void TBaseAddress::SetBaseAddressStr(const QString &text)
 {
-    const QString upper = text.toUpper();
+    // Only the ASCII letters change case: a full Unicode mapping would turn a
+    // pasted ligature such as U+FB00 into the digits "FF".
     QString digits;
-    for (const QChar c : upper) {
+    for (const QChar c : text) {
         if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F'))
             digits += c;
+        else if (c >= u'a' && c <= u'f')
+            digits += QChar(c.unicode() - u'a' + u'A');
     }
     if (digits.isEmpty())
         return;

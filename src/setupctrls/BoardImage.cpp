@@ -22,6 +22,16 @@ TBoardImage::~TBoardImage()
     FPicture.OnChange = nullptr;
 }
 
+TBoardHighlight *TBoardImage::First() const
+{
+    return FFirst.data();
+}
+
+void TBoardImage::SetFirst(TBoardHighlight *first)
+{
+    FFirst = first;
+}
+
 void TBoardImage::SetScale(bool scale)
 {
     if (FScale == scale)
@@ -195,7 +205,8 @@ void TBoardImage::WMStartTour(TMessage &message)
     TMessage enter = message;
     enter.Msg = CM_MOUSEENTER;
     Perform(FFirst, enter);
-    FFirst->Click();
+    if (FFirst)
+        FFirst->Click();
     TMessage leave = message;
     leave.Msg = CM_MOUSELEAVE;
     Perform(FFirst, leave);

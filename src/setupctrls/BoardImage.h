@@ -5,6 +5,8 @@
 #include "Controls.h"
 #include "Picture.h"
 
+#include <QPointer>
+
 class TMainMenu;
 class TBoardHighlight;
 
@@ -16,8 +18,8 @@ public:
     ~TBoardImage() override;
 
     // The circle at which the guided tour starts.
-    TBoardHighlight *First() const { return FFirst; }
-    void SetFirst(TBoardHighlight *first) { FFirst = first; }
+    TBoardHighlight *First() const;
+    void SetFirst(TBoardHighlight *first);
     // The main menu into which this image's circles put their entries.
     TMainMenu *Menu() const { return FMenu; }
     void SetMenu(TMainMenu *menu) { FMenu = menu; }
@@ -60,7 +62,8 @@ private:
     void WMStartTour(TMessage &message);
     void watchParent();
 
-    TBoardHighlight *FFirst = nullptr;
+    // Cleared by itself should the circle go first.
+    QPointer<TBoardHighlight> FFirst;
     TMainMenu *FMenu = nullptr;
     bool FCenterOnForm = true;
     bool FScale = true;

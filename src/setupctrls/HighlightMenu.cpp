@@ -41,7 +41,8 @@ void TBoardHighlight::AddToMenu()
     if (!menu)
         return;
     const TypeEntry entry = EntryFor(FHighlightType);
-    QObject *owner = menu->parent();
+    // A menu without an owner keeps the items itself, so that they go with it.
+    QObject *owner = menu->parent() ? menu->parent() : static_cast<QObject *>(menu);
     auto makeTitleItem = [this, owner]() {
         auto *item = new TMenuItem(owner);
         // A title without letters gives no identifier; a name cannot start

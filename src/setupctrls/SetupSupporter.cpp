@@ -381,9 +381,11 @@ bool TSetupSupporter::ListInstalledCards()
         for (qsizetype i = 0; i < records; ++i) {
             const auto *bytes = reinterpret_cast<const unsigned char *>(&buffer[size_t(i)]);
             const unsigned vendor = bytes[0] | (bytes[1] << 8);
-            if (vendor != MakerVendorID || !OnGetCardString)
+            // Copied: the handler may reassign the event while it runs.
+            const TPCIEvent event = OnGetCardString;
+            if (vendor != MakerVendorID || !event)
                 continue;
-            const QString text = OnGetCardString(this, &buffer[size_t(i)]);
+            const QString text = event(this, &buffer[size_t(i)]);
             if (text.isEmpty() || !memo)
                 continue;
             memo->Add(text);
@@ -504,7 +506,9 @@ bool TSetupSupporter::AddCalibControls(const TCalibControls &controls)
 
 void TSetupSupporter::CalibrationPass()
 {
-    Fire(FOnBeginCalib, this);
+    // Copied: the handler may reassign the event while it runs.
+    const TNotifyEvent begin = FOnBeginCalib;
+    Fire(begin, this);
     if (!OnGetCalibString) {
         SetCalibrating(false);
         if (Application)
