@@ -2,6 +2,7 @@
 
 #include "Anchors.h"
 #include "Application.h"
+#include "Canvas.h"
 #include "Menus.h"
 #include "StdCtrls.h"
 
@@ -20,6 +21,9 @@ TForm::TForm(QWidget *owner) : QMainWindow(owner), FClient(new QWidget(this))
     FClient->setObjectName(QString());
     FClient->setAutoFillBackground(true);
     setCentralWidget(FClient);
+    // Forms start with the platform's default form font, which controls moved in
+    // from another form then take on.
+    setFont(TFont().ToQFont());
     SetColor(clBtnFace);
     resize(320, 240);
 }

@@ -128,6 +128,15 @@ void TLabel::SetAutoSize(bool autoSize)
         adjustSize();
 }
 
+// An auto-sized label keeps fitting its text when it takes on another font,
+// as it does when its panel moves into another window.
+void TLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange && FAutoSize)
+        adjustSize();
+}
+
 void TLabel::SetAlignment(TAlignment alignment)
 {
     FAlignment = alignment;

@@ -87,6 +87,9 @@ public:
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment alignment);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     bool FAutoSize = true;
     TAlignment FAlignment = taLeftJustify;
