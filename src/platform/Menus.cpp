@@ -7,10 +7,9 @@
 
 TMenuItem::TMenuItem(QObject *owner) : QObject(owner), FAction(new QAction(this))
 {
-    connect(FAction, &QAction::triggered, this, [this](bool checked) {
+    connect(FAction, &QAction::triggered, this, [this] {
         // Choosing an item never toggles its check mark; only code sets it.
-        if (FAction->isCheckable())
-            FAction->setChecked(!checked);
+        FAction->setChecked(FChecked);
         Fire(OnClick, this);
     });
 }
@@ -38,13 +37,14 @@ void TMenuItem::SetCaption(const QString &caption)
 
 bool TMenuItem::Checked() const
 {
-    return FAction->isChecked();
+    return FChecked;
 }
 
 void TMenuItem::SetChecked(bool checked)
 {
-    if (checked)
-        FAction->setCheckable(true);
+    FChecked = checked;
+    // An unchecked item shows no box, like every item that was never checked.
+    FAction->setCheckable(checked);
     FAction->setChecked(checked);
 }
 

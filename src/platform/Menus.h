@@ -44,6 +44,7 @@ private:
     QMenu *subMenu();
 
     QAction *FAction;
+    bool FChecked = false;
     QMenu *FMenu = nullptr;
     TMenuItem *FParent = nullptr;
     class TMainMenu *FMainMenu = nullptr; // set for top-level items
