@@ -75,3 +75,17 @@ void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';
 }
+
+MessageBoxRecorder::MessageBoxRecorder() : FSaved(Application->MessageBoxHook)
+{
+    Application->MessageBoxHook = [this](const QString &text, const QString &, unsigned f) {
+        texts << text;
+        flags << f;
+        return answer;
+    };
+}
+
+MessageBoxRecorder::~MessageBoxRecorder()
+{
+    Application->MessageBoxHook = FSaved;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers shared by the tests.
 
+#include "Application.h"
 #include "Canvas.h"
 #include "Color.h"
 
@@ -26,6 +27,22 @@ bool WaitFor(const std::function<bool()> &pred, int timeoutMs = 2000);
 // Like WaitFor, but inside a real event loop that blocks while waiting, so the
 // application's idle event fires as it does in the program.
 bool RunLoopUntil(const std::function<bool()> &pred, int timeoutMs = 3000);
+
+// Answers the message-box seam for the life of one test and records what it
+// was shown; the previous answerer returns however the test ends.
+struct MessageBoxRecorder
+{
+    QStringList texts;
+    QList<unsigned> flags;
+    int answer = IDOK;
+    MessageBoxRecorder();
+    ~MessageBoxRecorder();
+    MessageBoxRecorder(const MessageBoxRecorder &) = delete;
+    MessageBoxRecorder &operator=(const MessageBoxRecorder &) = delete;
+
+private:
+    decltype(TApplication::MessageBoxHook) FSaved;
+};
 
 // Readable failures for Qt geometry.
 void PrintTo(const QRect &rect, std::ostream *os);

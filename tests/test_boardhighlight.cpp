@@ -350,22 +350,6 @@ TEST(BoardHighlight, PanelIsSharedWithinOneGroupOnly)
     EXPECT_EQ(c->RadioPanel(), nullptr);
 }
 
-// Replaces the message-box seam for one test and records what it was asked.
-struct DialogRecorder
-{
-    QStringList texts;
-    int answer = IDYES;
-    decltype(TApplication::MessageBoxHook) saved = Application->MessageBoxHook;
-    DialogRecorder()
-    {
-        Application->MessageBoxHook = [this](const QString &text, const QString &, unsigned) {
-            texts << text;
-            return answer;
-        };
-    }
-    ~DialogRecorder() { Application->MessageBoxHook = saved; }
-};
-
 TEST(BoardHighlight, DesignModeReportsRefusalAndAsksToSynchronize)
 {
     Board board;
@@ -383,7 +367,7 @@ TEST(BoardHighlight, DesignModeReportsRefusalAndAsksToSynchronize)
     for (auto *circle : {a, b, b2, c})
         SetDesigning(circle, true);
 
-    DialogRecorder dialogs;
+    MessageBoxRecorder dialogs;
     dialogs.answer = IDYES;
     a->SetRadioPanel(p);
     EXPECT_EQ(dialogs.texts,

@@ -307,19 +307,13 @@ TEST_F(InstalledCards, ReadErrorReachesTheStandardReport)
 {
     SetCount(1);
     SetConfig("x", REG_SZ);
-    QStringList reports;
-    const auto previousHook = Application->MessageBoxHook;
-    Application->MessageBoxHook = [&reports](const QString &text, const QString &, unsigned) {
-        reports << text;
-        return IDOK;
-    };
+    MessageBoxRecorder reports;
     Application->OnIdle = [this](TObject *sender, bool &done) { sup->AppIdle(sender, done); };
     RunLoopUntil([this] { return !Application->OnIdle; });
     // More idle moments: the pass is not retried.
     RunLoopUntil([] { return false; }, 50);
-    Application->MessageBoxHook = previousHook;
     Application->OnIdle = nullptr;
-    EXPECT_EQ(reports, QStringList{"Invalid data type for 'PCICommonConfig'"});
+    EXPECT_EQ(reports.texts, QStringList{"Invalid data type for 'PCICommonConfig'"});
     EXPECT_EQ(main->findChildren<TPCIForm *>().size(), 1);
 }
 

@@ -354,20 +354,14 @@ public:
 
 TEST(ApplicationObject, AnErrorInsideAnEventIsReportedAndTheLoopGoesOn)
 {
-    const auto saved = Application->MessageBoxHook;
-    QString reported;
-    Application->MessageBoxHook = [&](const QString &text, const QString &, unsigned flags) {
-        reported = text;
-        EXPECT_EQ(flags & 0xF0, MB_ICONERROR);
-        return IDOK;
-    };
+    MessageBoxRecorder boxes;
     const int before = Application->ExceptionCount();
     Thrower thrower;
     QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
     QCoreApplication::processEvents();
     EXPECT_EQ(Application->ExceptionCount(), before + 1);
-    EXPECT_EQ(reported, QStringLiteral("boom"));
-    Application->MessageBoxHook = saved;
+    ASSERT_EQ(boxes.texts, QStringList{QStringLiteral("boom")});
+    EXPECT_EQ(boxes.flags.front() & 0xF0, MB_ICONERROR);
 }
 
 TEST(ApplicationObject, IdleHandlerRunsWhenTheLoopWaitsAndMayUnhookItself)

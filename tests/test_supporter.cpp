@@ -492,19 +492,13 @@ TEST_F(Supporter, RefusedTimerIsReportedAndHelpStaysHidden)
 {
     delete sup;
     sup = MakeSupporter<RefusingSupporter>();
-    QStringList reports;
-    const auto previousHook = Application->MessageBoxHook;
-    Application->MessageBoxHook = [&reports](const QString &text, const QString &, unsigned) {
-        reports << text;
-        return IDOK;
-    };
+    MessageBoxRecorder reports;
     Application->OnIdle = [this](TObject *sender, bool &done) { sup->AppIdle(sender, done); };
     RunLoopUntil([this] { return !Application->OnIdle; });
     // Long enough for the help to have come, had a timer run.
     RunLoopUntil([] { return false; }, 250);
-    Application->MessageBoxHook = previousHook;
 
-    EXPECT_EQ(reports, QStringList{"Not enough timers available"});
+    EXPECT_EQ(reports.texts, QStringList{"Not enough timers available"});
     ASSERT_NE(sup->HelpForm(), nullptr);
     EXPECT_EQ(sup->HeaderLabel()->Caption(), "TX-7Q Series Setup Program");
     EXPECT_FALSE(sup->ShowHelpPending());

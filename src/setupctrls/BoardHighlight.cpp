@@ -339,12 +339,7 @@ void TBoardHighlight::CMMouseEnter(TMessage &message)
         ShowPopup();
     if (message.WParam == 1)
         return;
-    if (!ParentIsBoardImage())
-        return;
-    // A snapshot: showing a popup may reorder the parent's children.
-    for (const QPointer<TBoardHighlight> &member : Group())
-        if (member)
-            SendMessage(member, CM_MOUSEENTER, 1, 0);
+    RelayToGroup(CM_MOUSEENTER);
 }
 
 void TBoardHighlight::CMMouseLeave(TMessage &message)
@@ -361,11 +356,19 @@ void TBoardHighlight::CMMouseLeave(TMessage &message)
     }
     if (message.WParam == 1)
         return;
+    RelayToGroup(CM_MOUSELEAVE);
+}
+
+// Passes a mouse notification on to the group, the circle itself included,
+// marked with parameter 1 so that nobody relays it again.
+void TBoardHighlight::RelayToGroup(unsigned msg)
+{
     if (!ParentIsBoardImage())
         return;
+    // A snapshot: showing a popup may reorder the parent's children.
     for (const QPointer<TBoardHighlight> &member : Group())
         if (member)
-            SendMessage(member, CM_MOUSELEAVE, 1, 0);
+            SendMessage(member, msg, 1, 0);
 }
 
 bool TBoardHighlight::CursorInPopup() const

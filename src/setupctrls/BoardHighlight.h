@@ -97,6 +97,7 @@ private:
     bool CursorInPopup() const;
     void StepMenu(bool forward);
     bool FindTitleItem(TMenuItem *&entry, int &index) const;
+    void RelayToGroup(unsigned msg);
 
     bool FCreatePopup = true;
     // Starts as the enumeration's first value so that the constructor's write
