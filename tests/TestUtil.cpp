@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 
 std::ostream &operator<<(std::ostream &os, const Rgb &c)
 {
@@ -88,4 +89,47 @@ MessageBoxRecorder::MessageBoxRecorder() : FSaved(Application->MessageBoxHook)
 MessageBoxRecorder::~MessageBoxRecorder()
 {
     Application->MessageBoxHook = FSaved;
+}
+
+void ModelRing(QImage &image, Rgb rgb, float intensity, bool doubled)
+{
+    const int w1 = image.width() - 1, h1 = image.height() - 1;
+    const float sx = 2.0f / float(w1), sy = 2.0f / float(h1);
+    // The default floating-point environment rounds halves to even.
+    const auto blend = [](int base, int colour, float l) {
+        return int(std::nearbyint(double(base) * double(1.0f - l) + double(colour) * double(l)));
+    };
+    for (int y = 0; y <= h1; ++y) {
+        for (int x = 0; x <= w1; ++x) {
+            const float u = float(x) * sx - 1.0f, v = float(y) * sy - 1.0f;
+            const float e = u * u + v * v;
+            if (e >= 1.0f)
+                continue;
+            QRgb base = image.pixel(x, y);
+            float h = 0.16f;
+            if (!(static_cast<long double>(e) < 0.5929L)) {
+                h = 1.0f - 8.0f * std::fabs(std::sqrt(e) - 0.875f);
+                if (doubled && 2.0f * h > 1.0f) {
+                    base = qRgb(255, 255, 255);
+                    h = 2.0f - 2.0f * h;
+                } else if (doubled) {
+                    h = 2.0f * h;
+                }
+            }
+            const float l = h * intensity;
+            image.setPixel(x, y, qRgb(blend(qRed(base), rgb.r, l), blend(qGreen(base), rgb.g, l),
+                                      blend(qBlue(base), rgb.b, l)));
+        }
+    }
+}
+
+int DifferingPixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return std::max(a.width() * a.height(), b.width() * b.height());
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
+    return count;
 }

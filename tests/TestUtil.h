@@ -49,3 +49,11 @@ void PrintTo(const QRect &rect, std::ostream *os);
 void PrintTo(const QSize &size, std::ostream *os);
 void PrintTo(const QPoint &point, std::ostream *os);
 void PrintTo(const QString &text, std::ostream *os);
+
+// The ring of a highlight circle tinted over the background that `image`
+// holds, written out plainly from the ring's profile rather than shared with
+// the code under test. `rgb` is red, green, blue.
+void ModelRing(QImage &image, Rgb rgb, float intensity, bool doubled);
+// Pixels in which two images of one size differ (all of them when the sizes
+// differ).
+int DifferingPixels(const QImage &a, const QImage &b);

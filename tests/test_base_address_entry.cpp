@@ -191,6 +191,14 @@ TEST_F(BaseEntry, NinthDigitTurnsTheFieldGreyAndEnterRecovers)
     ExpectWindowColour(clWindow);
 }
 
+TEST_F(BaseEntry, ALongPastedTextKeepsItsLastDigits)
+{
+    // Longer than Qt's default limit of 32,767 characters.
+    PasteOver(QString(100000, u'g') + QStringLiteral("208"));
+    Enter();
+    Expect(QStringLiteral("208"), QStringLiteral("208"), QString());
+}
+
 TEST_F(BaseEntry, EnterOnAValidAddressRaisesNoChange)
 {
     int changes = 0;

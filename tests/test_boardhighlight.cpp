@@ -145,6 +145,50 @@ TEST(BoardHighlight, RenderedImagesTakeThePicturePixelsBeneath)
     EXPECT_EQ(circle->IdleImage().size(), QSize(65, 65));
 }
 
+TEST(BoardHighlight, LaterCircleBuildsOverTheRingsPaintedBeforeIt)
+{
+    QImage picture(300, 200, QImage::Format_RGB32);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x)
+            picture.setPixel(x, y, qRgb((x * 5) % 256, (y * 3) % 256, (x + y) % 256));
+    Board board(picture);
+    const QRect aBox(40, 40, 65, 65), bBox(80, 60, 65, 65);
+    TBoardHighlight *a = board.Circle("A", aBox);
+    TBoardHighlight *b = board.Circle("B", bBox, htOptions);
+    board.Show(b);
+    ASSERT_TRUE(a->ImagesBuilt());
+
+    // Painted so far when each circle paints: the picture, then a's idle ring.
+    QImage soFar = picture.copy();
+    const auto expectLooks = [&](TBoardHighlight *c, QRect box, Rgb colour, float idle, float lit) {
+        QImage idleLook = soFar.copy(box), litLook = idleLook.copy(), fullLook = idleLook.copy();
+        ModelRing(idleLook, colour, idle, false);
+        ModelRing(litLook, colour, lit, false);
+        ModelRing(fullLook, colour, 1.0f, true);
+        EXPECT_EQ(DifferingPixels(c->IdleImage(), idleLook), 0) << c->Title().toStdString();
+        EXPECT_EQ(DifferingPixels(c->LitImage(), litLook), 0) << c->Title().toStdString();
+        EXPECT_EQ(DifferingPixels(c->FullImage(), fullLook), 0) << c->Title().toStdString();
+        for (int y = 0; y < box.height(); ++y)
+            for (int x = 0; x < box.width(); ++x)
+                soFar.setPixel(box.x() + x, box.y() + y, idleLook.pixel(x, y));
+    };
+    expectLooks(a, aBox, {255, 255, 0}, 0.5f, 0.75f);
+    expectLooks(b, bBox, {0, 0, 255}, 0.25f, 0.5f);
+    // a's ring (radius 0.875 on its right edge, at (100, 72)) shows in b's
+    // background rather than the bare picture.
+    const QPoint onARing(100 - bBox.x(), 72 - bBox.y());
+    EXPECT_NE(b->IdleImage().pixel(onARing), picture.pixel(100, 72));
+    EXPECT_EQ(Grab(board.image).pixel(100, 72), b->IdleImage().pixel(onARing));
+
+    // Brought to the front, a paints its own look over b where they overlap.
+    a->SetPopupActive(true, true);
+    ASSERT_TRUE(WaitFor([&] { return Grab(board.image).pixel(100, 72) == a->LitImage().pixel(60, 32); }));
+    const QImage shown = Grab(board.image);
+    for (QPoint p : {QPoint(100, 72), QPoint(90, 70), QPoint(104, 100), QPoint(81, 61)})
+        EXPECT_EQ(shown.pixel(p), a->LitImage().pixel(p - aBox.topLeft())) << p.x() << "," << p.y();
+    EXPECT_EQ(shown.pixel(120, 120), b->IdleImage().pixel(QPoint(120, 120) - bBox.topLeft()));
+}
+
 TEST(BoardHighlight, DefaultsAndTypeSetter)
 {
     TBoardHighlight circle;

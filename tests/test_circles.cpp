@@ -82,6 +82,37 @@ TEST_F(Circles, FourteenInTheLayoutOrderWithTheirPanels)
     }
 }
 
+TEST_F(Circles, EachLookIsBuiltOverThePictureAndTheRingsPaintedBefore)
+{
+    // TermA lies over CommProtA: its looks must keep CommProtA's ring.
+    QImage soFar = QImage(":/card.png").convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(soFar.isNull());
+    const QPoint origin = form.BoardImage1->PictureRect().topLeft();
+    for (TBoardHighlight *c : All()) {
+        const QRect box = c->geometry().translated(-origin);
+        QImage idle = soFar.copy(box), lit = idle.copy(), full = idle.copy();
+        ModelRing(idle, {255, 255, 0}, 0.5f, false);
+        ModelRing(lit, {255, 255, 0}, 0.75f, false);
+        ModelRing(full, {255, 255, 0}, 1.0f, true);
+        const std::string name = c->objectName().toStdString();
+        EXPECT_EQ(DifferingPixels(c->IdleImage(), idle), 0) << name;
+        EXPECT_EQ(DifferingPixels(c->LitImage(), lit), 0) << name;
+        EXPECT_EQ(DifferingPixels(c->FullImage(), full), 0) << name;
+        for (int y = 0; y < box.height(); ++y)
+            for (int x = 0; x < box.width(); ++x)
+                soFar.setPixel(box.x() + x, box.y() + y, idle.pixel(x, y));
+    }
+    // And the window shows CommProtA's ring whole where TermA's box covers it.
+    const QImage shown = Grab(form.BoardImage1);
+    const QRect overlap = form.CommProtA->geometry() & form.TermA->geometry();
+    ASSERT_FALSE(overlap.isEmpty());
+    int differing = 0;
+    for (int y = overlap.top(); y <= overlap.bottom(); ++y)
+        for (int x = overlap.left(); x <= overlap.right(); ++x)
+            differing += (shown.pixel(x, y) & 0xFFFFFF) != (soFar.pixel(QPoint(x, y) - origin) & 0xFFFFFF);
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(Circles, MenuListsTheOptionsAfterTheFirstPaint)
 {
     TMainMenu *menu = form.MainMenu1;

@@ -1,6 +1,7 @@
 #include "StdCtrls.h"
 
 #include <QKeyEvent>
+#include <limits>
 
 TButton::TButton(QWidget *parent) : QPushButton(parent)
 {
@@ -60,6 +61,9 @@ void TComboBox::SetItem(int index, const QString &text)
 
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 {
+    // The platform's edit has no length limit unless one is set; Qt's default
+    // would cut a long pasted text.
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, [this] { Fire(OnChange, this); });
 }
 

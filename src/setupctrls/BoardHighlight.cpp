@@ -14,7 +14,11 @@
 #include <QAccessibleWidget>
 #include <QCursor>
 #include <QLabel>
+#include <QHash>
 #include <QPainter>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QSet>
 #include <QStatusBar>
 #include <cmath>
 
@@ -45,6 +49,76 @@ bool isIdentChar(QChar c)
 }
 
 } // namespace
+
+// What a parent of circles has painted so far in its current paint. Its own
+// painting is captured once per paint, at the first circle that paints while
+// some circle still has to build its looks; each circle then lays the look it
+// paints over the capture, so a later circle builds over the rings before it.
+class PaintedSoFar : public QObject
+{
+public:
+    static PaintedSoFar &Of(QWidget *parent)
+    {
+        static QHash<const QWidget *, PaintedSoFar *> registry;
+        PaintedSoFar *&entry = registry[parent];
+        if (!entry) {
+            entry = new PaintedSoFar(parent);
+            QObject::connect(parent, &QObject::destroyed, [parent] { delete registry.take(parent); });
+        }
+        return *entry;
+    }
+
+    // The capture in parent coordinates, or null when no circle needs it.
+    QImage *Surface(const TBoardHighlight *circle)
+    {
+        // A circle painting twice without its parent painting in between is
+        // not part of a paint of the parent (a grab of the circle alone).
+        if (FPainted.contains(circle))
+            return nullptr;
+        FPainted.insert(circle);
+        if (!FDecided) {
+            FDecided = true;
+            if (AnyCircleNeedsRender()) {
+                FSurface = NewBitmap(FParent->width(), FParent->height());
+                FSurface.fill(Qt::black);
+                const QScopedValueRollback capturing(FCapturing, true);
+                FParent->render(&FSurface, QPoint(), QRegion(FParent->rect()),
+                                QWidget::DrawWindowBackground);
+            }
+        }
+        return FSurface.isNull() ? nullptr : &FSurface;
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // Qt paints a parent before its children: a new paint starts here.
+        if (event->type() == QEvent::Paint && !FCapturing) {
+            FDecided = false;
+            FSurface = QImage();
+            FPainted.clear();
+        }
+        return false;
+    }
+
+private:
+    explicit PaintedSoFar(QWidget *parent) : FParent(parent) { parent->installEventFilter(this); }
+
+    bool AnyCircleNeedsRender() const
+    {
+        for (QObject *child : FParent->children())
+            if (IsExactly(child, "TBoardHighlight") &&
+                static_cast<TBoardHighlight *>(child)->NeedsRender())
+                return true;
+        return false;
+    }
+
+    QWidget *FParent;
+    QImage FSurface;
+    bool FDecided = false;
+    bool FCapturing = false;
+    QSet<const TBoardHighlight *> FPainted;
+};
 
 TBoardHighlight::TBoardHighlight(QWidget *parent) : TGraphicControl(parent)
 {
@@ -228,18 +302,25 @@ void TBoardHighlight::DrawRing(QImage &Image, int W1, int H1, TColor Color, floa
 
 void TBoardHighlight::RenderImages()
 {
-    const int w = width(), h = height();
-    FIdleImage = NewBitmap(w, h);
-    FFullImage = NewBitmap(w, h);
-    FLitImage = NewBitmap(w, h);
-    if (w <= 0 || h <= 0)
+    if (FPaintedSoFar) {
+        RenderImagesOver(FPaintedSoFar->copy(geometry()));
         return;
-    // What lies beneath the circle: the parent's own painting of this area,
-    // without the parent's children (this circle and its siblings).
-    QImage beneath = NewBitmap(w, h);
-    beneath.fill(Qt::black);
-    if (QWidget *parent = parentWidget())
-        parent->render(&beneath, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
+    }
+    // Outside a paint nothing has been painted so far: take the parent's own
+    // painting, without its children.
+    const int w = width(), h = height();
+    QImage beneath = NewBitmap(std::max(w, 0), std::max(h, 0));
+    if (w > 0 && h > 0) {
+        beneath.fill(Qt::black);
+        if (QWidget *parent = parentWidget())
+            parent->render(&beneath, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
+    }
+    RenderImagesOver(beneath);
+}
+
+void TBoardHighlight::RenderImagesOver(const QImage &beneath)
+{
+    const int w = width(), h = height();
     struct Look
     {
         QImage *image;
@@ -250,9 +331,18 @@ void TBoardHighlight::RenderImages()
                           {&FFullImage, FFullIntensity, true},
                           {&FLitImage, FLitIntensity, false}};
     for (const Look &look : looks) {
+        if (w <= 0 || h <= 0) {
+            *look.image = NewBitmap(0, 0);
+            continue;
+        }
         *look.image = beneath.copy();
         DrawRing(*look.image, w - 1, h - 1, FRingColor, look.intensity, look.doubled);
     }
+}
+
+bool TBoardHighlight::NeedsRender() const
+{
+    return IsDesigning(this) || !FImagesBuilt || FImagesStale;
 }
 
 void TBoardHighlight::paintEvent(QPaintEvent *)
@@ -269,6 +359,10 @@ void TBoardHighlight::resizeEvent(QResizeEvent *event)
 
 void TBoardHighlight::Paint()
 {
+    QWidget *parent = parentWidget();
+    QImage *soFar = parent ? PaintedSoFar::Of(parent).Surface(this) : nullptr;
+    FPaintedSoFar = soFar;
+    const auto done = qScopeGuard([this] { FPaintedSoFar = nullptr; });
     if (IsDesigning(this)) {
         RenderImages();
     } else if (!FImagesBuilt) {
@@ -282,6 +376,11 @@ void TBoardHighlight::Paint()
     const QImage &image = FPopupActive && FEntered   ? FFullImage
                           : FPopupActive || FEntered ? FLitImage
                                                      : FIdleImage;
+    if (soFar) {
+        QPainter over(soFar);
+        over.setCompositionMode(QPainter::CompositionMode_Source);
+        over.drawImage(pos(), image);
+    }
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, image);

@@ -15,6 +15,7 @@ class TRadioPanel;
 class TPopupForm;
 class TMainMenu;
 class TMenuItem;
+class PaintedSoFar;
 
 class TBoardHighlight : public TGraphicControl
 {
@@ -55,7 +56,8 @@ public:
     void PreviousClick(TObject *Sender);
     void NextClick(TObject *Sender);
 
-    // Renders the three looks over what the parent paints beneath the circle.
+    // Renders the three looks over what has been painted beneath the circle so
+    // far in this paint; outside a paint, over the parent's own painting.
     void RenderImages();
     // Tints the ring over the background that Image already holds.
     static void DrawRing(QImage &Image, int W1, int H1, TColor Color, float Intensity,
@@ -86,7 +88,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    friend class PaintedSoFar;
+
     void Paint();
+    void RenderImagesOver(const QImage &beneath);
+    // The looks must be (re)built at the next paint.
+    bool NeedsRender() const;
     void PrepareAtFirstPaint();
     void AddToMenu();
     void CMMouseEnter(TMessage &message);
@@ -121,6 +128,8 @@ private:
     bool FImagesBuilt = false;
     // A type or size change after the images were built re-renders them.
     bool FImagesStale = false;
+    // What the parent has painted so far, while this circle paints.
+    QImage *FPaintedSoFar = nullptr;
 
     TPopupForm *FPopup = nullptr;
     bool FPinned = false;
