@@ -352,6 +352,31 @@ public:
     }
 };
 
+TEST(Forms, ToolWindowsAndDialogsAskForACloseBoxOnly)
+{
+    struct Case
+    {
+        TFormBorderStyle style;
+        bool tool, closeOnly;
+    };
+    for (Case c : {Case{bsSizeToolWin, true, true}, Case{bsToolWindow, true, true},
+                   Case{bsDialog, false, true}, Case{bsSizeable, false, false}}) {
+        TForm form;
+        form.SetFormStyle(fsStayOnTop);
+        form.SetBorderStyle(bsSizeToolWin);
+        form.SetBorderStyle(c.style);
+        const Qt::WindowFlags flags = form.windowFlags();
+        EXPECT_EQ(form.windowType(), c.tool ? Qt::Tool : Qt::Window) << c.style;
+        EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint) << c.style;
+        EXPECT_EQ(bool(flags & Qt::CustomizeWindowHint), c.closeOnly) << c.style;
+        if (c.closeOnly) {
+            EXPECT_TRUE(flags & Qt::WindowTitleHint) << c.style;
+            EXPECT_TRUE(flags & Qt::WindowCloseButtonHint) << c.style;
+            EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << c.style;
+        }
+    }
+}
+
 TEST(ApplicationObject, AnErrorInsideAnEventIsReportedAndTheLoopGoesOn)
 {
     MessageBoxRecorder boxes;

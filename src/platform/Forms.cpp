@@ -49,7 +49,18 @@ void TForm::SetBorderStyle(TFormBorderStyle style)
 {
     FBorderStyle = style;
     const bool visible = isVisible();
-    setWindowFlag(Qt::Tool, style == bsSizeToolWin || style == bsToolWindow);
+    // Tool windows and dialogs have a caption with a close box only; asking
+    // for exactly that keeps window managers from adding minimise and
+    // maximise buttons that squeeze a small caption.
+    const bool tool = style == bsSizeToolWin || style == bsToolWindow;
+    const bool closeOnly = tool || style == bsDialog;
+    Qt::WindowFlags flags = windowFlags() & ~(Qt::WindowType_Mask | Qt::WindowMinMaxButtonsHint |
+                                              Qt::WindowCloseButtonHint | Qt::WindowTitleHint |
+                                              Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint);
+    flags |= tool ? Qt::Tool : Qt::Window;
+    if (closeOnly)
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
     if (visible)
         show();
 }
