@@ -20,6 +20,7 @@
 #include <QScopedValueRollback>
 #include <QSet>
 #include <QStatusBar>
+#include <cfenv>
 #include <cmath>
 
 namespace {
@@ -32,6 +33,29 @@ QAccessibleInterface *accessibleCircle(const QString &className, QObject *object
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     return nullptr;
 }
+
+// Rounds to the nearest integer in the rounding mode in force, which
+// DrawRing makes the even one: adding 1.5 * 2^52 leaves no fraction bits, so
+// the addition itself rounds, once. Exact for |value| < 2^51.
+inline int RoundInMode(double value)
+{
+    constexpr double shift = 6755399441055744.0;
+    return int((value + shift) - shift);
+}
+
+// Holds round-to-nearest-even for the life of one ring instead of switching
+// the mode around every colour byte.
+class RoundToNearest
+{
+public:
+    RoundToNearest() : FSaved(std::fegetround()) { std::fesetround(FE_TONEAREST); }
+    ~RoundToNearest() { std::fesetround(FSaved); }
+    RoundToNearest(const RoundToNearest &) = delete;
+    RoundToNearest &operator=(const RoundToNearest &) = delete;
+
+private:
+    int FSaved;
+};
 
 bool isAsciiLetter(QChar c)
 {
@@ -251,10 +275,20 @@ void TBoardHighlight::DrawRing(QImage &Image, int W1, int H1, TColor Color, floa
         return;
     const TColor rgb = ColorToRGB(Color);
     // Pixel byte order: blue lowest; the colour's matching bytes in that order.
-    const int colour[3] = {int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF)};
+    const double colour[3] = {double((rgb >> 16) & 0xFF), double((rgb >> 8) & 0xFF), double(rgb & 0xFF)};
     // Every step is a 32-bit float, rounded before it is used further.
     const float sx = 2.0f / float(W1);
     const float sy = 2.0f / float(H1);
+    // The disc's bound 0.5929 at extended precision: an e that rounds to
+    // 0.5929 in float lies just below it and still counts as inside, so the
+    // float bound is the first float above it.
+    static const float discBound = [] {
+        float f = 0.5929f;
+        if (static_cast<long double>(f) < 0.5929L)
+            f = std::nextafter(f, 1.0f);
+        return f;
+    }();
+    const RoundToNearest evenHalves;
     for (int y = 0; y <= H1; ++y) {
         auto *row = reinterpret_cast<quint32 *>(Image.scanLine(y));
         const float sv = float(y) * sy;
@@ -269,9 +303,7 @@ void TBoardHighlight::DrawRing(QImage &Image, int W1, int H1, TColor Color, floa
                 continue;
             quint32 base = row[x];
             float h;
-            // Compared at extended precision: an e that rounds to 0.5929 in
-            // float is still inside the disc.
-            if (static_cast<long double>(e) < 0.5929L) {
+            if (e < discBound) {
                 h = 0.16f;
             } else {
                 const float r = std::sqrt(e);
@@ -289,11 +321,11 @@ void TBoardHighlight::DrawRing(QImage &Image, int W1, int H1, TColor Color, floa
             }
             const float l = h * Intensity;
             const float m = 1.0f - l;
+            const double dl = double(l), dm = double(m);
             quint32 out = base & 0xFF000000u;
             for (int i = 0; i < 3; ++i) {
                 const double b = double((base >> (8 * i)) & 0xFF);
-                const double blended = b * double(m) + double(colour[i]) * double(l);
-                out |= quint32(Round(blended) & 0xFF) << (8 * i);
+                out |= quint32(RoundInMode(b * dm + colour[i] * dl) & 0xFF) << (8 * i);
             }
             row[x] = out;
         }
