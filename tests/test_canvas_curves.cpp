@@ -26,8 +26,8 @@ struct CurveCase
     std::string Call() const
     {
         std::ostringstream s;
-        s << (shape == 'E' ? "Ellipse(" : "RoundRect(") << x1 << ", " << y1 << ", " << x2
-          << ", " << y2;
+        s << (shape == 'E' ? "Ellipse(" : "RoundRect(") << x1 << ", " << y1 << ", " << x2 << ", "
+          << y2;
         if (shape == 'R')
             s << ", " << cornerW << ", " << cornerH;
         s << ") " << (pen ? "pen" : "clear pen") << ", " << (brush ? "brush" : "clear brush");
@@ -64,8 +64,7 @@ std::string DecodeRow(const std::string &line)
 
 std::vector<CurveCase> LoadCases()
 {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "data" /
-                     "canvas-curves.txt");
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "data" / "canvas-curves.txt");
     std::vector<CurveCase> cases;
     std::string line;
     while (std::getline(in, line)) {
@@ -101,9 +100,8 @@ bool PaintsOutsideItsBoxInTheReference(const CurveCase &c)
 {
     const int corners[][2] = {{9, 9}, {3, 30}, {7, 34}, {6, 30}, {100, 100}};
     return c.shape == 'R' && c.x1 == 2 && c.y1 == 2 && c.x2 == 5 && c.y2 == 32 && c.brush &&
-           std::any_of(std::begin(corners), std::end(corners), [&](const int *k) {
-               return k[0] == c.cornerW && k[1] == c.cornerH;
-           });
+           std::any_of(std::begin(corners), std::end(corners),
+                       [&](const int *k) { return k[0] == c.cornerW && k[1] == c.cornerH; });
 }
 
 std::vector<std::string> Draw(const CurveCase &c)
