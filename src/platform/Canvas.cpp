@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 int ScreenPixelsPerInch()
 {
@@ -35,90 +37,177 @@ QImage NewBitmap(int width, int height)
     return image;
 }
 
-template <typename Inside>
-void TCanvas::drawShape(int x1, int y1, int x2, int y2, Inside inside)
+void TCanvas::penRun(QRgb *line, int from, int to)
 {
-    if (x2 < x1)
-        std::swap(x1, x2);
-    if (y2 < y1)
-        std::swap(y1, y2);
-    const int left = std::max(x1, 0), top = std::max(y1, 0);
-    const int right = std::min(x2, FImage->width()), bottom = std::min(y2, FImage->height());
+    from = std::max(from, 0);
+    to = std::min(to, FImage->width() - 1);
+    if (from > to)
+        return;
+    if (Pen.Style == psSolid) {
+        std::fill(line + from, line + to + 1, ColorToPixel(Pen.Color));
+        return;
+    }
+    // A dashed pen draws 4 of every 6 outline pixels; only design aids use it.
+    const QRgb penPixel = ColorToPixel(Pen.Color), brushPixel = ColorToPixel(Brush.Color);
+    for (int x = from; x <= to; ++x) {
+        if ((FDash++ % 6) < 4)
+            line[x] = penPixel;
+        else if (Brush.Style != bsClear)
+            line[x] = brushPixel;
+    }
+}
+
+void TCanvas::brushRun(QRgb *line, int from, int to)
+{
+    from = std::max(from, 0);
+    to = std::min(to, FImage->width() - 1);
+    if (Brush.Style != bsClear && from <= to)
+        std::fill(line + from, line + to + 1, ColorToPixel(Brush.Color));
+}
+
+void TCanvas::drawBox(int x1, int y1, int x2, int y2)
+{
+    FDash = 0;
+    if (x2 <= x1 || y2 <= y1)
+        return;
     const bool outline = Pen.Style != psClear;
-    const bool fill = Brush.Style != bsClear;
-    const QRgb penPixel = ColorToPixel(Pen.Color);
-    const QRgb brushPixel = ColorToPixel(Brush.Color);
-    auto in = [&](int x, int y) { return x >= x1 && x < x2 && y >= y1 && y < y2 && inside(x, y); };
-    int dash = 0;
-    for (int y = top; y < bottom; ++y) {
+    for (int y = std::max(y1, 0); y < std::min(y2, FImage->height()); ++y) {
         auto *line = reinterpret_cast<QRgb *>(FImage->scanLine(y));
-        for (int x = left; x < right; ++x) {
-            if (!in(x, y))
-                continue;
-            const bool edge = !in(x - 1, y) || !in(x + 1, y) || !in(x, y - 1) || !in(x, y + 1);
-            if (edge && outline) {
-                // A dashed pen draws 4 of every 6 edge pixels; only design aids use it.
-                if (Pen.Style == psSolid || (dash++ % 6) < 4)
-                    line[x] = penPixel;
-                else if (fill)
-                    line[x] = brushPixel;
-            } else if (fill) {
-                line[x] = brushPixel;
-            }
+        if (outline && (y == y1 || y == y2 - 1)) {
+            penRun(line, x1, x2 - 1);
+        } else if (outline) {
+            penRun(line, x1, x1);
+            brushRun(line, x1 + 1, x2 - 2);
+            if (x2 - 1 > x1)
+                penRun(line, x2 - 1, x2 - 1);
+        } else {
+            brushRun(line, x1, x2 - 1);
         }
     }
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
-    drawShape(x1, y1, x2, y2, [](int, int) { return true; });
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    drawBox(x1, y1, x2, y2);
 }
 
 namespace {
 
-// Pixel centres inside the ellipse inscribed in the box [x1, x2) x [y1, y2).
-struct EllipseTest
+// The outline of a curve in the upper half of a w x h box (w, h >= 3), row by row
+// from the top. It is the integer midpoint walk along the ellipse through the
+// centres of the box's edge pixels, from the middle of its left side up to the
+// top: each step goes up, right, or both, whichever keeps the error term
+// smallest, so the outline is 8-connected and every pixel is decided exactly.
+// The walk ends when it reaches the middle column, which leaves the tips of very
+// narrow ellipses open; the classic rasteriser does the same.
+std::vector<TCanvas::CurveRow> QuarterEllipse(int w, int h)
 {
-    double cx, cy, rx, ry;
-    EllipseTest(double x1, double y1, double x2, double y2)
-        : cx((x1 + x2) / 2), cy((y1 + y2) / 2), rx((x2 - x1) / 2), ry((y2 - y1) / 2)
-    {
+    const qint64 a = w - 1, b = h - 1, odd = b & 1;
+    qint64 dx = 4 * (1 - a) * b * b, dy = 4 * (odd + 1) * a * a;
+    qint64 err = dx + dy + odd * a * a;
+    std::vector<TCanvas::CurveRow> rows(size_t((h - 1) / 2 + 1));
+    int y = (h - 1) / 2;
+    for (qint64 x = 0, mirror = a; x <= mirror;) {
+        if (y >= 0) {
+            TCanvas::CurveRow &row = rows[size_t(y)];
+            if (row.outer < 0)
+                row.outer = int(x);
+            row.inner = int(x);
+        }
+        const qint64 e2 = 2 * err;
+        if (e2 <= dy) {
+            --y;
+            dy += 8 * a * a;
+            err += dy;
+        }
+        if (e2 >= dx) {
+            ++x;
+            --mirror;
+            dx += 8 * b * b;
+            err += dx;
+        }
     }
-    bool operator()(int x, int y) const
-    {
-        if (rx <= 0 || ry <= 0)
-            return false;
-        const double u = (x + 0.5 - cx) / rx, v = (y + 0.5 - cy) / ry;
-        return u * u + v * v <= 1.0;
-    }
-};
+    return rows;
+}
 
 } // namespace
 
+void TCanvas::drawSquareCurve(int x1, int y1, int x2, int y2)
+{
+    // Without a bend the curve is its box, but a clear pen leaves the last column
+    // and row unfilled, and a single pixel stays blank.
+    if (Pen.Style == psClear)
+        drawBox(x1, y1, x2 - 1, y2 - 1);
+    else if (x2 - x1 > 1 || y2 - y1 > 1)
+        drawBox(x1, y1, x2, y2);
+}
+
+template <typename RowAt>
+void TCanvas::drawCurve(int x1, int y1, int x2, int y2, RowAt rowAt)
+{
+    FDash = 0;
+    const bool outline = Pen.Style != psClear;
+    for (int y = std::max(y1, 0); y < std::min(y2, FImage->height()); ++y) {
+        const CurveRow row = rowAt(y - y1);
+        if (row.outer < 0)
+            continue;
+        auto *line = reinterpret_cast<QRgb *>(FImage->scanLine(y));
+        // The right half mirrors the left one.
+        const int left = x1 + row.outer, right = x2 - 1 - row.outer;
+        const int innerLeft = x1 + row.inner, innerRight = x2 - 1 - row.inner;
+        if (!outline) {
+            brushRun(line, left, right);
+        } else if (innerLeft + 1 >= innerRight) {
+            penRun(line, left, right);
+        } else {
+            penRun(line, left, innerLeft);
+            brushRun(line, innerLeft + 1, innerRight - 1);
+            penRun(line, innerRight, right);
+        }
+    }
+}
+
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
-    drawShape(x1, y1, x2, y2, EllipseTest(x1, y1, x2, y2));
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    const int w = x2 - x1, h = y2 - y1;
+    if (w <= 2 || h <= 2) {
+        drawSquareCurve(x1, y1, x2, y2);
+        return;
+    }
+    const std::vector<CurveRow> quarter = QuarterEllipse(w, h);
+    drawCurve(x1, y1, x2, y2, [&](int y) { return quarter[size_t(std::min(y, h - 1 - y))]; });
 }
 
 void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight)
 {
-    const int w = std::min(cornerWidth, x2 - x1), h = std::min(cornerHeight, y2 - y1);
-    // Each corner is a quarter of a w x h ellipse tucked into that corner.
-    const EllipseTest topLeft(x1, y1, x1 + w, y1 + h), topRight(x2 - w, y1, x2, y1 + h);
-    const EllipseTest bottomLeft(x1, y2 - h, x1 + w, y2), bottomRight(x2 - w, y2 - h, x2, y2);
-    const double midX = x1 + w / 2.0, midY = y1 + h / 2.0;
-    const double midX2 = x2 - w / 2.0, midY2 = y2 - h / 2.0;
-    drawShape(x1, y1, x2, y2, [&](int x, int y) {
-        const double px = x + 0.5, py = y + 0.5;
-        if (px < midX && py < midY)
-            return topLeft(x, y);
-        if (px > midX2 && py < midY)
-            return topRight(x, y);
-        if (px < midX && py > midY2)
-            return bottomLeft(x, y);
-        if (px > midX2 && py > midY2)
-            return bottomRight(x, y);
-        return true;
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    const int w = x2 - x1, h = y2 - y1;
+    const int cw = std::min(cornerWidth, w), ch = std::min(cornerHeight, h);
+    if (cw <= 2 || ch <= 2) {
+        drawSquareCurve(x1, y1, x2, y2);
+        return;
+    }
+    // Each corner is a quarter of the cw x ch ellipse; straight sides join them.
+    std::vector<CurveRow> quarter = QuarterEllipse(cw, ch);
+    const auto top = std::find_if(quarter.begin(), quarter.end(),
+                                  [](const CurveRow &row) { return row.outer >= 0; });
+    if (top != quarter.end())
+        top->inner = w; // the top and bottom sides are one straight run of the pen
+    const int cornerRows = int(quarter.size());
+    drawCurve(x1, y1, x2, y2, [&](int y) {
+        const int fromEdge = std::min(y, h - 1 - y);
+        return fromEdge < cornerRows ? quarter[size_t(fromEdge)] : CurveRow{0, 0};
     });
 }
 

@@ -2,9 +2,10 @@
 // A drawing surface over a 32-bit image with the raster rules the components are
 // specified in: a box (x1, y1, x2, y2) covers x1..x2-1 and y1..y2-1; outlines are
 // solid 1-pixel pens drawn on the box's edge pixels; a clear pen draws no outline
-// and a clear brush no fill. Shapes are rasterised here, pixel by pixel, so that
-// the results are exact and do not depend on QPainter's antialiasing rules.
-// Text goes through QPainter on the same image.
+// and a clear brush no fill. Ellipses and rounded corners follow the classic
+// platform's integer rasteriser pixel for pixel. Shapes are rasterised here, row
+// by row, so that the results are exact and do not depend on QPainter's
+// antialiasing rules. Text goes through QPainter on the same image.
 
 #include "Color.h"
 
@@ -73,9 +74,21 @@ public:
     TColor Pixel(int x, int y) const;
     void SetPixel(int x, int y, TColor color);
 
+    // One row of a curved outline, counted from the left of its box: the pen covers
+    // outer..inner and the mirror image of that run; outer < 0 leaves the row blank.
+    struct CurveRow
+    {
+        int outer = -1, inner = -1;
+    };
+
 private:
-    template <typename Inside>
-    void drawShape(int x1, int y1, int x2, int y2, Inside inside);
+    void penRun(QRgb *line, int from, int to);
+    void brushRun(QRgb *line, int from, int to);
+    void drawBox(int x1, int y1, int x2, int y2);
+    void drawSquareCurve(int x1, int y1, int x2, int y2);
+    template <typename RowAt>
+    void drawCurve(int x1, int y1, int x2, int y2, RowAt rowAt);
 
     QImage *FImage;
+    int FDash = 0;
 };
