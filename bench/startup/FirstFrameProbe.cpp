@@ -54,7 +54,8 @@ class FirstFrameProbePlugin : public QGenericPlugin
 public:
     QObject *create(const QString &, const QString &) override
     {
-        auto *probe = new Probe(qApp);
+        // The application deletes the objects its generic plugins create.
+        auto *probe = new Probe;
         qApp->installEventFilter(probe);
         return probe;
     }
