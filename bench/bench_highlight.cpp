@@ -19,13 +19,17 @@ QList<TBoardHighlight *> Circles(const TMainForm &form)
     return circles;
 }
 
-// The per-pixel ring arithmetic alone, over a fixed background.
+// The per-pixel ring arithmetic alone, over a fixed background; the items
+// are pixels, so the time per item is the time per pixel.
 void BM_DrawRingFourteenCircles(benchmark::State &state)
 {
     TMainForm form;
     QList<QSize> sizes;
-    for (TBoardHighlight *c : Circles(form))
+    qint64 pixels = 0;
+    for (TBoardHighlight *c : Circles(form)) {
         sizes << c->size();
+        pixels += 3 * c->width() * c->height();
+    }
     for (auto _ : state) {
         for (const QSize &size : sizes) {
             for (const auto &[intensity, doubled] :
@@ -38,11 +42,25 @@ void BM_DrawRingFourteenCircles(benchmark::State &state)
             }
         }
     }
+    state.SetItemsProcessed(state.iterations() * pixels);
 }
 BENCHMARK(BM_DrawRingFourteenCircles);
 
-// The whole first-paint rendering: capturing the picture beneath each circle
-// and drawing its three rings.
+// One large ring, where the per-pixel cost dominates everything around it.
+void BM_DrawRingPerPixel(benchmark::State &state)
+{
+    QImage image = NewBitmap(256, 256);
+    for (auto _ : state) {
+        image.fill(Qt::darkGreen);
+        TBoardHighlight::DrawRing(image, 255, 255, clYellow, 1.0f, true);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * 256 * 256);
+}
+BENCHMARK(BM_DrawRingPerPixel);
+
+// The whole first-paint rendering outside a paint: capturing the picture
+// beneath each circle and drawing its three rings.
 void BM_RenderImagesFourteenCircles(benchmark::State &state)
 {
     TMainForm form;
