@@ -105,9 +105,9 @@ LinuxPortLines MakeLinuxPortLines(const TtyChoice &tty, std::uint32_t baseAddres
     switch (tty.How) {
     case TtyChoice::Driver:
         if (tty.Offered >= 0 && tty.PortB >= tty.Offered)
-            lines.TtyNote = QStringLiteral("The kernel offers %1 serial devices; boot it with "
+            lines.TtyNote = QStringLiteral("The kernel stops at ttyS%1; boot it with "
                                            "8250.nr_uarts=%2 to get ttyS%3.")
-                                .arg(tty.Offered)
+                                .arg(tty.Offered - 1)
                                 .arg(tty.PortB + 1)
                                 .arg(tty.PortB);
         break;
