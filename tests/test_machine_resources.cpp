@@ -41,7 +41,8 @@ struct InterruptsCase
 };
 
 class Interrupts : public ::testing::TestWithParam<InterruptsCase>
-{};
+{
+};
 
 TEST_P(Interrupts, GiveTheLegacyLinesInUse)
 {
@@ -65,20 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
                         {15, "ide1"}}},
         // Rows below 16 are the lines themselves, the timer's override to pin 2
         // included; pin 16 and the MSI rows are no legacy lines.
-        InterruptsCase{"modern_interrupts",
-                       {{0, "timer"},
-                        {1, "i8042"},
-                        {3, "ttyS1"},
-                        {8, "rtc0"},
-                        {9, "acpi"},
-                        {12, "i8042"}}},
-        InterruptsCase{"qemu_interrupts",
-                       {{0, "timer"},
-                        {1, "i8042"},
-                        {4, "ttyS0"},
-                        {8, "rtc0"},
-                        {9, "acpi"},
-                        {12, "i8042"}}},
+        InterruptsCase{
+            "modern_interrupts",
+            {{0, "timer"}, {1, "i8042"}, {3, "ttyS1"}, {8, "rtc0"}, {9, "acpi"}, {12, "i8042"}}},
+        InterruptsCase{
+            "qemu_interrupts",
+            {{0, "timer"}, {1, "i8042"}, {4, "ttyS0"}, {8, "rtc0"}, {9, "acpi"}, {12, "i8042"}}},
         // Numbered freely from 24: only the I/O APIC pin tells the line.
         InterruptsCase{"microvm_interrupts", {{5, "ACPI:Ged"}, {6, "ACPI:Ged"}, {4, "ttyS0"}}},
         // The older format joins chip and trigger and shows no pin.
@@ -202,7 +195,8 @@ struct NoteCase
 };
 
 class Notes : public ::testing::TestWithParam<NoteCase>
-{};
+{
+};
 
 TEST_P(Notes, NameWhatOverlaps)
 {
@@ -218,8 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Nothing known about the machine: the classic map alone.
         NoteCase{"", "", 0x200, 4, "200-207 is the classic game port range",
                  "IRQ4 is the classic COM1/COM3 line"},
-        NoteCase{"", "", 0x100, 10, "", ""},
-        NoteCase{"", "", 0x2E0, std::nullopt, "", ""},
+        NoteCase{"", "", 0x100, 10, "", ""}, NoteCase{"", "", 0x2E0, std::nullopt, "", ""},
         NoteCase{"", "", 0x2F8, 3, "2F8-2FF is the classic COM2 range",
                  "IRQ3 is the classic COM2/COM4 line"},
         // The floppy and primary IDE share 3F0-3F7; the lower range is named.
@@ -253,8 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"oldpic_ioports", "oldpic_interrupts", 0x220, 11,
                  "220-22F is in use on this machine by soundblaster",
                  "IRQ11 is in use on this machine by usb-uhci"},
-        NoteCase{"oldpic_ioports", "oldpic_interrupts", 0x3F0, 6, "3F6 is in use on this machine by ide0",
-                 "IRQ6 is the classic floppy line"},
+        NoteCase{"oldpic_ioports", "oldpic_interrupts", 0x3F0, 6,
+                 "3F6 is in use on this machine by ide0", "IRQ6 is the classic floppy line"},
         // Row 26, pin 4. The PCI bus window around everything is no device.
         NoteCase{"microvm_ioports", "microvm_interrupts", 0x300, 4, "",
                  "IRQ4 is in use on this machine by ttyS0"},
@@ -283,9 +276,10 @@ TEST(NotesTest, LongDeviceNamesAreShortened)
 
 TEST(NotesTest, StayShortForEveryChoiceOnEveryMachine)
 {
-    for (const auto &[io, irq] :
-         {std::pair{"", ""}, {"modern_ioports", "modern_interrupts"},
-          {"oldpic_ioports", "oldpic_interrupts"}, {"qemu_ioports", "qemu_interrupts"}}) {
+    for (const auto &[io, irq] : {std::pair{"", ""},
+                                  {"modern_ioports", "modern_interrupts"},
+                                  {"oldpic_ioports", "oldpic_interrupts"},
+                                  {"qemu_ioports", "qemu_interrupts"}}) {
         const MachineResources machine = Machine(io, irq);
         for (std::uint32_t base = 0x100; base <= 0x3F0; base += 8)
             EXPECT_LE(BaseAddressNote(base, machine).size(), 60) << io << " " << base;

@@ -25,9 +25,8 @@ QByteArray DriverRows(int used, int unknown)
 {
     QByteArray text = "serinfo:1.0 driver revision:\n";
     for (int n = 0; n < used + unknown; ++n)
-        text += QByteArray::number(n) +
-                (n < used ? ": uart:16550A port:000003F8 irq:4 tx:0 rx:0\n"
-                          : ": uart:unknown port:00000000 irq:0\n");
+        text += QByteArray::number(n) + (n < used ? ": uart:16550A port:000003F8 irq:4 tx:0 rx:0\n"
+                                                  : ": uart:unknown port:00000000 irq:0\n");
     return text;
 }
 
@@ -49,8 +48,9 @@ TEST(TtyFromDriver, TakesTheFirstTwoFreeThenNumbersPastTheList)
 TEST(TtyFromDriver, TrustsNoCutRowAndNoGarbage)
 {
     // The last row lost its end: it might have said 16550A.
-    EXPECT_EQ(TtyFromDriver("0: uart:16550A port:000003F8 irq:4\n1: uart:unknown port:0\n2: uart:unkn"),
-              (TtyChoice{1, 2, TtyChoice::Driver, 2}));
+    EXPECT_EQ(
+        TtyFromDriver("0: uart:16550A port:000003F8 irq:4\n1: uart:unknown port:0\n2: uart:unkn"),
+        (TtyChoice{1, 2, TtyChoice::Driver, 2}));
     EXPECT_EQ(TtyFromDriver(ProcFixture("empty")), std::nullopt);
     EXPECT_EQ(TtyFromDriver(ProcFixture("garbage")), std::nullopt);
     EXPECT_EQ(TtyFromDriver("serinfo:1.0 driver revision:\n"), std::nullopt);
@@ -76,7 +76,8 @@ TEST(ChooseTty, KernelListThenDeviceFilesThenAssumed)
     MemoryTextSource source;
     EXPECT_EQ(ChooseTty(source), (TtyChoice{4, 5, TtyChoice::Assumed, -1}));
 
-    source.SetDirEntries("/dev", TtyNames(4) << "ttyUSB0" << "tty1");
+    source.SetDirEntries("/dev", TtyNames(4) << "ttyUSB0"
+                                             << "tty1");
     EXPECT_EQ(ChooseTty(source), (TtyChoice{2, 3, TtyChoice::DeviceList, -1}));
 
     source.SetFile("/proc/tty/driver/serial", ProcFixture("garbage"));

@@ -60,10 +60,9 @@ const std::vector<ClassicIoRange> &ClassicIoMap()
 const std::vector<ClassicIrq> &ClassicIrqMap()
 {
     static const std::vector<ClassicIrq> map = {
-        {0, "timer"},           {1, "keyboard"},         {2, "cascade"},
-        {3, "COM2/COM4"},       {4, "COM1/COM3"},        {5, "LPT2"},
-        {6, "floppy"},          {7, "LPT1"},             {8, "real-time clock"},
-        {12, "PS/2 mouse"},     {13, "coprocessor"},     {14, "primary IDE"},
+        {0, "timer"},           {1, "keyboard"},    {2, "cascade"},      {3, "COM2/COM4"},
+        {4, "COM1/COM3"},       {5, "LPT2"},        {6, "floppy"},       {7, "LPT1"},
+        {8, "real-time clock"}, {12, "PS/2 mouse"}, {13, "coprocessor"}, {14, "primary IDE"},
         {15, "secondary IDE"},
     };
     return map;

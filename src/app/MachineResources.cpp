@@ -7,8 +7,7 @@ namespace {
 
 // Calls f for each complete line. A last line without its newline may have been
 // cut short by whoever wrote or copied the file, so it is not trusted.
-template <typename F>
-void ForEachLine(QByteArrayView text, F f)
+template <typename F> void ForEachLine(QByteArrayView text, F f)
 {
     qsizetype start = 0;
     for (;;) {

@@ -26,8 +26,8 @@ struct IoPortUse
 
 struct IrqUse
 {
-    int Line = 0;     // 0 to 15
-    QString Devices;  // as the kernel lists them, e.g. "ehci_hcd:usb1, snd_hda_intel"
+    int Line = 0;    // 0 to 15
+    QString Devices; // as the kernel lists them, e.g. "ehci_hcd:usb1, snd_hda_intel"
 
     bool operator==(const IrqUse &) const = default;
 };

@@ -69,14 +69,13 @@ std::optional<TtyChoice> TtyFromDeviceNames(const QStringList &names)
     for (int n : {3, 2})
         if (existing.count(n) && picks.size() < 2)
             picks.push_back(n);
-    return Pick(std::move(picks), *existing.rbegin() + 1,
-                TtyChoice::DeviceList, -1);
+    return Pick(std::move(picks), *existing.rbegin() + 1, TtyChoice::DeviceList, -1);
 }
 
 TtyChoice ChooseTty(const TextSource &source)
 {
-    if (const auto text = source.ReadFile(QStringLiteral("/proc/tty/driver/serial"),
-                                          MaxProcFileBytes))
+    if (const auto text =
+            source.ReadFile(QStringLiteral("/proc/tty/driver/serial"), MaxProcFileBytes))
         if (const auto choice = TtyFromDriver(*text))
             return *choice;
     if (const auto choice =
