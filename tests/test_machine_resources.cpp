@@ -40,6 +40,11 @@ struct InterruptsCase
     std::vector<IrqUse> expected;
 };
 
+void PrintTo(const InterruptsCase &c, std::ostream *os)
+{
+    *os << c.fixture;
+}
+
 class Interrupts : public ::testing::TestWithParam<InterruptsCase>
 {
 };
@@ -193,6 +198,12 @@ struct NoteCase
     const char *baseNote;
     const char *irqNote;
 };
+
+void PrintTo(const NoteCase &c, std::ostream *os)
+{
+    *os << c.ioports << " " << c.interrupts << " base " << std::hex << c.base << std::dec
+        << " irq " << c.irq.value_or(-1);
+}
 
 class Notes : public ::testing::TestWithParam<NoteCase>
 {
