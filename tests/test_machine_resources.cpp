@@ -201,8 +201,8 @@ struct NoteCase
 
 void PrintTo(const NoteCase &c, std::ostream *os)
 {
-    *os << c.ioports << " " << c.interrupts << " base " << std::hex << c.base << std::dec
-        << " irq " << c.irq.value_or(-1);
+    *os << c.ioports << " " << c.interrupts << " base " << std::hex << c.base << std::dec << " irq "
+        << c.irq.value_or(-1);
 }
 
 class Notes : public ::testing::TestWithParam<NoteCase>
