@@ -253,6 +253,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "200-207 is the classic game port range", ""},
         NoteCase{"modern_ioports", "modern_interrupts", 0x3D8, std::nullopt,
                  "3C0-3DF is in use on this machine by vga+", ""},
+        // A card's IRQ2 arrives as IRQ9.
+        NoteCase{"qemu_ioports", "qemu_interrupts", 0x100, 2, "",
+                 "IRQ2, seen as IRQ9, is in use on this machine by acpi"},
+        NoteCase{"oldpic_ioports", "oldpic_interrupts", 0x100, 2, "",
+                 "IRQ2 is in use on this machine by cascade"},
         // Shared lines name their first device.
         NoteCase{"oldpic_ioports", "oldpic_interrupts", 0x220, 11,
                  "220-22F is in use on this machine by soundblaster",

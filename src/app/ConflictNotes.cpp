@@ -103,6 +103,12 @@ QString IrqNote(std::optional<int> irq, const MachineResources &machine)
             return QStringLiteral("IRQ%1 is in use on this machine by %2")
                 .arg(*irq)
                 .arg(ShortDeviceName(use.Devices));
+    // Behind the AT's second controller a card's IRQ2 arrives as IRQ9.
+    if (*irq == 2)
+        for (const IrqUse &use : machine.Irqs)
+            if (use.Line == 9)
+                return QStringLiteral("IRQ2, seen as IRQ9, is in use on this machine by %1")
+                    .arg(ShortDeviceName(use.Devices));
     for (const ClassicIrq &line : ClassicIrqMap())
         if (line.Line == *irq)
             return QStringLiteral("IRQ%1 is the classic %2 line")

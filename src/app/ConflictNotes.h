@@ -41,7 +41,8 @@ inline constexpr std::uint32_t CardIoSpan = 8;
 QString BaseAddressNote(std::uint32_t base, const MachineResources &machine);
 
 // "IRQ4 is in use on this machine by ttyS0", "IRQ6 is the classic floppy line",
-// or empty; always empty for None (nullopt), which uses no line.
+// or empty; always empty for None (nullopt), which uses no line. IRQ2 also
+// meets what this machine has on IRQ9, where an AT delivers it.
 QString IrqNote(std::optional<int> irq, const MachineResources &machine);
 
 // The interrupt named by a list item such as "IRQ5"; nullopt for "None" or anything else.
