@@ -1,0 +1,129 @@
+#include "ConflictNotes.h"
+
+namespace {
+
+// Keeps a note inside a small status bar whatever a driver calls itself.
+constexpr qsizetype MaxDeviceNameLength = 20;
+
+QString ShortDeviceName(const QString &devices)
+{
+    // Shared lines list several devices; the first one is enough to look up.
+    QString name = devices.section(QLatin1Char(','), 0, 0).trimmed();
+    if (name.size() > MaxDeviceNameLength)
+        name = name.left(MaxDeviceNameLength - 1) + QChar(0x2026);
+    return name;
+}
+
+QString Hex(std::uint64_t value)
+{
+    return QString::number(value, 16).toUpper();
+}
+
+QString RangeText(std::uint64_t first, std::uint64_t last)
+{
+    return first == last ? Hex(first) : Hex(first) + QLatin1Char('-') + Hex(last);
+}
+
+bool Overlaps(std::uint64_t first, std::uint64_t last, std::uint64_t from, std::uint64_t to)
+{
+    return first <= to && from <= last;
+}
+
+} // namespace
+
+const std::vector<ClassicIoRange> &ClassicIoMap()
+{
+    static const std::vector<ClassicIoRange> map = {
+        {0x060, 0x060, "keyboard controller"},
+        {0x064, 0x064, "keyboard controller"},
+        {0x070, 0x071, "real-time clock"},
+        {0x170, 0x177, "secondary IDE"},
+        {0x1F0, 0x1F7, "primary IDE"},
+        {0x200, 0x207, "game port"},
+        {0x220, 0x22F, "sound card"},
+        {0x278, 0x27F, "LPT2"},
+        {0x2E8, 0x2EF, "COM4"},
+        {0x2F8, 0x2FF, "COM2"},
+        {0x330, 0x331, "MIDI"},
+        {0x376, 0x376, "secondary IDE"},
+        {0x378, 0x37F, "LPT1"},
+        {0x388, 0x38B, "FM synthesis"},
+        {0x3BC, 0x3BF, "LPT (MDA)"},
+        {0x3E8, 0x3EF, "COM3"},
+        {0x3F0, 0x3F7, "floppy"},
+        {0x3F6, 0x3F6, "primary IDE"},
+        {0x3F8, 0x3FF, "COM1"},
+    };
+    return map;
+}
+
+const std::vector<ClassicIrq> &ClassicIrqMap()
+{
+    static const std::vector<ClassicIrq> map = {
+        {0, "timer"},           {1, "keyboard"},    {2, "cascade"},      {3, "COM2/COM4"},
+        {4, "COM1/COM3"},       {5, "LPT2"},        {6, "floppy"},       {7, "LPT1"},
+        {8, "real-time clock"}, {12, "PS/2 mouse"}, {13, "coprocessor"}, {14, "primary IDE"},
+        {15, "secondary IDE"},
+    };
+    return map;
+}
+
+QString BaseAddressNote(std::uint32_t base, const MachineResources &machine)
+{
+    const std::uint64_t from = base;
+    const std::uint64_t to = from + CardIoSpan - 1;
+
+    const IoPortUse *best = nullptr;
+    for (const IoPortUse &use : machine.IoPorts) {
+        if (!Overlaps(use.First, use.Last, from, to) || use.Name.startsWith(u"PCI Bus"))
+            continue;
+        if (!best || use.Depth > best->Depth ||
+            (use.Depth == best->Depth && use.First < best->First))
+            best = &use;
+    }
+    if (best) {
+        const QString name = ShortDeviceName(best->Name);
+        return QStringLiteral("%1 is in use on this machine%2")
+            .arg(RangeText(best->First, best->Last),
+                 name.isEmpty() ? QString() : QStringLiteral(" by ") + name);
+    }
+    for (const ClassicIoRange &range : ClassicIoMap()) // in address order
+        if (Overlaps(range.First, range.Last, from, to))
+            return QStringLiteral("%1 is the classic %2 range")
+                .arg(RangeText(range.First, range.Last), QLatin1String(range.Name));
+    return {};
+}
+
+QString IrqNote(std::optional<int> irq, const MachineResources &machine)
+{
+    if (!irq)
+        return {};
+    for (const IrqUse &use : machine.Irqs)
+        if (use.Line == *irq)
+            return QStringLiteral("IRQ%1 is in use on this machine by %2")
+                .arg(*irq)
+                .arg(ShortDeviceName(use.Devices));
+    // Behind the AT's second controller a card's IRQ2 arrives as IRQ9.
+    if (*irq == 2)
+        for (const IrqUse &use : machine.Irqs)
+            if (use.Line == 9)
+                return QStringLiteral("IRQ2, seen as IRQ9, is in use on this machine by %1")
+                    .arg(ShortDeviceName(use.Devices));
+    for (const ClassicIrq &line : ClassicIrqMap())
+        if (line.Line == *irq)
+            return QStringLiteral("IRQ%1 is the classic %2 line")
+                .arg(*irq)
+                .arg(QLatin1String(line.Name));
+    return {};
+}
+
+std::optional<int> IrqFromListItem(const QString &item)
+{
+    if (!item.startsWith(u"IRQ"))
+        return std::nullopt;
+    bool ok = false;
+    const int line = item.mid(3).toInt(&ok);
+    if (!ok || line < 0 || line > 15 || item.mid(3) != QString::number(line))
+        return std::nullopt;
+    return line;
+}

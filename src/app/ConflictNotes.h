@@ -1,0 +1,49 @@
+// One short note about what else may answer at a chosen I/O range or interrupt
+// line. Notes are advice shown beside a choice; they never refuse one.
+//
+// Priority: what this machine reports in use comes first, since it is the
+// machine the card goes into; the classic PC assignments are the fallback,
+// because on a machine that hides or lacks a device its usual place may still
+// be taken by one added later. Within each source the most specific entry wins
+// (the deepest nested I/O range, then the lowest address). "PCI Bus" entries
+// are address windows, not devices, and never make a note.
+#pragma once
+
+#include "MachineResources.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct ClassicIoRange
+{
+    std::uint32_t First;
+    std::uint32_t Last;
+    const char *Name; // "game port", "COM1", ...
+};
+
+struct ClassicIrq
+{
+    int Line;
+    const char *Name; // "COM1/COM3", "floppy", ...
+};
+
+const std::vector<ClassicIoRange> &ClassicIoMap();
+const std::vector<ClassicIrq> &ClassicIrqMap();
+
+// The card's registers span base to base + 7.
+inline constexpr std::uint32_t CardIoSpan = 8;
+
+// "200-207 is the classic game port range", "2F8-2FF is in use on this machine
+// by serial", or empty.
+QString BaseAddressNote(std::uint32_t base, const MachineResources &machine);
+
+// "IRQ4 is in use on this machine by ttyS0", "IRQ6 is the classic floppy line",
+// or empty; always empty for None (nullopt), which uses no line. IRQ2 also
+// meets what this machine has on IRQ9, where an AT delivers it.
+QString IrqNote(std::optional<int> irq, const MachineResources &machine);
+
+// The interrupt named by a list item such as "IRQ5"; nullopt for "None" or anything else.
+std::optional<int> IrqFromListItem(const QString &item);
