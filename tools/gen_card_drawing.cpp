@@ -592,7 +592,7 @@ void drawAddressSwitch(QPainter &p, const Circle &circle, const QString &name,
 
 // The ECHO / RTS / AUTO block of one port: three 2-pin headers stacked, the echo
 // circle over the top one and the RTS circle over the lower two. Caps: ECHO and
-// AUTO fitted, RTS open (the card's standard setting).
+// AUTO fitted, RTS open (Auto ON, echo on).
 void drawEchoRtsBlock(QPainter &p, const Circle &echo, const Circle &rts, const QString &ref)
 {
     // Both circles share one column; the rows are spaced evenly around the RTS circle,
@@ -656,21 +656,12 @@ void drawBiasPair(QPainter &p, const Circle &bias, const QString &ref)
     silk(p, all.center().x(), all.top() - 7, ref, 6, Align::Centre);
 }
 
-// A row of upright 3-pin IRQ headers with their numbers above them. capRow: for the
-// header at that index, the cap sits on the lower pair (port A) or upper pair (port B).
-struct IrqCap
-{
-    int index;
-    bool lower;
-};
-
+// A row of upright 3-pin IRQ headers with their numbers above them. No caps: both
+// ports start with no interrupt line.
 void drawIrqRow(QPainter &p, const Circle &circle, const std::vector<int> &numbers,
-                const std::vector<IrqCap> &caps, const QString &ref)
+                const QString &ref)
 {
-    std::vector<Cap> c;
-    for (const IrqCap &ic : caps)
-        c.push_back({ic.index, ic.lower ? 1 : 0, true});
-    const QRectF b = drawHeader(p, circle.centre(), int(numbers.size()), 3, c);
+    const QRectF b = drawHeader(p, circle.centre(), int(numbers.size()), 3);
     // Numbers over their headers; two-digit ones alternate between two heights so that
     // they do not run into each other.
     for (int i = 0; i < int(numbers.size()); ++i) {
@@ -979,23 +970,37 @@ void drawPassives(QPainter &p)
     silk(p, 304, 354, QStringLiteral("C8  C9"), 6, Align::Centre);
 }
 
+// Lever positions of a 7-way address switch for an address (A3 at the top ... A9 at
+// the bottom); a 0 bit puts its lever at the ON end.
+std::vector<bool> switchOn(int address)
+{
+    std::vector<bool> on;
+    for (int bit = 3; bit <= 9; ++bit)
+        on.push_back((address >> bit & 1) == 0);
+    return on;
+}
+
+// Every header and switch as the program shows it when it starts, so that the picture
+// and the program never tell the user two different things: protocol RS-422/485 (caps
+// on the pins under "422"), TERM, ECHO, AUTO and both BIAS fitted, RTS open, no
+// interrupt line, address 200.
 void drawJumpersAndSwitches(QPainter &p)
 {
-    drawProtocolBlock(p, kCommProtA, kTermA, true, true, QStringLiteral("J1"), QStringLiteral("J3"),
-                      QStringLiteral("COM-A"));
-    drawProtocolBlock(p, kComProtB, kTermB, false, false, QStringLiteral("J2"),
+    constexpr bool kProtocolCapLeft = false;
+    constexpr bool kTermFitted = true;
+    constexpr int kBaseAddress = 0x200;
+    drawProtocolBlock(p, kCommProtA, kTermA, kProtocolCapLeft, kTermFitted, QStringLiteral("J1"),
+                      QStringLiteral("J3"), QStringLiteral("COM-A"));
+    drawProtocolBlock(p, kComProtB, kTermB, kProtocolCapLeft, kTermFitted, QStringLiteral("J2"),
                       QStringLiteral("J4"), QStringLiteral("COM-B"));
     drawEchoRtsBlock(p, kEchoA, kRtsA, QStringLiteral("J5"));
     drawEchoRtsBlock(p, kEchoB, kRtsB, QStringLiteral("J6"));
     drawBiasPair(p, kBias1, QStringLiteral("J7"));
     drawBiasPair(p, kBias2, QStringLiteral("J8"));
-    drawIrqRow(p, kIrqA, {15, 14, 12, 11, 10}, {}, QStringLiteral("J9  IRQ"));
-    drawIrqRow(p, kIrqB, {2, 3, 4, 5, 6, 7}, {{1, false}, {2, true}}, QStringLiteral("J10  IRQ"));
-    // Address $200 on both switches (A3 at the top ... A9 at the bottom; ON = bit 0).
-    drawAddressSwitch(p, kBaseA, QStringLiteral("SW1"),
-                      {true, true, true, true, true, true, false});
-    drawAddressSwitch(p, kBaseB, QStringLiteral("SW2"),
-                      {false, true, true, true, true, true, false});
+    drawIrqRow(p, kIrqA, {15, 14, 12, 11, 10}, QStringLiteral("J9  IRQ"));
+    drawIrqRow(p, kIrqB, {2, 3, 4, 5, 6, 7}, QStringLiteral("J10  IRQ"));
+    drawAddressSwitch(p, kBaseA, QStringLiteral("SW1"), switchOn(kBaseAddress));
+    drawAddressSwitch(p, kBaseB, QStringLiteral("SW2"), switchOn(kBaseAddress));
 }
 
 // Faint deterministic grain, so the flat fills read like a photograph.
