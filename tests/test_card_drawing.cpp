@@ -181,9 +181,27 @@ TEST_P(CardDrawing, AddressSwitchesShow200)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Densities, CardDrawing, ::testing::Values(Density{":/card.png", 1}),
+INSTANTIATE_TEST_SUITE_P(Densities, CardDrawing,
+                         ::testing::Values(Density{":/card.png", 1}, Density{":/card@2x.png", 2}),
                          [](const ::testing::TestParamInfo<Density> &info) {
                              return "x" + std::to_string(info.param.scale);
                          });
+
+// An enlarged 1x picture would repeat each pixel as a 2 x 2 block. Drawn at its own
+// density, text, curves and slanted edges fall on half pixels of the 1x grid, so many
+// pixels differ from their 1x counterparts by far more than the grain does.
+TEST(CardDrawingAt2x, IsDrawnAtItsDensityNotEnlarged)
+{
+    LoadCardResources();
+    const QImage one(QStringLiteral(":/card.png")), two(QStringLiteral(":/card@2x.png"));
+    ASSERT_EQ(two.width(), 2 * one.width());
+    ASSERT_EQ(two.height(), 2 * one.height());
+    int differing = 0;
+    for (int y = 0; y < two.height(); ++y)
+        for (int x = 0; x < two.width(); ++x)
+            if (!Near(PixelAt(two, x, y), PixelAt(one, x / 2, y / 2), 48))
+                ++differing;
+    EXPECT_GT(differing, two.width() * two.height() / 100);
+}
 
 } // namespace

@@ -1,7 +1,8 @@
 // gen_card_drawing: draws the picture of the TX-7Q two-port serial PCI card that the
-// Setup program shows, and writes it as a 600 x 437, 24-bit PNG.
+// Setup program shows, and writes it as a 600 x 437, 24-bit PNG, and the same drawing
+// rendered at twice the density for high-resolution screens.
 //
-//     gen_card_drawing <output.png>
+//     gen_card_drawing <card.png>      (also writes card@2x.png beside it)
 //
 // The card is fictitious; the drawing depicts no real product. What matters is that
 // every highlight circle of the main window lies over the jumper header or DIP switch
@@ -1019,9 +1020,12 @@ void addGrain(QImage &image)
     }
 }
 
-QImage drawCard()
+// The card at the given pixel density: the same drawing in the same picture
+// coordinates, rasterised at scale x scale device pixels per picture pixel.
+QImage drawCard(int scale)
 {
-    QImage image(kImageWidth, kImageHeight, QImage::Format_RGB32);
+    QImage image(kImageWidth * scale, kImageHeight * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -1040,7 +1044,28 @@ QImage drawCard()
     p.end();
 
     addGrain(image);
-    return image.convertToFormat(QImage::Format_RGB888);
+    QImage out = image.convertToFormat(QImage::Format_RGB888);
+    out.setDevicePixelRatio(1); // the file holds plain pixels; "@2x" in its name tells Qt
+    return out;
+}
+
+// "dir/card.png" -> "dir/card@2x.png"
+QString atScaleName(const QString &path, int scale)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString suffix = QStringLiteral("@%1x").arg(scale);
+    if (dot <= slash + 1)
+        return path + suffix;
+    return path.left(dot) + suffix + path.mid(dot);
+}
+
+bool save(const QImage &image, const QString &path)
+{
+    if (image.save(path, "PNG"))
+        return true;
+    std::fprintf(stderr, "gen_card_drawing: cannot write %s\n", qPrintable(path));
+    return false;
 }
 
 } // namespace
@@ -1048,17 +1073,19 @@ QImage drawCard()
 int main(int argc, char **argv)
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output.png>\n", argc > 0 ? argv[0] : "gen_card_drawing");
+        std::fprintf(stderr,
+                     "usage: %s <card.png>\n"
+                     "writes the card at 1x to <card.png> and at 2x beside it (card@2x.png)\n",
+                     argc > 0 ? argv[0] : "gen_card_drawing");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv); // fonts need the GUI application
 
-    const QImage image = drawCard();
-    if (!image.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-        std::fprintf(stderr, "gen_card_drawing: cannot write %s\n", argv[1]);
-        return 1;
-    }
+    const QString path = QString::fromLocal8Bit(argv[1]);
+    for (int scale : {1, 2})
+        if (!save(drawCard(scale), scale == 1 ? path : atScaleName(path, scale)))
+            return 1;
     return 0;
 }
