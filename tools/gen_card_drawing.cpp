@@ -2,7 +2,8 @@
 // Setup program shows, and writes it as a 600 x 437, 24-bit PNG, and the same drawing
 // rendered at twice the density for high-resolution screens.
 //
-//     gen_card_drawing <card.png>      (also writes card@2x.png beside it)
+//     gen_card_drawing <card.png>          (also writes card@2x.png beside it)
+//     gen_card_drawing --icons <theme-dir> (the desktop icon drawn from the card)
 //
 // The card is fictitious; the drawing depicts no real product. What matters is that
 // every highlight circle of the main window lies over the jumper header or DIP switch
@@ -13,6 +14,11 @@
 // The output is deterministic: no randomness except a fixed-seed generator for the
 // faint surface grain.
 
+#include "card_icon.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -24,6 +30,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -1070,19 +1077,56 @@ bool save(const QImage &image, const QString &path)
 
 } // namespace
 
+namespace {
+
+constexpr const char *kIconName = "com.orvex.TX7QSetup";
+
+// The desktop icons under an icon theme's directory (e.g. dist/icons/hicolor).
+bool writeIcons(const QString &themeDir)
+{
+    const QString name = QString::fromLatin1(kIconName);
+    const QString svgPath = themeDir + QStringLiteral("/scalable/apps/") + name + ".svg";
+    if (!QDir().mkpath(QFileInfo(svgPath).path())) {
+        std::fprintf(stderr, "gen_card_drawing: cannot create %s\n",
+                     qPrintable(QFileInfo(svgPath).path()));
+        return false;
+    }
+    QFile svg(svgPath);
+    if (!svg.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        svg.write(cardicon::svg().toUtf8()) < 0 || !svg.flush()) {
+        std::fprintf(stderr, "gen_card_drawing: cannot write %s\n", qPrintable(svgPath));
+        return false;
+    }
+    for (int size : {48, 128}) {
+        const QString path =
+            themeDir + QStringLiteral("/%1x%1/apps/").arg(size) + name + QStringLiteral(".png");
+        if (!QDir().mkpath(QFileInfo(path).path()) || !save(cardicon::render(size), path))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
+    const bool icons = argc == 3 && std::strcmp(argv[1], "--icons") == 0;
+    if (argc != 2 && !icons) {
+        const char *self = argc > 0 ? argv[0] : "gen_card_drawing";
         std::fprintf(stderr,
                      "usage: %s <card.png>\n"
-                     "writes the card at 1x to <card.png> and at 2x beside it (card@2x.png)\n",
-                     argc > 0 ? argv[0] : "gen_card_drawing");
+                     "         writes the card at 1x to <card.png> and at 2x beside it (card@2x.png)\n"
+                     "       %s --icons <theme-dir>\n"
+                     "         writes the desktop icon (scalable SVG, 48x48 and 128x128 PNG)\n",
+                     self, self);
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv); // fonts need the GUI application
 
+    if (icons)
+        return writeIcons(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     const QString path = QString::fromLocal8Bit(argv[1]);
     for (int scale : {1, 2})
         if (!save(drawCard(scale), scale == 1 ? path : atScaleName(path, scale)))
