@@ -160,8 +160,8 @@ TEST_P(CardDrawing, InterruptHeadersCarryNoCapColour)
         for (int y = h.top * s; y < (h.top + height) * s; ++y)
             for (int x = h.left * s; x < (h.left + width) * s; ++x)
                 if (!IsHousingOrPin(PixelAt(image, x, y)) && ++foreign <= 3)
-                    ADD_FAILURE() << h.name << ": not housing or pin at " << x << "," << y
-                                  << ": " << PixelAt(image, x, y);
+                    ADD_FAILURE() << h.name << ": not housing or pin at " << x << "," << y << ": "
+                                  << PixelAt(image, x, y);
         EXPECT_EQ(foreign, 0) << h.name;
     }
 }

@@ -49,11 +49,11 @@ Fill radial(QPointF centre, double radius, std::vector<Stop> stops)
 struct Shape
 {
     enum Kind { Rect, Ellipse, Polygon, Polyline } kind;
-    QRectF box;                 // Rect, Ellipse
-    double corner = 0;          // Rect: corner radius
+    QRectF box;                  // Rect, Ellipse
+    double corner = 0;           // Rect: corner radius
     std::vector<QPointF> points; // Polygon (closed), Polyline (open)
     Fill fill;
-    QColor stroke;              // invalid: no outline
+    QColor stroke; // invalid: no outline
     double strokeWidth = 1;
 };
 
@@ -109,9 +109,9 @@ void addBoard(std::vector<Shape> &s)
 {
     // Outline with the edge-connector tab below; the left corners chamfered.
     const std::vector<QPointF> outline = {
-        {12, kBoardTop},         {kBoardRight, kBoardTop}, {kBoardRight, kBoardBottom},
-        {82, kBoardBottom},      {82, kTabBottom},         {28, kTabBottom},
-        {28, kBoardBottom},      {12, kBoardBottom},       {8, kBoardBottom - 4},
+        {12, kBoardTop},    {kBoardRight, kBoardTop}, {kBoardRight, kBoardBottom},
+        {82, kBoardBottom}, {82, kTabBottom},         {28, kTabBottom},
+        {28, kBoardBottom}, {12, kBoardBottom},       {8, kBoardBottom - 4},
         {8, kBoardTop + 4}};
     std::vector<QPointF> shadow;
     for (const QPointF &p : outline)
@@ -134,8 +134,9 @@ void addBoard(std::vector<Shape> &s)
 
     // Gold fingers of the edge connector.
     for (int i = 0; i < 8; ++i)
-        s.push_back(rect(QRectF(31 + 6.5 * i, 92, 4, 9.5),
-                         linear({0, 92}, {0, 101.5}, {{0, kGoldLight}, {0.4, kGold}, {1, kGoldDark}})));
+        s.push_back(
+            rect(QRectF(31 + 6.5 * i, 92, 4, 9.5),
+                 linear({0, 92}, {0, 101.5}, {{0, kGoldLight}, {0.4, kGold}, {1, kGoldDark}})));
 }
 
 void addChips(std::vector<Shape> &s)
@@ -206,8 +207,8 @@ void addHeader(std::vector<Shape> &s)
 void addRing(std::vector<Shape> &s)
 {
     const QColor y(0xff, 0xff, 0x00);
-    const QRectF box(kRingCentre.x() - kRingRadius, kRingCentre.y() - kRingRadius,
-                     2 * kRingRadius, 2 * kRingRadius);
+    const QRectF box(kRingCentre.x() - kRingRadius, kRingCentre.y() - kRingRadius, 2 * kRingRadius,
+                     2 * kRingRadius);
     s.push_back(ellipse(box, radial(kRingCentre, kRingRadius,
                                     {{0, rgba(0xff, 0xff, 0, 0.16)},
                                      {0.64, rgba(0xff, 0xff, 0, 0.16)},
@@ -223,29 +224,28 @@ void addConnector(std::vector<Shape> &s, double cy)
     const double r = kBoardRight;
     s.push_back(rect(QRectF(QPointF(86, cy - 13), QPointF(r, cy + 13)).translated(1.5, 2),
                      solid(rgba(0, 0, 0, 0.35)), 2));
-    s.push_back(rect(QRectF(QPointF(84, cy - 14), QPointF(r, cy + 14)), solid(QColor(0x2c, 0x2e, 0x33)), 2,
-                     QColor(0x10, 0x10, 0x10), 1));
-    s.push_back(rect(QRectF(QPointF(88, cy - 9), QPointF(r, cy + 9)),
-                     linear({88, 0}, {r, 0},
-                            {{0, QColor(0xe8, 0xea, 0xec)}, {1, QColor(0xa0, 0xa4, 0xa8)}}),
-                     2.5, QColor(0x70, 0x74, 0x78), 0.8));
+    s.push_back(rect(QRectF(QPointF(84, cy - 14), QPointF(r, cy + 14)),
+                     solid(QColor(0x2c, 0x2e, 0x33)), 2, QColor(0x10, 0x10, 0x10), 1));
+    s.push_back(rect(
+        QRectF(QPointF(88, cy - 9), QPointF(r, cy + 9)),
+        linear({88, 0}, {r, 0}, {{0, QColor(0xe8, 0xea, 0xec)}, {1, QColor(0xa0, 0xa4, 0xa8)}}),
+        2.5, QColor(0x70, 0x74, 0x78), 0.8));
     for (double dy : {-11.5, 11.5})
         s.push_back(ellipse(QRectF(r - 9.5, cy + dy - 2, 4, 4), solid(QColor(0xc0, 0xc4, 0xc8)),
                             QColor(0x50, 0x54, 0x58), 0.7));
     // Outside the bracket: the D-shaped shell.
-    s.push_back(polygon({{kBracketRight, cy - 8}, {115, cy - 6}, {115, cy + 6},
-                         {kBracketRight, cy + 8}},
-                        linear({0, cy - 8}, {0, cy + 8},
-                               {{0, QColor(0xec, 0xee, 0xf0)}, {1, QColor(0x98, 0x9c, 0xa0)}}),
-                        silverEdge, 0.8));
+    s.push_back(
+        polygon({{kBracketRight, cy - 8}, {115, cy - 6}, {115, cy + 6}, {kBracketRight, cy + 8}},
+                linear({0, cy - 8}, {0, cy + 8},
+                       {{0, QColor(0xec, 0xee, 0xf0)}, {1, QColor(0x98, 0x9c, 0xa0)}}),
+                silverEdge, 0.8));
 }
 
 void addBracket(std::vector<Shape> &s)
 {
     const double l = kBoardRight, r = kBracketRight, top = px48(3), fold = px48(5);
-    const std::vector<QPointF> strip = {{l, top},      {px48(45), top}, {px48(45), fold},
-                                        {r, fold},     {r, 112},        {r - 2, 119},
-                                        {l + 2, 119},  {l, 112}};
+    const std::vector<QPointF> strip = {{l, top}, {px48(45), top}, {px48(45), fold}, {r, fold},
+                                        {r, 112}, {r - 2, 119},    {l + 2, 119},     {l, 112}};
     std::vector<QPointF> shadow;
     for (const QPointF &p : strip)
         shadow.push_back(p + QPointF(2, 3));
@@ -382,8 +382,8 @@ QString fillAttrs(const Fill &f, Defs &defs)
     QString &id = defs.idOf[QLatin1String(element) + g];
     if (id.isEmpty()) {
         id = QStringLiteral("g%1").arg(defs.idOf.size());
-        defs.text += QStringLiteral("    <%1 id=\"%2\"%3    </%1>\n")
-                         .arg(QLatin1String(element), id, g);
+        defs.text +=
+            QStringLiteral("    <%1 id=\"%2\"%3    </%1>\n").arg(QLatin1String(element), id, g);
     }
     return QStringLiteral(" fill=\"url(#%1)\"").arg(id);
 }
@@ -420,9 +420,8 @@ QString svg()
         const QString paintAttrs = fillAttrs(sh.fill, defs) + strokeAttrs(sh);
         switch (sh.kind) {
         case Shape::Rect:
-            b << "  <rect x=\"" << num(sh.box.x()) << "\" y=\"" << num(sh.box.y())
-              << "\" width=\"" << num(sh.box.width()) << "\" height=\"" << num(sh.box.height())
-              << "\"";
+            b << "  <rect x=\"" << num(sh.box.x()) << "\" y=\"" << num(sh.box.y()) << "\" width=\""
+              << num(sh.box.width()) << "\" height=\"" << num(sh.box.height()) << "\"";
             if (sh.corner > 0)
                 b << " rx=\"" << num(sh.corner) << "\"";
             break;
