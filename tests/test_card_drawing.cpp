@@ -48,9 +48,6 @@ const std::vector<Header> kHeaders = {
     {"J10 IRQ 2..7", 287, 301, {"oooooo", "oooooo", "oooooo"}},
 };
 
-// The interrupt headers' housings: no pixel of a cap may appear anywhere on them.
-const std::vector<Header> kIrqHeaders = {kHeaders[14], kHeaders[15]};
-
 // An address switch: the body's top-left corner. Switch i's slot runs from x = 71 to 82
 // at y = top + 4 + 7 i; a lever fills one half of it. ON is the right half.
 struct Switch
@@ -154,7 +151,12 @@ TEST_P(CardDrawing, CapsSitWhereTheFirstListItemsPutThem)
 
 TEST_P(CardDrawing, InterruptHeadersCarryNoCapColour)
 {
-    for (const Header &h : kIrqHeaders) {
+    // No pixel of a cap may appear anywhere on the interrupt headers' housings.
+    int irqHeaders = 0;
+    for (const Header &h : kHeaders) {
+        if (std::string(h.name).find(" IRQ ") == std::string::npos)
+            continue;
+        ++irqHeaders;
         const int width = 7 * int(h.rows[0].size()), height = 7 * int(h.rows.size());
         int foreign = 0;
         for (int y = h.top * s; y < (h.top + height) * s; ++y)
@@ -164,6 +166,7 @@ TEST_P(CardDrawing, InterruptHeadersCarryNoCapColour)
                                   << PixelAt(image, x, y);
         EXPECT_EQ(foreign, 0) << h.name;
     }
+    EXPECT_EQ(irqHeaders, 2);
 }
 
 TEST_P(CardDrawing, AddressSwitchesShow200)
