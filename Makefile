@@ -30,9 +30,11 @@ test: deps
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
-# Regenerates the card drawing from tools/gen_card_drawing.cpp.
+# Regenerates the card drawing (1x and 2x) and the desktop icons drawn from it,
+# from tools/gen_card_drawing.cpp and tools/card_icon.cpp.
 drawing: build
 	@$(BUILD)/tools/gen_card_drawing src/app/resources/card.png
+	@$(BUILD)/tools/gen_card_drawing --icons dist/icons/hicolor
 
 clean:
 	@rm -rf $(BUILD) $(TEST_BUILD)
