@@ -1,12 +1,12 @@
 // A Qt generic plugin that either program of the start-up pair loads through
 // QT_QPA_GENERIC_PLUGINS: when the first paint pass of a window is over it
-// writes "first-frame <monotonic ns>" to stderr and quits, so
+// writes "first-frame <monotonic ns>" to stderr and then quits, so
 // the runner times both programs the same way without a hook in either.
 #include <QApplication>
 #include <QEvent>
 #include <QGenericPlugin>
 #include <QTimer>
-#include <QWidget>
+#include <QWindow>
 #include <cstdio>
 #include <ctime>
 #include <unistd.h>
@@ -21,6 +21,10 @@ long long MonotonicNow()
     return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
+// A window paints its first frame while it handles its first expose event:
+// the probe lets the window handle that event inside the filter, so that it
+// can take the time when the frame is done rather than when the event loop
+// next gets round to it (the setup program does its idle work first).
 class Probe : public QObject
 {
 public:
@@ -29,16 +33,17 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (!FSeen && event->type() == QEvent::Paint && watched->isWidgetType()) {
-            FSeen = true;
-            // Runs once the paint pass that this paint belongs to is over.
-            QTimer::singleShot(0, this, [] {
-                std::fprintf(stderr, "first-frame %lld\n", MonotonicNow());
-                std::fflush(stderr);
-                QCoreApplication::quit();
-            });
-        }
-        return false;
+        if (FSeen || event->type() != QEvent::Expose || !watched->isWindowType())
+            return false;
+        auto *window = static_cast<QWindow *>(watched);
+        static_cast<QObject *>(window)->event(event);
+        if (!window->isExposed())
+            return true;
+        FSeen = true;
+        std::fprintf(stderr, "first-frame %lld\n", MonotonicNow());
+        std::fflush(stderr);
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return true;
     }
 
 private:
