@@ -17,8 +17,9 @@ run() {
     local code=$?
     [ "$code" -eq "$expected" ] || fail "'$*' exited $code, expected $expected; stderr: $(cat "$err")"
 }
-expect_out() { grep -q -- "$2" "$1" || fail "'$3' did not print '$2' to $(basename "$1"): $(cat "$1")"; }
-expect_quiet() { [ ! -s "$1" ] || fail "'$2' printed to $(basename "$1"): $(cat "$1")"; }
+stream() { if [ "$1" = "$out" ]; then echo stdout; else echo stderr; fi; }
+expect_out() { grep -q -- "$2" "$1" || fail "'$3' did not print '$2' to $(stream "$1"): $(cat "$1")"; }
+expect_quiet() { [ ! -s "$1" ] || fail "'$2' printed to $(stream "$1"): $(cat "$1")"; }
 
 for help in --help -h -help; do
     run 0 "$help"
