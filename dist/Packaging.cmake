@@ -10,7 +10,6 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "draws the jumpers or the DIP switch in the position to copy onto the card.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY tx7q-setup)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
