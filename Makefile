@@ -1,9 +1,11 @@
 # The user's verbs. Thin wrappers over CMake; see README.md.
 BUILD      ?= build
+APP_BUILD  ?= build-app
 TEST_BUILD ?= build-asan
+PREFIX     ?= /usr/local
 GENERATOR  := -G Ninja
 
-.PHONY: all deps build run test bench clean drawing
+.PHONY: all deps build app run install package test bench clean drawing
 
 all: build
 
@@ -14,13 +16,26 @@ build: deps
 	@cmake -S . -B $(BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSETUP_SANITIZE=OFF >/dev/null
 	@cmake --build $(BUILD)
 
-run: build
+# The program alone, in a tree of its own without tests or benchmarks: what
+# run, install and package use.
+app: deps
+	@cmake -S . -B $(APP_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DSETUP_SANITIZE=OFF \
+	    -DSETUP_TESTS=OFF -DSETUP_BENCH=OFF >/dev/null
+	@cmake --build $(APP_BUILD) --target Setup
+
+run: app
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
 	    echo "No display found. Setup is a desktop program: run it on a desktop session, or headless with"; \
-	    echo "    sudo apt-get install xvfb && xvfb-run -s '-screen 0 1280x1024x24' $(BUILD)/src/app/Setup"; \
+	    echo "    sudo apt-get install xvfb && xvfb-run -s '-screen 0 1280x1024x24' $(APP_BUILD)/src/app/Setup"; \
 	    exit 1; \
 	fi
-	@$(BUILD)/src/app/Setup
+	@$(APP_BUILD)/src/app/Setup
+
+install: app
+	@DESTDIR="$(DESTDIR)" cmake --install $(APP_BUILD) --prefix "$(PREFIX)"
+
+package: app
+	@cd $(APP_BUILD) && cpack -G DEB
 
 test: deps
 	@cmake -S . -B $(TEST_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DSETUP_SANITIZE=ON -DSETUP_BENCH=OFF >/dev/null
@@ -37,4 +52,4 @@ drawing: build
 	@$(BUILD)/tools/gen_card_drawing --icons dist/icons/hicolor
 
 clean:
-	@rm -rf $(BUILD) $(TEST_BUILD)
+	@rm -rf $(BUILD) $(APP_BUILD) $(TEST_BUILD)

@@ -1,0 +1,94 @@
+#include "CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int ExitUsage = 2;
+constexpr int ExitNoDisplay = 1;
+
+// Options that QGuiApplication, QApplication and the xcb plugin take out of argv
+// themselves; they are valid here and are left for Qt to act on.
+const char *const QtValueOptions[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "geometry", "qwindowtitle", "title", "qwindowicon", "icon", "session", "display",
+    "name", "visual", "style", "stylesheet", "qmljsdebugger",
+};
+const char *const QtFlagOptions[] = {
+    "reverse", "testability", "widgetcount", "nograb", "dograb", "sync",
+};
+
+void hideFromHelp(QCommandLineParser &parser, QCommandLineOption option)
+{
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+}
+
+bool displayAvailable(const QCommandLineParser &parser)
+{
+    return parser.isSet(QStringLiteral("platform")) || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
+           || !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+int HandleCommandLine(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const QString program = QFileInfo(args.value(0, QStringLiteral("tx7q-setup"))).fileName();
+
+    QCommandLineParser parser;
+    // Qt's own options are single-dash words (-platform, -style).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral(
+        "Shows how to set the jumpers and switches of the ORVEX TX-7Q serial card."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the program's version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const char *name : QtValueOptions)
+        hideFromHelp(parser, QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+    for (const char *name : QtFlagOptions)
+        hideFromHelp(parser, QCommandLineOption(QString::fromLatin1(name)));
+
+    if (!parser.parse(args)) {
+        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", qPrintable(program),
+                     qPrintable(parser.errorText()), qPrintable(program));
+        return ExitUsage;
+    }
+    if (parser.isSet(help)) {
+        // The usage line names the program through the application object; a
+        // core one needs no display.
+        QCoreApplication core(argc, argv);
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("TX-7Q Setup %s\n", SETUP_VERSION);
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "%s: unexpected argument '%s'\nTry '%s --help' for more information.\n",
+                     qPrintable(program), qPrintable(parser.positionalArguments().constFirst()),
+                     qPrintable(program));
+        return ExitUsage;
+    }
+    if (!displayAvailable(parser)) {
+        std::fprintf(stderr,
+                     "%s: no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it in a "
+                     "desktop session or under xvfb-run\n",
+                     qPrintable(program));
+        return ExitNoDisplay;
+    }
+    return -1;
+}
