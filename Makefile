@@ -2,6 +2,7 @@
 BUILD      ?= build
 APP_BUILD  ?= build-app
 TEST_BUILD ?= build-asan
+BENCH_BUILD ?= build-bench
 PREFIX     ?= /usr/local
 GENERATOR  := -G Ninja
 
@@ -42,8 +43,15 @@ test: deps
 	@cmake --build $(TEST_BUILD)
 	@ctest --test-dir $(TEST_BUILD) --output-on-failure
 
-bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+# Optimised like a user's build, without the tests: the start-up pair first
+# (the program against a bare Qt window), then the Google Benchmark programs.
+bench: deps
+	@cmake -S . -B $(BENCH_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSETUP_SANITIZE=OFF \
+	    -DSETUP_TESTS=OFF -DSETUP_BENCH=ON >/dev/null
+	@cmake --build $(BENCH_BUILD)
+	@$(BENCH_BUILD)/bench/startup/startup_pair $(BENCH_BUILD)/src/app/Setup \
+	    $(BENCH_BUILD)/bench/startup/bare_window $(BENCH_BUILD)/bench/startup/plugins
+	@for b in $(BENCH_BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 # Regenerates the card drawing (1x and 2x) and the desktop icons drawn from it,
 # from tools/gen_card_drawing.cpp and tools/card_icon.cpp.
@@ -52,4 +60,4 @@ drawing: build
 	@$(BUILD)/tools/gen_card_drawing --icons dist/icons/hicolor
 
 clean:
-	@rm -rf $(BUILD) $(APP_BUILD) $(TEST_BUILD)
+	@rm -rf $(BUILD) $(APP_BUILD) $(TEST_BUILD) $(BENCH_BUILD)
