@@ -2,8 +2,11 @@
 BUILD      ?= build
 TEST_BUILD ?= build-asan
 GENERATOR  := -G Ninja
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := richtext registry baseaddress conversions
 
-.PHONY: all deps build run test bench clean drawing
+.PHONY: all deps build run test bench fuzz clean drawing
 
 all: build
 
@@ -30,9 +33,30 @@ test: deps
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
+# Fuzzes each target for FUZZ_SECONDS, starting from its seed corpus in
+# fuzz/corpus; what it finds new is kept in $(FUZZ_BUILD)/corpus, failing inputs
+# in $(FUZZ_BUILD)/artifacts. Needs clang, hence its own build directory.
+fuzz:
+	@scripts/install-deps fuzz
+	@cmake -S . -B $(FUZZ_BUILD) $(GENERATOR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DSETUP_FUZZ=ON -DSETUP_TESTS=OFF -DSETUP_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) --target fuzzers
+	@for t in $(FUZZ_TARGETS); do \
+	    mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/artifacts/$$t; \
+	    log=$(FUZZ_BUILD)/fuzz_$$t.log; \
+	    echo "fuzz: $$t for $(FUZZ_SECONDS) s (log: $$log)"; \
+	    if ! QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	        $(FUZZ_BUILD)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) \
+	        -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$t/ \
+	        $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t >$$log 2>&1; then \
+	        tail -n 40 $$log; echo "fuzz: $$t failed; the input is in $(FUZZ_BUILD)/artifacts/$$t"; exit 1; \
+	    fi; \
+	    grep '^Done' $$log; \
+	done
+
 # Regenerates the card drawing from tools/gen_card_drawing.cpp.
 drawing: build
 	@$(BUILD)/tools/gen_card_drawing src/app/resources/card.png
 
 clean:
-	@rm -rf $(BUILD) $(TEST_BUILD)
+	@rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD)
