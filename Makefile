@@ -35,7 +35,9 @@ bench: build
 
 # Fuzzes each target for FUZZ_SECONDS, starting from its seed corpus in
 # fuzz/corpus; what it finds new is kept in $(FUZZ_BUILD)/corpus, failing inputs
-# in $(FUZZ_BUILD)/artifacts. Needs clang, hence its own build directory.
+# in $(FUZZ_BUILD)/artifacts. Needs clang, hence its own build directory. Leaks
+# are left to the corpus replay of `make test`: Qt's caches growing between
+# inputs would make libFuzzer stop the world for a leak search after each one.
 fuzz:
 	@scripts/install-deps fuzz
 	@cmake -S . -B $(FUZZ_BUILD) $(GENERATOR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -46,7 +48,8 @@ fuzz:
 	    log=$(FUZZ_BUILD)/fuzz_$$t.log; \
 	    echo "fuzz: $$t for $(FUZZ_SECONDS) s (log: $$log)"; \
 	    if ! QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	        $(FUZZ_BUILD)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) \
+	        LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp:print_suppressions=0 \
+	        $(FUZZ_BUILD)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -detect_leaks=0 \
 	        -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$t/ \
 	        $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t >$$log 2>&1; then \
 	        tail -n 40 $$log; echo "fuzz: $$t failed; the input is in $(FUZZ_BUILD)/artifacts/$$t"; exit 1; \

@@ -25,6 +25,12 @@ void FuzzStartApplication()
     static char *argv[] = {name, nullptr};
     // Lives until the process ends: every input runs inside it.
     static TApplication app(argc, argv);
+    // Millions of inputs would repeat the platform's notes (an offscreen window
+    // cannot be raised, ...); only the serious messages are kept.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
     app.MessageBoxHook = [](const QString &text, const QString &caption, unsigned) -> int {
         std::fprintf(stderr, "unexpected message box: %s: %s\n", qPrintable(caption),
                      qPrintable(text));
