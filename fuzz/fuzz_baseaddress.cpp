@@ -8,9 +8,10 @@
 #include "app/template.h"
 #include "platform/Color.h"
 #include "platform/StdCtrls.h"
-#include "setupctrls/BaseAddress.h"
 #include "platform/SysUtils.h"
+#include "setupctrls/SetupCtrls.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>

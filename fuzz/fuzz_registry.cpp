@@ -8,7 +8,7 @@
 #include "platform/Forms.h"
 #include "platform/Registry.h"
 #include "platform/StdCtrls.h"
-#include "setupctrls/SetupSupporter.h"
+#include "setupctrls/SetupCtrls.h"
 
 #include <QtEndian>
 #include <algorithm>
