@@ -15,11 +15,6 @@ bool IsLetter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-bool IsHex(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
 // What the input can put into the text, counted by a tokenizer of its own: the
 // bytes outside control words, and the escapes that may stand for any character.
 struct Supply
@@ -49,7 +44,7 @@ Supply CountSupply(const QByteArray &in)
             continue;
         }
         // A control word: all of its letters, then its parameter.
-        qsizetype start = i;
+        const qsizetype start = i;
         while (i < in.size() && IsLetter(in[i]))
             ++i;
         if (in.mid(start, i - start) == "u")
