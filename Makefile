@@ -5,8 +5,11 @@ TEST_BUILD ?= build-asan
 BENCH_BUILD ?= build-bench
 PREFIX     ?= /usr/local
 GENERATOR  := -G Ninja
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := richtext registry baseaddress conversions
 
-.PHONY: all deps build app run install package test bench clean drawing
+.PHONY: all deps build app run install package test bench fuzz clean drawing
 
 all: build
 
@@ -53,6 +56,30 @@ bench: deps
 	    $(BENCH_BUILD)/bench/startup/bare_window $(BENCH_BUILD)/bench/startup/plugins
 	@for b in $(BENCH_BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
+# Fuzzes each target for FUZZ_SECONDS, starting from its seed corpus in
+# fuzz/corpus; what it finds new is kept in $(FUZZ_BUILD)/corpus, failing inputs
+# in $(FUZZ_BUILD)/artifacts. Needs clang, hence its own build directory. Leaks
+# are left to the corpus replay of `make test`: Qt's caches growing between
+# inputs would make libFuzzer stop the world for a leak search after each one.
+fuzz:
+	@scripts/install-deps fuzz
+	@cmake -S . -B $(FUZZ_BUILD) $(GENERATOR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DSETUP_FUZZ=ON -DSETUP_TESTS=OFF -DSETUP_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) --target fuzzers
+	@for t in $(FUZZ_TARGETS); do \
+	    mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/artifacts/$$t; \
+	    log=$(FUZZ_BUILD)/fuzz_$$t.log; \
+	    echo "fuzz: $$t for $(FUZZ_SECONDS) s (log: $$log)"; \
+	    if ! QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	        LSAN_OPTIONS=suppressions=$(CURDIR)/fuzz/lsan.supp:print_suppressions=0 \
+	        $(FUZZ_BUILD)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -detect_leaks=0 \
+	        -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$t/ \
+	        $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t >$$log 2>&1; then \
+	        tail -n 40 $$log; echo "fuzz: $$t failed; the input is in $(FUZZ_BUILD)/artifacts/$$t"; exit 1; \
+	    fi; \
+	    grep '^Done' $$log; \
+	done
+
 # Regenerates the card drawing (1x and 2x) and the desktop icons drawn from it,
 # from tools/gen_card_drawing.cpp and tools/card_icon.cpp.
 drawing: build
@@ -60,4 +87,4 @@ drawing: build
 	@$(BUILD)/tools/gen_card_drawing --icons dist/icons/hicolor
 
 clean:
-	@rm -rf $(BUILD) $(APP_BUILD) $(TEST_BUILD) $(BENCH_BUILD)
+	@rm -rf $(BUILD) $(APP_BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

@@ -57,7 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"TruncatedHexEscape", "{\\rtf1 a\\'4", "a"},
         TextCase{"TrailingBackslash", "{\\rtf1 a\\", "a"},
         TextCase{"UnbalancedBraces", "}}a{b", "ab"},
-        TextCase{"HugeParameterClamped", "{\\rtf1 \\fs99999999999999999999 x}", "x"}),
+        TextCase{"HugeParameterClamped", "{\\rtf1 \\fs99999999999999999999 x}", "x"},
+        // A word past the format's 32 letters is skipped whole, not cut into text;
+        // one that starts like a known word is not taken for it.
+        TextCase{"OverlongWordSkippedWhole",
+                 "{\\rtf1 a\\" + QByteArray(40, 'q') + " b\\par" + QByteArray(31, 'd') + " c}",
+                 "abc"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(RichText, FormattingFollowsGroupsAndTables)

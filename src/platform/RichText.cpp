@@ -96,9 +96,13 @@ private:
             ControlSymbol(c);
             return;
         }
+        // Every letter belongs to the word, however long, so none of it becomes
+        // text; a word over the format's 32 letters is kept long enough to match
+        // no known word, and is skipped.
         QByteArray word;
-        while (pos < in.size() && IsLetter(in[pos]) && word.size() < 32)
-            word += in[pos++];
+        for (; pos < in.size() && IsLetter(in[pos]); ++pos)
+            if (word.size() < 33)
+                word += in[pos];
         bool negative = false;
         if (pos < in.size() && in[pos] == '-' && pos + 1 < in.size() && in[pos + 1] >= '0' &&
             in[pos + 1] <= '9') {
