@@ -1,8 +1,8 @@
 // The fourteen circles of the real main window: their places, their menu, and
 // how they light and open their popups.
-#include "Menus.h"
 #include "TestUtil.h"
-#include "template.h"
+#include "app/template.h"
+#include "platform/Menus.h"
 
 #include <QCursor>
 #include <QTest>

@@ -1,6 +1,6 @@
 // The card's setup program.
-#include "Application.h"
-#include "template.h"
+#include "app/template.h"
+#include "platform/Application.h"
 
 int main(int argc, char **argv)
 {
