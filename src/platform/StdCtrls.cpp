@@ -1,11 +1,14 @@
-#include "StdCtrls.h"
+#include "platform/StdCtrls.h"
+
+#include "platform/Application.h"
 
 #include <QKeyEvent>
 
 TButton::TButton(QWidget *parent) : QPushButton(parent)
 {
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] { Fire(OnClick, this); });
+    connect(this, &QPushButton::clicked, this,
+            [this] { CallFromSignal([this] { Fire(OnClick, this); }); });
 }
 
 TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
@@ -17,11 +20,11 @@ TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
     setCurrentIndex(-1);
     connect(this, &QComboBox::activated, this, [this](int index) {
         FItemIndex = index;
-        Fire(OnChange, this);
+        CallFromSignal([this] { Fire(OnChange, this); });
     });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         FItemIndex = -1;
-        Fire(OnChange, this);
+        CallFromSignal([this] { Fire(OnChange, this); });
     });
 }
 
@@ -60,7 +63,8 @@ void TComboBox::SetItem(int index, const QString &text)
 
 TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 {
-    connect(this, &QLineEdit::textChanged, this, [this] { Fire(OnChange, this); });
+    connect(this, &QLineEdit::textChanged, this,
+            [this] { CallFromSignal([this] { Fire(OnChange, this); }); });
 }
 
 void TEdit::SetColor(TColor color)
