@@ -150,9 +150,8 @@ TEST_F(IrqPanel, FirstEntryBuildsElevenOpenVerticalJumpersOnceOnly)
 {
     // Left edge of each line's jumper: 15, 14, 12, 11, 10, then 2 to 7 after
     // the port labels.
-    const std::map<int, int> LeftOfIrq{{15, 19}, {14, 36}, {12, 53}, {11, 70},
-                                       {10, 87}, {2, 123}, {3, 140}, {4, 157},
-                                       {5, 174}, {6, 191}, {7, 208}};
+    const std::map<int, int> LeftOfIrq{{15, 19}, {14, 36}, {12, 53}, {11, 70}, {10, 87}, {2, 123},
+                                       {3, 140}, {4, 157}, {5, 174}, {6, 191}, {7, 208}};
     for (int t = 1; t <= 11; ++t) {
         TThreeJumper *jumper = form->IRQJumpers[t];
         ASSERT_NE(jumper, nullptr);

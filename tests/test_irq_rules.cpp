@@ -69,6 +69,7 @@ TEST_P(IrqRule, OneStepLeavesOneLinePerPortAndListsNamingThem)
     EXPECT_EQ(IrqPortLine(row, IrqPortB), row.ListB);
 }
 
+// clang-format off
 const Step Steps[] = {
     // name                       before        A  B  jumper state port item  after         A  B
     {"CapToPortBNamesIt",          "...........", 0, 0, 4, 'B', 0, 0, "...B.......", 0, 4},
@@ -84,6 +85,7 @@ const Step Steps[] = {
     {"SameLineAgainChangesNothing", "A....B.....", 1, 6, 0, 0, 'A', 1, "A....B.....", 1, 6},
     {"ItemOutOfRangeIsIgnored",    "A....B.....", 1, 6, 0, 0, 'A', 12, "A....B.....", 1, 6},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Steps, IrqRule, ::testing::ValuesIn(Steps),
                          [](const auto &info) { return std::string(info.param.name); });

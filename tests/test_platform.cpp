@@ -399,7 +399,8 @@ TEST(ApplicationObject, AnErrorFromAButtonsOrAnEditsHandlerIsReportedOnceAndTheC
     EXPECT_EQ(edit->Text(), QStringLiteral("ab"));
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(Application->ExceptionCount(), before + 2);
-    EXPECT_EQ(boxes.texts, (QStringList{QStringLiteral("click failed"), QStringLiteral("change failed")}));
+    EXPECT_EQ(boxes.texts,
+              (QStringList{QStringLiteral("click failed"), QStringLiteral("change failed")}));
 }
 
 // A list's choice made in its drop-down view runs OnChange from Qt's signal.

@@ -13,9 +13,9 @@ struct Rule
 {
     TAnchors anchors = akLeft | akTop;
     TAlign align = alNone;
-    QRect reference;        // place at reference time
-    QSize parentSize;       // the container's size then
-    QRect placed;           // place last recorded or set by the table
+    QRect reference;              // place at reference time
+    QSize parentSize;             // the container's size then
+    QRect placed;                 // place last recorded or set by the table
     QObject *container = nullptr; // where the reference was taken
 };
 

@@ -11,8 +11,7 @@
 
 // The setters' rule: a property stores a new value only when it differs.
 // Returns whether it changed.
-template <typename T>
-bool StoreChanged(T &field, const T &value)
+template <typename T> bool StoreChanged(T &field, const T &value)
 {
     if (field == value)
         return false;
@@ -21,8 +20,7 @@ bool StoreChanged(T &field, const T &value)
 }
 
 // Stores a changed value and repaints control; an unchanged value does nothing.
-template <typename T>
-bool StoreAndRepaint(QWidget *control, T &field, const T &value)
+template <typename T> bool StoreAndRepaint(QWidget *control, T &field, const T &value)
 {
     if (!StoreChanged(field, value))
         return false;

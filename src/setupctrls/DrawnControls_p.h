@@ -7,8 +7,7 @@
 
 struct TOrientedPicturePrivate
 {
-    template <typename Control>
-    static const TOrientedPicture &Of(const Control &control)
+    template <typename Control> static const TOrientedPicture &Of(const Control &control)
     {
         return control.FPicture;
     }

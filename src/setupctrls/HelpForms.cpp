@@ -37,8 +37,7 @@ QFont ArialBold(int points)
     return font;
 }
 
-void PrepareSupportWindow(TForm *form, const char *name, const QString &caption,
-                          TPosition position)
+void PrepareSupportWindow(TForm *form, const char *name, const QString &caption, TPosition position)
 {
     form->setObjectName(QLatin1String(name));
     form->SetCaption(caption);

@@ -278,4 +278,3 @@ void TSetupSupporter::TimerTick()
     else
         UpdateTimer(); // a tick left over from a finished run
 }
-
