@@ -1,6 +1,6 @@
 // Benchmarks run on the offscreen platform inside one application object, as
 // the tests do.
-#include "Application.h"
+#include "platform/Application.h"
 
 #include <benchmark/benchmark.h>
 

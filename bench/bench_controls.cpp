@@ -1,9 +1,9 @@
 // Cost of one full paint of each drawn control: the upright picture, its turn
 // and the copy onto the control.
-#include "Application.h"
-#include "BaseAddress.h"
-#include "Jumpers.h"
-#include "RadioPanel.h"
+#include "platform/Application.h"
+#include "setupctrls/BaseAddress.h"
+#include "setupctrls/Jumpers.h"
+#include "setupctrls/RadioPanel.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>

@@ -1,9 +1,10 @@
 // Cost of rendering the rings of the main window's fourteen circles: the three
 // looks per circle that each circle computes once, at its first paint.
-#include "Application.h"
-#include "BoardHighlight.h"
-#include "Canvas.h"
-#include "template.h"
+#include "app/template.h"
+#include "platform/Application.h"
+#include "platform/Canvas.h"
+#include "setupctrls/BoardHighlight.h"
+#include "setupctrls/BoardHighlight_p.h"
 
 #include <QImage>
 #include <benchmark/benchmark.h>
@@ -68,7 +69,7 @@ void BM_RenderImagesFourteenCircles(benchmark::State &state)
     for (auto _ : state) {
         for (TBoardHighlight *c : circles)
             c->RenderImages();
-        benchmark::DoNotOptimize(circles.back()->FullImage().constBits());
+        benchmark::DoNotOptimize(FullImage(*circles.back()).constBits());
     }
 }
 BENCHMARK(BM_RenderImagesFourteenCircles);

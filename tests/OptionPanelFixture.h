@@ -4,7 +4,7 @@
 // list's drop-down view, typing into text fields.
 
 #include "TestUtil.h"
-#include "template.h"
+#include "app/template.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #pragma once
 // Small helpers shared by the tests.
 
-#include "Application.h"
-#include "Canvas.h"
-#include "Color.h"
+#include "platform/Application.h"
+#include "platform/Canvas.h"
+#include "platform/Color.h"
 
 #include <QImage>
 #include <QWidget>

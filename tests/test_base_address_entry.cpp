@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -28,7 +29,7 @@ TEST(BaseAddressLayout, PanelSwitchLabelAndEdit)
     EXPECT_EQ(form.BaseFeedbackLabel->Caption(), QString());
     EXPECT_EQ(form.BaseEdit->geometry(), QRect(24, 40, 41, 21));
     EXPECT_EQ(form.BaseEdit->Text(), QStringLiteral("200"));
-    EXPECT_EQ(form.BaseEdit->maxLength(), 32767) << "no length limit of our own";
+    EXPECT_EQ(form.BaseEdit->maxLength(), std::numeric_limits<int>::max()) << "no length limit";
     EXPECT_FALSE(form.BaseEdit->accessibleName().isEmpty());
 }
 

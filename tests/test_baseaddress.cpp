@@ -1,8 +1,9 @@
 // The drawn DIP switch: address parsing and masking, the worked picture, and
 // the switch counts outside the usual range.
-#include "BaseAddress.h"
-#include "SysUtils.h"
 #include "TestUtil.h"
+#include "platform/SysUtils.h"
+#include "setupctrls/BaseAddress.h"
+#include "setupctrls/DrawnControls_p.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ TEST(BaseAddress, Defaults)
     EXPECT_EQ(b.Orientation(), otUp);
     EXPECT_EQ(b.Mask(), 0x3F8u);
     Grab(&b);
-    EXPECT_EQ(Levers(b.UprightBitmap()), std::vector<bool>(7, true));
+    EXPECT_EQ(Levers(UprightBitmap(b)), std::vector<bool>(7, true));
 }
 
 struct AddressCase
@@ -117,7 +118,7 @@ TEST(BaseAddress, TooManyDigitsRaiseAndChangeNothing)
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     ASSERT_TRUE(WaitFor([&] { return b->Painted(); }));
-    const QImage before = b->OrientedBitmap().copy();
+    const QImage before = OrientedBitmap(*b).copy();
     try {
         b->SetBaseAddressStr("123456789");
         FAIL() << "no EConvertError";
@@ -127,7 +128,7 @@ TEST(BaseAddress, TooManyDigitsRaiseAndChangeNothing)
     EXPECT_EQ(b->BaseAddressStr(), "300");
     EXPECT_EQ(b->BaseAddress(), 0x300);
     b->repaint();
-    EXPECT_EQ(b->OrientedBitmap(), before);
+    EXPECT_EQ(OrientedBitmap(*b), before);
 }
 
 TEST(BaseAddress, UnchangedValuesDoNotRepaint)
@@ -172,8 +173,8 @@ TEST(BaseAddress, DefaultPictureOfAddress200)
     TBaseAddress b;
     b.SetBaseAddressStr("200");
     const QImage img = Grab(&b);
-    ASSERT_EQ(img, b.OrientedBitmap());
-    const QImage &u = b.UprightBitmap();
+    ASSERT_EQ(img, OrientedBitmap(b));
+    const QImage &u = UprightBitmap(b);
     ASSERT_EQ(u.size(), QSize(102, 61));
     // body (0, 0, 102, 38) and the green strip (0, 38, 102, 61)
     for (auto [x, y] : {std::pair{101, 0}, {50, 5}, {2, 20}, {101, 37}, {50, 36}})
@@ -207,7 +208,7 @@ TEST(BaseAddress, LabelsSitUnderTheirSlotsByTheWidthOfA)
 {
     TBaseAddress b;
     Grab(&b);
-    const QImage &u = b.UprightBitmap();
+    const QImage &u = UprightBitmap(b);
     QImage scratch = NewBitmap(1, 1);
     TCanvas measure(&scratch);
     const int w = measure.TextWidth("A");
@@ -234,20 +235,20 @@ TEST(BaseAddress, OnIsOneAndLeftToRightReverse)
     b.SetBaseAddressStr("200");
     b.SetOnIsOne(true);
     Grab(&b);
-    EXPECT_EQ(Levers(b.UprightBitmap()),
+    EXPECT_EQ(Levers(UprightBitmap(b)),
               std::vector<bool>({false, false, false, false, false, false, true}));
 
     b.SetOnIsOne(false);
     b.SetLeftToRight(true);
     Grab(&b);
-    const QImage reversed = b.UprightBitmap().copy();
+    const QImage reversed = UprightBitmap(b).copy();
     EXPECT_EQ(Levers(reversed), std::vector<bool>({false, true, true, true, true, true, true}));
 
     // The labels follow the bits: the leftmost now reads A9, as the rightmost
     // did before, and the rightmost A3.
     b.SetLeftToRight(false);
     Grab(&b);
-    const QImage normal = b.UprightBitmap().copy();
+    const QImage normal = UprightBitmap(b).copy();
     const auto label = [](const QImage &img, int slotX) { return img.copy(slotX, 38, 12, 23); };
     EXPECT_EQ(label(reversed, kSlot[0]), label(normal, kSlot[6]));
     EXPECT_EQ(label(reversed, kSlot[6]), label(normal, kSlot[0]));
@@ -262,7 +263,7 @@ TEST(BaseAddress, FewerSwitchesKeepTheAddressAndMaskLaterWrites)
     EXPECT_EQ(b.BaseAddressStr(), "3F8");
     EXPECT_EQ(b.BaseAddress(), 0x3F8);
     Grab(&b);
-    EXPECT_EQ(Slots(b.UprightBitmap(), 24), 5);
+    EXPECT_EQ(Slots(UprightBitmap(b), 24), 5);
     b.SetBaseAddressStr("3FF");
     EXPECT_EQ(b.Mask(), 0x3E0u);
     EXPECT_EQ(b.BaseAddressStr(), "3E0");
@@ -277,8 +278,8 @@ TEST(BaseAddress, SwitchCountsOutsideTheRange)
     none.SetBaseAddressStr("3FF");
     EXPECT_EQ(none.BaseAddressStr(), "0");
     Grab(&none);
-    EXPECT_EQ(Slots(none.UprightBitmap(), 24), 0);
-    EXPECT_EQ(PixelAt(none.UprightBitmap(), 50, 24), Black);
+    EXPECT_EQ(Slots(UprightBitmap(none), 24), 0);
+    EXPECT_EQ(PixelAt(UprightBitmap(none), 50, 24), Black);
 
     // More than ten: drawn and masked as ten switches for bits 0 to 9.
     TBaseAddress many;
@@ -288,7 +289,7 @@ TEST(BaseAddress, SwitchCountsOutsideTheRange)
     many.SetBaseAddressStr("FFFF");
     EXPECT_EQ(many.BaseAddressStr(), "3FF");
     Grab(&many);
-    EXPECT_EQ(Slots(many.UprightBitmap(), 20), 10);
+    EXPECT_EQ(Slots(UprightBitmap(many), 20), 10);
 }
 
 TEST(BaseAddress, StoredQuarterTurnedControl)

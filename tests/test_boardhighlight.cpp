@@ -1,12 +1,13 @@
 // The highlight circle: its ring rendering, looks, group lighting and relays,
 // panel sharing and the small string helpers.
-#include "Application.h"
-#include "BoardHighlight.h"
-#include "BoardImage.h"
-#include "PopupForm.h"
-#include "RadioPanel.h"
-#include "SysUtils.h"
 #include "TestUtil.h"
+#include "platform/Application.h"
+#include "platform/SysUtils.h"
+#include "setupctrls/BoardHighlight.h"
+#include "setupctrls/BoardHighlight_p.h"
+#include "setupctrls/BoardImage.h"
+#include "setupctrls/PopupForm.h"
+#include "setupctrls/RadioPanel.h"
 
 #include <QAccessible>
 #include <QCursor>
@@ -77,9 +78,9 @@ TEST_P(RingPixels, RenderedOverThePictureBeneath)
     Board board(SolidPicture(c.background));
     TBoardHighlight *circle = board.Circle("X", {40, 30, 65, 65}, c.type);
     board.Show(circle);
-    EXPECT_EQ(PixelAt(circle->IdleImage(), c.x, c.y), c.idle);
-    EXPECT_EQ(PixelAt(circle->LitImage(), c.x, c.y), c.lit);
-    EXPECT_EQ(PixelAt(circle->FullImage(), c.x, c.y), c.full);
+    EXPECT_EQ(PixelAt(IdleImage(*circle), c.x, c.y), c.idle);
+    EXPECT_EQ(PixelAt(LitImage(*circle), c.x, c.y), c.lit);
+    EXPECT_EQ(PixelAt(FullImage(*circle), c.x, c.y), c.full);
 }
 
 constexpr Rgb kBlack{0, 0, 0}, kWhite{255, 255, 255};
@@ -131,18 +132,18 @@ TEST(BoardHighlight, RenderedImagesTakeThePicturePixelsBeneath)
     // Outside the ellipse every look is the picture itself, at the circle's place.
     for (QPoint p : {QPoint(0, 0), QPoint(64, 0), QPoint(0, 64), QPoint(64, 64), QPoint(0, 32)}) {
         const QRgb beneath = picture.pixel(70 + p.x(), 40 + p.y());
-        EXPECT_EQ(PixelAt(circle->IdleImage(), p.x(), p.y()),
+        EXPECT_EQ(PixelAt(IdleImage(*circle), p.x(), p.y()),
                   (Rgb{qRed(beneath), qGreen(beneath), qBlue(beneath)}))
             << p.x() << "," << p.y();
-        EXPECT_EQ(circle->FullImage().pixel(p), beneath);
+        EXPECT_EQ(FullImage(*circle).pixel(p), beneath);
     }
     // Inside, the picture is tinted: the centre blends 8 % yellow over it.
     const QRgb c = picture.pixel(70 + 32, 40 + 32);
     const float l = 0.16f * 0.5f, m = 1.0f - l;
     const auto blend = [&](int b, int col) { return int(Round(b * double(m) + col * double(l))); };
-    EXPECT_EQ(PixelAt(circle->IdleImage(), 32, 32),
+    EXPECT_EQ(PixelAt(IdleImage(*circle), 32, 32),
               (Rgb{blend(qRed(c), 255), blend(qGreen(c), 255), blend(qBlue(c), 0)}));
-    EXPECT_EQ(circle->IdleImage().size(), QSize(65, 65));
+    EXPECT_EQ(IdleImage(*circle).size(), QSize(65, 65));
 }
 
 TEST(BoardHighlight, LaterCircleBuildsOverTheRingsPaintedBeforeIt)
@@ -165,9 +166,9 @@ TEST(BoardHighlight, LaterCircleBuildsOverTheRingsPaintedBeforeIt)
         ModelRing(idleLook, colour, idle, false);
         ModelRing(litLook, colour, lit, false);
         ModelRing(fullLook, colour, 1.0f, true);
-        EXPECT_EQ(DifferingPixels(c->IdleImage(), idleLook), 0) << c->Title().toStdString();
-        EXPECT_EQ(DifferingPixels(c->LitImage(), litLook), 0) << c->Title().toStdString();
-        EXPECT_EQ(DifferingPixels(c->FullImage(), fullLook), 0) << c->Title().toStdString();
+        EXPECT_EQ(DifferingPixels(IdleImage(*c), idleLook), 0) << c->Title().toStdString();
+        EXPECT_EQ(DifferingPixels(LitImage(*c), litLook), 0) << c->Title().toStdString();
+        EXPECT_EQ(DifferingPixels(FullImage(*c), fullLook), 0) << c->Title().toStdString();
         for (int y = 0; y < box.height(); ++y)
             for (int x = 0; x < box.width(); ++x)
                 soFar.setPixel(box.x() + x, box.y() + y, idleLook.pixel(x, y));
@@ -177,16 +178,16 @@ TEST(BoardHighlight, LaterCircleBuildsOverTheRingsPaintedBeforeIt)
     // a's ring (radius 0.875 on its right edge, at (100, 72)) shows in b's
     // background rather than the bare picture.
     const QPoint onARing(100 - bBox.x(), 72 - bBox.y());
-    EXPECT_NE(b->IdleImage().pixel(onARing), picture.pixel(100, 72));
-    EXPECT_EQ(Grab(board.image).pixel(100, 72), b->IdleImage().pixel(onARing));
+    EXPECT_NE(IdleImage(*b).pixel(onARing), picture.pixel(100, 72));
+    EXPECT_EQ(Grab(board.image).pixel(100, 72), IdleImage(*b).pixel(onARing));
 
     // Brought to the front, a paints its own look over b where they overlap.
     a->SetPopupActive(true, true);
-    ASSERT_TRUE(WaitFor([&] { return Grab(board.image).pixel(100, 72) == a->LitImage().pixel(60, 32); }));
+    ASSERT_TRUE(WaitFor([&] { return Grab(board.image).pixel(100, 72) == LitImage(*a).pixel(60, 32); }));
     const QImage shown = Grab(board.image);
     for (QPoint p : {QPoint(100, 72), QPoint(90, 70), QPoint(104, 100), QPoint(81, 61)})
-        EXPECT_EQ(shown.pixel(p), a->LitImage().pixel(p - aBox.topLeft())) << p.x() << "," << p.y();
-    EXPECT_EQ(shown.pixel(120, 120), b->IdleImage().pixel(QPoint(120, 120) - bBox.topLeft()));
+        EXPECT_EQ(shown.pixel(p), LitImage(*a).pixel(p - aBox.topLeft())) << p.x() << "," << p.y();
+    EXPECT_EQ(shown.pixel(120, 120), IdleImage(*b).pixel(QPoint(120, 120) - bBox.topLeft()));
 }
 
 TEST(BoardHighlight, DefaultsAndTypeSetter)
@@ -196,18 +197,18 @@ TEST(BoardHighlight, DefaultsAndTypeSetter)
     EXPECT_TRUE(circle.CreatePopup());
     EXPECT_EQ(circle.HighlightType(), htSettings);
     EXPECT_EQ(circle.RingColor(), clYellow);
-    EXPECT_FLOAT_EQ(circle.IdleIntensity(), 0.5f);
-    EXPECT_FLOAT_EQ(circle.LitIntensity(), 0.75f);
-    EXPECT_FLOAT_EQ(circle.FullIntensity(), 1.0f);
+    EXPECT_FLOAT_EQ(IdleIntensity(circle), 0.5f);
+    EXPECT_FLOAT_EQ(LitIntensity(circle), 0.75f);
+    EXPECT_FLOAT_EQ(FullIntensity(circle), 1.0f);
     EXPECT_EQ(circle.RadioPanel(), nullptr);
     EXPECT_EQ(circle.focusPolicy(), Qt::NoFocus);
     circle.SetHighlightType(htOptions);
     EXPECT_EQ(circle.RingColor(), clBlue);
-    EXPECT_FLOAT_EQ(circle.IdleIntensity(), 0.25f);
-    EXPECT_FLOAT_EQ(circle.LitIntensity(), 0.5f);
+    EXPECT_FLOAT_EQ(IdleIntensity(circle), 0.25f);
+    EXPECT_FLOAT_EQ(LitIntensity(circle), 0.5f);
     circle.SetHighlightType(htCalibration);
     EXPECT_EQ(circle.RingColor(), clRed);
-    EXPECT_FLOAT_EQ(circle.IdleIntensity(), 0.5f);
+    EXPECT_FLOAT_EQ(IdleIntensity(circle), 0.5f);
 }
 
 // Counts the paints a widget receives.
@@ -236,7 +237,7 @@ TEST(BoardHighlight, TypeWriteRepaintsOnlyOnChangeAndRerendersTheLook)
     circle->SetHighlightType(htOptions);
     ASSERT_TRUE(WaitFor([&] { return counter.paints > 0; }));
     // The look follows the new type at the next paint.
-    EXPECT_EQ(PixelAt(circle->IdleImage(), 60, 32), (Rgb{0, 0, 64}));
+    EXPECT_EQ(PixelAt(IdleImage(*circle), 60, 32), (Rgb{0, 0, 64}));
     EXPECT_EQ(PixelAt(Grab(circle), 60, 32), (Rgb{0, 0, 64}));
 }
 
@@ -262,9 +263,9 @@ TEST(BoardHighlight, DesignModeRendersAtEveryPaint)
     TBoardHighlight *circle = board.Circle("X", {10, 10, 65, 65});
     SetDesigning(circle, true);
     board.Show(circle);
-    ASSERT_TRUE(WaitFor([&] { return PixelAt(circle->IdleImage(), 32, 32) == Rgb{20, 20, 0}; }));
+    ASSERT_TRUE(WaitFor([&] { return PixelAt(IdleImage(*circle), 32, 32) == Rgb{20, 20, 0}; }));
     board.image->Picture().SetGraphic(SolidPicture(Qt::white));
-    ASSERT_TRUE(WaitFor([&] { return PixelAt(circle->IdleImage(), 32, 32) == Rgb{255, 255, 235}; }));
+    ASSERT_TRUE(WaitFor([&] { return PixelAt(IdleImage(*circle), 32, 32) == Rgb{255, 255, 235}; }));
     EXPECT_EQ(circle->MainMenu(), nullptr);
 }
 

@@ -1,9 +1,9 @@
 // The board picture: centring by the parent's outer size, the picture's
 // rectangle, auto-size and the setters that only act on a change.
-#include "BoardHighlight.h"
-#include "BoardImage.h"
-#include "Forms.h"
 #include "TestUtil.h"
+#include "platform/Forms.h"
+#include "setupctrls/BoardHighlight.h"
+#include "setupctrls/BoardImage.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The calibration engine, driven tick by tick through the supporter's window
 // procedure (and once by its real timer).
-#include "Application.h"
-#include "SetupSupporter.h"
-#include "SysUtils.h"
 #include "TestUtil.h"
+#include "platform/Application.h"
+#include "platform/SysUtils.h"
+#include "setupctrls/SetupSupporter.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Ellipses and rounded rectangles against masks drawn by the classic platform's
 // rasteriser (tests/data/canvas-curves.txt, made by tools/canvas-reference).
-#include "Canvas.h"
+#include "platform/Canvas.h"
 
 #include <QImage>
 #include <algorithm>

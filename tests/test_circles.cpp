@@ -1,8 +1,9 @@
 // The fourteen circles of the real main window: their places, their menu, and
 // how they light and open their popups.
-#include "Menus.h"
 #include "TestUtil.h"
-#include "template.h"
+#include "app/template.h"
+#include "setupctrls/BoardHighlight_p.h"
+#include "platform/Menus.h"
 
 #include <QCursor>
 #include <QTest>
@@ -95,9 +96,9 @@ TEST_F(Circles, EachLookIsBuiltOverThePictureAndTheRingsPaintedBefore)
         ModelRing(lit, {255, 255, 0}, 0.75f, false);
         ModelRing(full, {255, 255, 0}, 1.0f, true);
         const std::string name = c->objectName().toStdString();
-        EXPECT_EQ(DifferingPixels(c->IdleImage(), idle), 0) << name;
-        EXPECT_EQ(DifferingPixels(c->LitImage(), lit), 0) << name;
-        EXPECT_EQ(DifferingPixels(c->FullImage(), full), 0) << name;
+        EXPECT_EQ(DifferingPixels(IdleImage(*c), idle), 0) << name;
+        EXPECT_EQ(DifferingPixels(LitImage(*c), lit), 0) << name;
+        EXPECT_EQ(DifferingPixels(FullImage(*c), full), 0) << name;
         for (int y = 0; y < box.height(); ++y)
             for (int x = 0; x < box.width(); ++x)
                 soFar.setPixel(box.x() + x, box.y() + y, idle.pixel(x, y));

@@ -1,11 +1,11 @@
 // The circles' main-menu entries and items, choosing them, and the popup's
 // Previous and Next walk.
-#include "BoardHighlight.h"
-#include "BoardImage.h"
-#include "Menus.h"
-#include "PopupForm.h"
-#include "StdCtrls.h"
 #include "TestUtil.h"
+#include "platform/Menus.h"
+#include "platform/StdCtrls.h"
+#include "setupctrls/BoardHighlight.h"
+#include "setupctrls/BoardImage.h"
+#include "setupctrls/PopupForm.h"
 
 #include <QAction>
 #include <QCursor>

@@ -1,9 +1,9 @@
 // The installed-cards window and its File-menu entry, fed from a registry in memory.
-#include "Application.h"
-#include "Menus.h"
-#include "Registry.h"
-#include "SetupSupporter.h"
 #include "TestUtil.h"
+#include "platform/Application.h"
+#include "platform/Menus.h"
+#include "platform/Registry.h"
+#include "setupctrls/SetupSupporter.h"
 
 #include <QTest>
 #include <QtEndian>

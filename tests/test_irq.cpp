@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -147,14 +148,17 @@ protected:
 
 TEST_F(IrqPanel, FirstEntryBuildsElevenOpenVerticalJumpersOnceOnly)
 {
+    // Left edge of each line's jumper: 15, 14, 12, 11, 10, then 2 to 7 after
+    // the port labels.
+    const std::map<int, int> LeftOfIrq{{15, 19}, {14, 36}, {12, 53}, {11, 70}, {10, 87}, {2, 123},
+                                       {3, 140}, {4, 157}, {5, 174}, {6, 191}, {7, 208}};
     for (int t = 1; t <= 11; ++t) {
         TThreeJumper *jumper = form->IRQJumpers[t];
         ASSERT_NE(jumper, nullptr);
         EXPECT_EQ(jumper->parentWidget(), form->IRQPanel);
         EXPECT_EQ(jumper->Tag(), t);
         EXPECT_EQ(jumper->Orientation(), otRight);
-        const int left = t <= 6 ? 106 + 17 * t : 206 - 17 * t;
-        EXPECT_EQ(jumper->geometry(), QRect(left, 60, 18, 43)) << "IRQ" << Irq[t];
+        EXPECT_EQ(jumper->geometry(), QRect(LeftOfIrq.at(Irq[t]), 60, 18, 43)) << "IRQ" << Irq[t];
         EXPECT_TRUE(jumper->isVisible());
     }
     // The row reads 15, 14, 12, 11, 10, then 2 to 7 from the left.

@@ -1,8 +1,9 @@
 // The drawn jumper headers: pictures at the worked measures, the four turns,
 // the size exchange after a turn across axes, property writes and clicks.
-#include "Jumpers.h"
-#include "RadioPanel.h"
 #include "TestUtil.h"
+#include "setupctrls/DrawnControls_p.h"
+#include "setupctrls/Jumpers.h"
+#include "setupctrls/RadioPanel.h"
 
 #include <QPointer>
 #include <QTest>
@@ -106,7 +107,7 @@ TEST(TwoJumper, OpenPictureOnAWhitePanel)
         {7, 9, Grey}, {14, 9, Grey}, {11, 5, Grey}, {11, 12, Grey},
         {23, 9, Yellow}, {20, 9, Yellow}, {25, 9, Yellow}, {19, 9, Grey}, {26, 9, Grey},
     });
-    EXPECT_EQ(img, j->OrientedBitmap());
+    EXPECT_EQ(img, OrientedBitmap(*j));
 }
 
 TEST(TwoJumper, ClosedPictureAndBorderStyles)
@@ -199,7 +200,7 @@ TEST_P(Turning, OrientedIsTheMappedUpright)
     j->resize(vertical ? QSize(18, 43) : QSize(43, 18));
     j->SetOrientation(o);
     Grab(j);
-    const QImage &U = j->UprightBitmap(), &O = j->OrientedBitmap();
+    const QImage &U = UprightBitmap(*j), &O = OrientedBitmap(*j);
     ASSERT_EQ(U.size(), QSize(43, 18));
     ASSERT_EQ(O.size(), j->size());
     const int W = U.width(), H = U.height();
@@ -253,7 +254,7 @@ TEST(Jumpers, SizeIsExchangedOnlyForAPaintedControl)
     shown->SetOrientation(otLeft);
     ASSERT_TRUE(WaitFor([&] { return shown->size() == QSize(18, 34); }));
     const QImage img = Grab(shown);
-    ASSERT_EQ(shown->OrientedBitmap().size(), QSize(18, 34));
+    ASSERT_EQ(OrientedBitmap(*shown).size(), QSize(18, 34));
     // Counter-clockwise: upright pins (11, 9) and (23, 9) land at (9, 22) and (9, 10).
     ExpectPixels(img, {{9, 22, Yellow}, {9, 10, Yellow}, {9, 16, Grey}, {0, 16, White}});
 
@@ -316,7 +317,7 @@ TEST(Jumpers, WritingTheStoredValueDoesNotRepaint)
     two->SetPinColor(clRed);
     three->SetJumperState(jsRight);
     ASSERT_TRUE(WaitFor([&] { return twoPaints.paints > before2 && threePaints.paints > before3; }));
-    EXPECT_EQ(PixelAt(two->OrientedBitmap(), 11, 9), ToRgb(clRed));
+    EXPECT_EQ(PixelAt(OrientedBitmap(*two), 11, 9), ToRgb(clRed));
 }
 
 TEST(ThreeJumper, AllowOpenRules)

@@ -1,8 +1,8 @@
 // What this machine uses, read from recorded /proc files, and the notes made from it.
-#include "ConflictNotes.h"
-#include "MachineResources.h"
+#include "app/ConflictNotes.h"
+#include "app/MachineResources.h"
 #include "ProcFixtures.h"
-#include "TextSource.h"
+#include "app/TextSource.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -1,6 +1,6 @@
 // Every test executable runs on Qt's offscreen platform inside one application
 // object, as the program itself does.
-#include "Application.h"
+#include "platform/Application.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The program's main window: how it opens, its menu, and how it ends.
-#include "Application.h"
-#include "Menus.h"
 #include "TestUtil.h"
-#include "template.h"
+#include "app/template.h"
+#include "platform/Application.h"
+#include "platform/Menus.h"
 
 #include <QScreen>
 #include <QTest>

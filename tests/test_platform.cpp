@@ -1,14 +1,15 @@
 // The platform layer: conversions, exact-class checks, names, anchors, the
 // canvas raster rules and the application's error report and idle event.
-#include "Anchors.h"
-#include "Application.h"
-#include "Canvas.h"
-#include "Component.h"
-#include "Forms.h"
-#include "StdCtrls.h"
-#include "SysUtils.h"
 #include "TestUtil.h"
+#include "platform/Anchors.h"
+#include "platform/Application.h"
+#include "platform/Canvas.h"
+#include "platform/Component.h"
+#include "platform/Forms.h"
+#include "platform/StdCtrls.h"
+#include "platform/SysUtils.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -387,6 +388,65 @@ TEST(ApplicationObject, AnErrorInsideAnEventIsReportedAndTheLoopGoesOn)
     EXPECT_EQ(Application->ExceptionCount(), before + 1);
     ASSERT_EQ(boxes.texts, QStringList{QStringLiteral("boom")});
     EXPECT_EQ(boxes.flags.front() & 0xF0, MB_ICONERROR);
+}
+
+// A handler that throws from one of Qt's signals is reported once, and the
+// control it came from keeps working.
+TEST(ApplicationObject, AnErrorFromAButtonsOrAnEditsHandlerIsReportedOnceAndTheControlGoesOn)
+{
+    MessageBoxRecorder boxes;
+    QWidget window;
+    window.resize(200, 100);
+    auto *button = new TButton(&window);
+    button->setGeometry(0, 0, 80, 25);
+    auto *edit = new TEdit(&window);
+    edit->setGeometry(0, 40, 80, 25);
+    int clicks = 0, changes = 0;
+    button->OnClick = [&](TObject *) {
+        if (++clicks == 1)
+            throw EConvertError(QStringLiteral("click failed"));
+    };
+    edit->OnChange = [&](TObject *) {
+        if (++changes == 1)
+            throw std::runtime_error("change failed");
+    };
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const int before = Application->ExceptionCount();
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(Application->ExceptionCount(), before + 1);
+    EXPECT_FALSE(button->isDown());
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks, 2);
+
+    QTest::keyClicks(edit, QStringLiteral("ab"));
+    EXPECT_EQ(edit->Text(), QStringLiteral("ab"));
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(Application->ExceptionCount(), before + 2);
+    EXPECT_EQ(boxes.texts,
+              (QStringList{QStringLiteral("click failed"), QStringLiteral("change failed")}));
+}
+
+// A list's choice made in its drop-down view runs OnChange from Qt's signal.
+TEST(ApplicationObject, AnErrorFromAListsChoiceIsReportedOnceAndTheChoiceStands)
+{
+    MessageBoxRecorder boxes;
+    TComboBox combo;
+    combo.SetItems({QStringLiteral("one"), QStringLiteral("two")});
+    combo.OnChange = [](TObject *) { throw EConvertError(QStringLiteral("choice failed")); };
+    combo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&combo));
+    const int before = Application->ExceptionCount();
+    combo.showPopup();
+    QAbstractItemView *view = combo.view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    const QRect item = view->visualRect(view->model()->index(1, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    EXPECT_EQ(Application->ExceptionCount(), before + 1);
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("choice failed")});
+    EXPECT_EQ(combo.ItemIndex(), 1);
+    EXPECT_FALSE(view->isVisible());
 }
 
 TEST(ApplicationObject, IdleHandlerRunsWhenTheLoopWaitsAndMayUnhookItself)

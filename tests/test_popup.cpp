@@ -1,12 +1,12 @@
 // The circle's popup: how it is built, sized, placed and confined, how it is
 // pinned, closed and shown again, activation, and the guided tour.
-#include "BoardHighlight.h"
-#include "BoardImage.h"
-#include "PopupForm.h"
-#include "RadioPanel.h"
-#include "Screen.h"
-#include "StdCtrls.h"
 #include "TestUtil.h"
+#include "platform/Screen.h"
+#include "platform/StdCtrls.h"
+#include "setupctrls/BoardHighlight.h"
+#include "setupctrls/BoardImage.h"
+#include "setupctrls/PopupForm.h"
+#include "setupctrls/RadioPanel.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -155,11 +155,12 @@ protected:
 
 TEST_F(ProtocolPanel, FirstEntryBuildsFiveJumpersOnTheRightPairOnceOnly)
 {
+    const int Tops[5] = {20, 38, 56, 74, 92};
     for (int i = 0; i < 5; ++i) {
         TThreeJumper *jumper = form->ComProtJumpers[i];
         ASSERT_NE(jumper, nullptr);
         EXPECT_EQ(jumper->parentWidget(), form->ComProtPanel);
-        EXPECT_EQ(jumper->geometry(), QRect(180, 20 + 18 * i, 43, 18));
+        EXPECT_EQ(jumper->geometry(), QRect(180, Tops[i], 43, 18));
         EXPECT_EQ(jumper->Tag(), i);
         EXPECT_TRUE(jumper->isVisible());
         EXPECT_TRUE(jumper->AllowOpen());

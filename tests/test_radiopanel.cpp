@@ -1,9 +1,9 @@
 // The option panel: its defaults, its text and anchors, the radio grouping of
 // its two-pin jumpers, its focus events and its design-time hiding.
-#include "BaseAddress.h"
-#include "Jumpers.h"
-#include "RadioPanel.h"
 #include "TestUtil.h"
+#include "setupctrls/BaseAddress.h"
+#include "setupctrls/Jumpers.h"
+#include "setupctrls/RadioPanel.h"
 
 #include <QLineEdit>
 #include <QPushButton>

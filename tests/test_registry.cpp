@@ -1,6 +1,6 @@
 // Registry reads through the in-memory source and the PCI bus source.
-#include "Registry.h"
 #include "TestUtil.h"
+#include "platform/Registry.h"
 
 #include <QDir>
 #include <QFile>

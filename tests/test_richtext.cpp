@@ -1,6 +1,6 @@
 // The rich-text reader: what text comes out, and with which formatting.
-#include "RichText.h"
 #include "TestUtil.h"
+#include "platform/RichText.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

@@ -1,9 +1,9 @@
 // The main window's supporter and help commands, and the real start-up path.
-#include "Application.h"
-#include "Menus.h"
-#include "PopupForm.h"
 #include "TestUtil.h"
-#include "template.h"
+#include "app/template.h"
+#include "platform/Application.h"
+#include "platform/Menus.h"
+#include "setupctrls/PopupForm.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,12 +1,12 @@
 // The setup supporter's build pass, its windows and its help timer.
-#include "Application.h"
-#include "BoardImage.h"
-#include "Menus.h"
-#include "RichText.h"
-#include "Screen.h"
-#include "SetupSupporter.h"
-#include "SysUtils.h"
 #include "TestUtil.h"
+#include "platform/Application.h"
+#include "platform/Menus.h"
+#include "platform/RichText.h"
+#include "platform/Screen.h"
+#include "platform/SysUtils.h"
+#include "setupctrls/BoardImage.h"
+#include "setupctrls/SetupSupporter.h"
 
 #include <QTest>
 #include <QTextBlock>

@@ -1,10 +1,10 @@
 // Draws every jumper and DIP-switch control in each of its states and
 // orientations side by side, for a person to look over, and saves the sheet
 // as a PNG (default docs/controls.png; the first argument overrides it).
-#include "Application.h"
-#include "BaseAddress.h"
-#include "Jumpers.h"
-#include "RadioPanel.h"
+#include "platform/Application.h"
+#include "setupctrls/BaseAddress.h"
+#include "setupctrls/Jumpers.h"
+#include "setupctrls/RadioPanel.h"
 
 #include <QLabel>
 #include <QPainter>

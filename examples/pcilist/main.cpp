@@ -1,10 +1,10 @@
 // A setup program in miniature that describes the maker's installed cards: the
 // supporter opens the installed-cards window at start and adds a File-menu entry
 // for it. On Linux the list comes from this machine's PCI bus.
-#include "Application.h"
-#include "Forms.h"
-#include "Menus.h"
-#include "SetupCtrls.h"
+#include "platform/Application.h"
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "setupctrls/SetupCtrls.h"
 
 int main(int argc, char **argv)
 {

@@ -1,4 +1,4 @@
-#include "ConflictNotes.h"
+#include "app/ConflictNotes.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
-// The interrupt row shared by both ports: a cap on the lower pair gives the line
-// to port A, on the upper pair to port B. After every handler each port holds at
-// most one line, each line serves at most one port, and each list names its
-// port's line (or "None").
-#include "template.h"
+// The interrupt row's widgets: the jumpers and the two lists show a TIrqRow and
+// hand every user step to the row's rule.
+#include "app/IrqRules.h"
+#include "app/template.h"
 
 namespace {
 
@@ -10,6 +9,28 @@ namespace {
 int IRQJumperLeft(int t)
 {
     return t <= 6 ? 106 + 17 * t : 206 - 17 * t;
+}
+
+TIrqRow ReadRow(const TMainForm &form)
+{
+    TIrqRow row;
+    for (int k = 1; k <= IrqJumperCount; ++k)
+        row.States[k] = form.IRQJumpers[k] ? form.IRQJumpers[k]->JumperState() : jsOpen;
+    row.ListA = form.IRQBoxA->ItemIndex();
+    row.ListB = form.IRQBoxB->ItemIndex();
+    return row;
+}
+
+// Writes what changed; writes from code raise no events.
+void ShowRow(TMainForm &form, const TIrqRow &row)
+{
+    for (int k = 1; k <= IrqJumperCount; ++k)
+        if (TThreeJumper *jumper = form.IRQJumpers[k])
+            jumper->SetJumperState(row.States[k]);
+    if (form.IRQBoxA->ItemIndex() != row.ListA)
+        form.IRQBoxA->SetItemIndex(row.ListA);
+    if (form.IRQBoxB->ItemIndex() != row.ListB)
+        form.IRQBoxB->SetItemIndex(row.ListB);
 }
 
 } // namespace
@@ -40,45 +61,19 @@ void TMainForm::IRQJumperClick(TObject *Sender)
     const int t = clicked ? clicked->Tag() : 0;
     if (t < 1 || t >= int(IRQJumpers.size()) || !IRQJumpers[t])
         return;
-    const TJumperState s = IRQJumpers[t]->JumperState();
-
-    if (s == jsOpen) {
-        // The freed line may have been a port's only one.
-        for (const auto &[box, state] : {std::pair{IRQBoxA, jsRight}, std::pair{IRQBoxB, jsLeft}}) {
-            bool shown = false;
-            for (int k = 1; k < int(IRQJumpers.size()); ++k)
-                shown = shown || IRQJumpers[k]->JumperState() == state;
-            if (!shown)
-                box->SetItemIndex(0);
-        }
-        return;
-    }
-
-    TComboBox *portList = s == jsRight ? IRQBoxA : IRQBoxB;
-    TComboBox *otherList = s == jsRight ? IRQBoxB : IRQBoxA;
-    const TJumperState otherState = s == jsRight ? jsLeft : jsRight;
-    portList->SetItemIndex(t);
-    bool otherConnected = false;
-    for (int k = 1; k < int(IRQJumpers.size()); ++k) {
-        if (k == t)
-            continue;
-        if (IRQJumpers[k]->JumperState() == s)
-            IRQJumpers[k]->SetJumperState(jsOpen);
-        else if (IRQJumpers[k]->JumperState() == otherState)
-            otherConnected = true;
-    }
-    if (!otherConnected)
-        otherList->SetItemIndex(0);
+    TIrqRow row = ReadRow(*this);
+    IrqJumperChanged(row, t);
+    ShowRow(*this, row);
 }
 
 void TMainForm::IRQBoxAChange(TObject *)
 {
-    IRQBoxChange(IRQBoxA, jsRight);
+    IRQBoxChange(IRQBoxA, IrqPortA);
 }
 
 void TMainForm::IRQBoxBChange(TObject *)
 {
-    IRQBoxChange(IRQBoxB, jsLeft);
+    IRQBoxChange(IRQBoxB, IrqPortB);
 }
 
 void TMainForm::IRQBoxChange(TComboBox *box, TJumperState state)
@@ -92,21 +87,12 @@ void TMainForm::IRQBoxChange(TComboBox *box, TJumperState state)
         // the row does not show.
         i = box->findText(box->Text().trimmed(), Qt::MatchFixedString);
         if (i < 0) {
-            int current = 0;
-            for (int k = 1; k < int(IRQJumpers.size()); ++k)
-                if (IRQJumpers[k]->JumperState() == state)
-                    current = k;
-            box->SetItemIndex(current);
+            box->SetItemIndex(IrqPortLine(ReadRow(*this), state));
             return;
         }
         box->SetItemIndex(i);
     }
-    if (i == 0) {
-        for (int k = 1; k < int(IRQJumpers.size()); ++k)
-            if (IRQJumpers[k]->JumperState() == state)
-                IRQJumpers[k]->SetJumperState(jsOpen);
-        return;
-    }
-    IRQJumpers[i]->SetJumperState(state);
-    IRQJumperClick(IRQJumpers[i]);
+    TIrqRow row = ReadRow(*this);
+    IrqListChosen(row, state, i);
+    ShowRow(*this, row);
 }

@@ -1,4 +1,4 @@
-#include "MachineResources.h"
+#include "app/MachineResources.h"
 
 #include <QByteArray>
 #include <QList>

@@ -3,7 +3,7 @@
 // not understood simply yields fewer entries; nothing here fails or throws.
 #pragma once
 
-#include "TextSource.h"
+#include "app/TextSource.h"
 
 #include <QByteArrayView>
 #include <QString>

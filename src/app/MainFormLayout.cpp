@@ -1,7 +1,8 @@
 // The main window's stored description: every component with its place and
-// property values, in creation order. Handlers live in template.cpp.
-#include "Menus.h"
-#include "template.h"
+// property values, in creation order. The handlers live in template.cpp (menu
+// and start-up), OptionHandlers.cpp, IrqHandlers.cpp and BaseAddressHandlers.cpp.
+#include "app/template.h"
+#include "platform/Menus.h"
 
 #include <tuple>
 

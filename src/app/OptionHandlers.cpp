@@ -1,25 +1,108 @@
 // The protocol and line option panels: each list and its drawn jumpers follow
-// each other. Writes from here raise no events, so no handler re-enters another.
-#include "template.h"
+// each other through one table per panel. Writes from here raise no events, so
+// no handler re-enters another.
+#include "app/template.h"
+
+#include <vector>
 
 namespace {
 
-// A list's index -1 (typed text) falls among "any other index" everywhere here.
-TJumperState ProtocolState(int itemIndex)
+// One option's list and the jumpers that follow it: row i holds every jumper's
+// state while the list shows item i, and the last row also stands for any other
+// index (-1 after typing). A two-pin jumper's state is 1 when fitted.
+template <typename Jumper> struct OptionTable
 {
-    switch (itemIndex) {
-    case 0:
-        return jsRight;
-    case 1:
-        return jsLeft;
-    default:
-        return jsOpen;
+    TComboBox *List;
+    std::vector<Jumper *> Jumpers;
+    std::vector<std::vector<int>> Rows;
+};
+
+int StateOf(const TTwoJumper *jumper)
+{
+    return jumper->Closed() ? 1 : 0;
+}
+
+void SetState(TTwoJumper *jumper, int state)
+{
+    jumper->SetClosed(state != 0);
+}
+
+int StateOf(const TThreeJumper *jumper)
+{
+    return jumper->JumperState();
+}
+
+void SetState(TThreeJumper *jumper, int state)
+{
+    jumper->SetJumperState(TJumperState(state));
+}
+
+// The helper every panel shares. Jumpers not built yet are skipped.
+template <typename Jumper> void ShowRow(const OptionTable<Jumper> &table, int row)
+{
+    for (size_t j = 0; j < table.Jumpers.size(); ++j)
+        if (table.Jumpers[j])
+            SetState(table.Jumpers[j], table.Rows[size_t(row)][j]);
+}
+
+// The list's choice sets the jumpers.
+template <typename Jumper> void ListChanged(const OptionTable<Jumper> &table)
+{
+    const int last = int(table.Rows.size()) - 1;
+    const int item = table.List->ItemIndex();
+    ShowRow(table, item >= 0 && item < last ? item : last);
+}
+
+// A jumper's new state chooses the first row that has it; the list and the
+// other jumpers follow.
+template <typename Jumper> void JumperChanged(const OptionTable<Jumper> &table, TObject *sender)
+{
+    for (size_t j = 0; j < table.Jumpers.size(); ++j) {
+        if (!table.Jumpers[j] || table.Jumpers[j] != sender)
+            continue;
+        const int state = StateOf(table.Jumpers[j]);
+        for (int row = 0; row < int(table.Rows.size()); ++row) {
+            if (table.Rows[size_t(row)][j] != state)
+                continue;
+            ShowRow(table, row);
+            table.List->SetItemIndex(row);
+            return;
+        }
     }
 }
 
-int ProtocolItem(TJumperState state)
+// --- The tables
+
+// All five caps move together: item 0 on the right pair, item 1 on the left,
+// anything else removed.
+OptionTable<TThreeJumper> Protocol(const TMainForm &f)
 {
-    return state == jsRight ? 0 : state == jsLeft ? 1 : 2;
+    const auto all = [&f](TJumperState s) { return std::vector<int>(f.ComProtJumpers.size(), s); };
+    return {f.COMBox,
+            {f.ComProtJumpers.begin(), f.ComProtJumpers.end()},
+            {all(jsRight), all(jsLeft), all(jsOpen)}};
+}
+
+// Exactly one of AUTO and RTS is fitted.
+OptionTable<TTwoJumper> AutoRts(const TMainForm &f)
+{
+    return {f.AutoBox, {f.AutoJumper, f.RTSJumper}, {{1, 0}, {0, 1}}};
+}
+
+OptionTable<TTwoJumper> Echo(const TMainForm &f)
+{
+    return {f.EchoBox, {f.Echo2Jumper}, {{1}, {0}}};
+}
+
+// The two bias jumpers are fitted or removed together.
+OptionTable<TTwoJumper> Bias(const TMainForm &f)
+{
+    return {f.BiasBox, {f.BiasJumper, f.Bias2Jumper}, {{1, 1}, {0, 0}}};
+}
+
+OptionTable<TTwoJumper> Term(const TMainForm &f)
+{
+    return {f.TermBox, {f.Term2Jumper}, {{1}, {0}}};
 }
 
 // True the first time only; later entries keep the user's choices.
@@ -54,25 +137,15 @@ void TMainForm::ComProtPanelEnter(TObject *)
 
 void TMainForm::COMBoxChange(TObject *)
 {
-    const TJumperState state = ProtocolState(COMBox->ItemIndex());
-    for (TThreeJumper *jumper : ComProtJumpers)
-        if (jumper)
-            jumper->SetJumperState(state);
+    ListChanged(Protocol(*this));
 }
 
 void TMainForm::JumperClick(TObject *Sender)
 {
-    const auto *clicked = qobject_cast<const TGraphicControl *>(Sender);
-    const int t = clicked ? clicked->Tag() : -1;
-    if (t < 0 || t >= int(ComProtJumpers.size()) || !ComProtJumpers[t])
-        return;
-    const TJumperState state = ComProtJumpers[t]->JumperState();
-    for (TThreeJumper *jumper : ComProtJumpers)
-        jumper->SetJumperState(state);
-    COMBox->SetItemIndex(ProtocolItem(state));
+    JumperChanged(Protocol(*this), Sender);
 }
 
-// --- Automatic RTS: exactly one of AUTO and RTS is fitted; ECHO always is.
+// --- Automatic RTS; ECHO is always fitted.
 
 void TMainForm::RTSPanelEnter(TObject *)
 {
@@ -82,23 +155,17 @@ void TMainForm::RTSPanelEnter(TObject *)
 
 void TMainForm::AutoBoxChange(TObject *)
 {
-    const bool autoOn = AutoBox->ItemIndex() == 0;
-    AutoJumper->SetClosed(autoOn);
-    RTSJumper->SetClosed(!autoOn);
+    ListChanged(AutoRts(*this));
 }
 
-void TMainForm::AutoJumperClick(TObject *)
+void TMainForm::AutoJumperClick(TObject *Sender)
 {
-    const bool autoOn = AutoJumper->Closed();
-    AutoBox->SetItemIndex(autoOn ? 0 : 1);
-    RTSJumper->SetClosed(!autoOn);
+    JumperChanged(AutoRts(*this), Sender);
 }
 
-void TMainForm::RTSJumperClick(TObject *)
+void TMainForm::RTSJumperClick(TObject *Sender)
 {
-    const bool autoOn = !RTSJumper->Closed();
-    AutoBox->SetItemIndex(autoOn ? 0 : 1);
-    AutoJumper->SetClosed(autoOn);
+    JumperChanged(AutoRts(*this), Sender);
 }
 
 void TMainForm::EchoJumperClick(TObject *)
@@ -116,12 +183,12 @@ void TMainForm::EchoPanelEnter(TObject *)
 
 void TMainForm::EchoBoxChange(TObject *)
 {
-    Echo2Jumper->SetClosed(EchoBox->ItemIndex() == 0);
+    ListChanged(Echo(*this));
 }
 
-void TMainForm::Echo2JumperClick(TObject *)
+void TMainForm::Echo2JumperClick(TObject *Sender)
 {
-    EchoBox->SetItemIndex(Echo2Jumper->Closed() ? 0 : 1);
+    JumperChanged(Echo(*this), Sender);
 }
 
 void TMainForm::Auto2JumperClick(TObject *)
@@ -134,7 +201,7 @@ void TMainForm::RTS2JumperClick(TObject *)
     RTS2Jumper->SetClosed(false);
 }
 
-// --- Bias: the two jumpers are fitted or removed together.
+// --- Bias
 
 void TMainForm::BiasPanelEnter(TObject *)
 {
@@ -144,23 +211,17 @@ void TMainForm::BiasPanelEnter(TObject *)
 
 void TMainForm::BiasBoxChange(TObject *)
 {
-    const bool on = BiasBox->ItemIndex() == 0;
-    BiasJumper->SetClosed(on);
-    Bias2Jumper->SetClosed(on);
+    ListChanged(Bias(*this));
 }
 
-void TMainForm::BiasJumperClick(TObject *)
+void TMainForm::BiasJumperClick(TObject *Sender)
 {
-    const bool on = BiasJumper->Closed();
-    Bias2Jumper->SetClosed(on);
-    BiasBox->SetItemIndex(on ? 0 : 1);
+    JumperChanged(Bias(*this), Sender);
 }
 
-void TMainForm::Bias2JumperClick(TObject *)
+void TMainForm::Bias2JumperClick(TObject *Sender)
 {
-    const bool on = Bias2Jumper->Closed();
-    BiasJumper->SetClosed(on);
-    BiasBox->SetItemIndex(on ? 0 : 1);
+    JumperChanged(Bias(*this), Sender);
 }
 
 // --- Termination
@@ -173,10 +234,10 @@ void TMainForm::TermPanelEnter(TObject *)
 
 void TMainForm::TermBoxChange(TObject *)
 {
-    Term2Jumper->SetClosed(TermBox->ItemIndex() == 0);
+    ListChanged(Term(*this));
 }
 
-void TMainForm::Term2JumperClick(TObject *)
+void TMainForm::Term2JumperClick(TObject *Sender)
 {
-    TermBox->SetItemIndex(Term2Jumper->Closed() ? 0 : 1);
+    JumperChanged(Term(*this), Sender);
 }

@@ -1,6 +1,6 @@
-#include "SerialPortLines.h"
+#include "app/SerialPortLines.h"
 
-#include "MachineResources.h"
+#include "app/MachineResources.h"
 
 #include <QRegularExpression>
 

@@ -3,7 +3,7 @@
 // at boot) to keep it.
 #pragma once
 
-#include "TextSource.h"
+#include "app/TextSource.h"
 
 #include <QByteArrayView>
 #include <QString>

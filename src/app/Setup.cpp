@@ -1,8 +1,8 @@
 // The card's setup program.
-#include "Application.h"
-#include "CommandLine.h"
-#include "DesktopIdentity.h"
-#include "template.h"
+#include "app/CommandLine.h"
+#include "app/DesktopIdentity.h"
+#include "app/template.h"
+#include "platform/Application.h"
 
 int main(int argc, char **argv)
 {

@@ -1,4 +1,4 @@
-#include "TextSource.h"
+#include "app/TextSource.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "template.h"
+#include "app/template.h"
 
-#include "Application.h"
+#include "platform/Application.h"
 
 static void initResources()
 {

@@ -1,10 +1,12 @@
 #pragma once
 // The card's main window: its components, laid out in MainFormLayout.cpp, and
-// the handlers that tie each option's list to its drawn jumpers and switch.
+// the handlers that tie each option's list to its drawn jumpers and switch
+// (OptionHandlers.cpp, IrqHandlers.cpp over the row's rule in IrqRules.h,
+// BaseAddressHandlers.cpp).
 
-#include "Forms.h"
-#include "SetupCtrls.h"
-#include "StdCtrls.h"
+#include "platform/Forms.h"
+#include "platform/StdCtrls.h"
+#include "setupctrls/SetupCtrls.h"
 
 #include <array>
 

@@ -1,43 +1,70 @@
-#include "Anchors.h"
+#include "platform/Anchors.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QHash>
 #include <QPointer>
-#include <QVariant>
 
 namespace {
 
-constexpr const char *kAnchors = "vclAnchors";
-constexpr const char *kAlign = "vclAlign";
-constexpr const char *kRule = "vclAnchorRule";   // QRect: place at reference time
-constexpr const char *kParentSize = "vclParentSize"; // QSize: parent then
-constexpr const char *kPlaced = "vclAnchorPlaced"; // QRect: place last recorded or set here
+// What a control's anchoring needs: its anchors and alignment, and the
+// reference its container's resizes are measured from.
+struct Rule
+{
+    TAnchors anchors = akLeft | akTop;
+    TAlign align = alNone;
+    QRect reference;              // place at reference time
+    QSize parentSize;             // the container's size then
+    QRect placed;                 // place last recorded or set by the table
+    QObject *container = nullptr; // where the reference was taken
+};
 
-// Watches one container and re-places its children when it resizes, and records
-// a child's new reference whenever code (not this filter) moves or resizes it.
-class AnchorFilter : public QObject
+// The one table of anchor rules. It watches every container that has anchored
+// or aligned children and re-places them when the container resizes, and it
+// records a child's new reference whenever code (not the table) moves or
+// resizes it.
+class AnchorTable : public QObject
 {
 public:
-    explicit AnchorFilter(QObject *parent) : QObject(parent) {}
-
-    static AnchorFilter *For(QWidget *container)
+    static AnchorTable &Instance()
     {
-        constexpr const char *kFilter = "vclAnchorFilter";
-        if (auto *f = container->property(kFilter).value<QObject *>())
-            return static_cast<AnchorFilter *>(f);
-        auto *f = new AnchorFilter(container);
-        container->setProperty(kFilter, QVariant::fromValue<QObject *>(f));
-        container->installEventFilter(f);
-        return f;
+        static QPointer<AnchorTable> table;
+        if (!table)
+            table = new AnchorTable(QCoreApplication::instance());
+        return *table;
     }
 
-    void Watch(QWidget *child)
+    const Rule *Find(const QWidget *control) const
     {
+        const auto it = FRules.constFind(control);
+        return it == FRules.constEnd() ? nullptr : &*it;
+    }
+
+    Rule &RuleOf(QWidget *control)
+    {
+        auto it = FRules.find(control);
+        if (it == FRules.end()) {
+            Forget(control);
+            it = FRules.insert(control, Rule{});
+        }
+        return *it;
+    }
+
+    // Starts watching container and child, whose reference now belongs to container.
+    void Watch(QWidget *container, QWidget *child)
+    {
+        if (!FBusy.contains(container)) {
+            Forget(container);
+            FBusy.insert(container, false);
+            container->installEventFilter(this);
+        }
+        RuleOf(child).container = container;
         child->installEventFilter(this); // installing twice keeps one entry
     }
 
     void Relayout(QWidget *container)
     {
-        FBusy = true;
+        FBusy[container] = true;
         const QSize size = container->size();
         QRect client(QPoint(0, 0), size);
         for (QObject *o : container->children()) {
@@ -75,40 +102,57 @@ public:
             if (w && !w->isWindow() && Align(w) == alClient)
                 w->setGeometry(client);
         }
-        FBusy = false;
+        FBusy[container] = false;
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (FBusy)
+        const bool resize = event->type() == QEvent::Resize;
+        if (!resize && event->type() != QEvent::Move)
             return false;
-        if (watched == parent()) {
-            if (event->type() == QEvent::Resize)
-                Relayout(static_cast<QWidget *>(watched));
-        } else if (auto *child = qobject_cast<QWidget *>(watched)) {
-            if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-                child->parent() == parent()) {
-                UpdateAnchorRules(child);
-                if (event->type() == QEvent::Resize && Align(child) != alNone)
-                    Relayout(static_cast<QWidget *>(parent()));
-            }
-        }
+        // As a container: its children follow its new size.
+        const auto busy = FBusy.constFind(watched);
+        if (resize && busy != FBusy.constEnd() && !*busy)
+            Relayout(static_cast<QWidget *>(watched));
+        // As a child: moved or resized by code in the container it was watched in.
+        auto *child = static_cast<QWidget *>(watched);
+        const Rule *rule = Find(child);
+        if (!rule || !rule->container || child->parent() != rule->container ||
+            FBusy.value(rule->container))
+            return false;
+        QObject *container = rule->container;
+        UpdateAnchorRules(child);
+        if (resize && Align(child) != alNone)
+            Relayout(static_cast<QWidget *>(container));
         return false;
     }
 
 private:
-    static void PlaceAnchored(QWidget *w, QSize size)
+    explicit AnchorTable(QObject *parent) : QObject(parent) {}
+
+    // Entries go with their widget.
+    void Forget(QObject *object)
     {
+        if (FRules.contains(object) || FBusy.contains(object))
+            return;
+        connect(object, &QObject::destroyed, this, [this](QObject *gone) {
+            FRules.remove(gone);
+            FBusy.remove(gone);
+        });
+    }
+
+    void PlaceAnchored(QWidget *w, QSize size)
+    {
+        Rule &rule = RuleOf(w);
         // A hidden control moved by code gets no move event: a place other than
         // the one last seen is the new reference.
-        if (w->geometry() != w->property(kPlaced).toRect())
-            w->setProperty(kRule, w->geometry());
-        const QRect rule = w->property(kRule).toRect();
-        const QSize then = w->property(kParentSize).toSize();
+        if (w->geometry() != rule.placed)
+            rule.reference = w->geometry();
+        const QSize then = rule.parentSize;
         if (!then.isValid() || then.isEmpty())
             return;
-        const TAnchors a = Anchors(w);
+        const TAnchors a = rule.anchors;
         auto axis = [](bool lowEdge, bool highEdge, int pos, int len, int oldSize, int newSize,
                        int &outPos, int &outLen) {
             outPos = pos;
@@ -121,51 +165,57 @@ private:
             else if (!lowEdge)
                 outPos = int((pos + len / 2.0) * newSize / oldSize - len / 2.0);
         };
+        const QRect ref = rule.reference;
         int x, w_, y, h;
-        axis(a & akLeft, a & akRight, rule.x(), rule.width(), then.width(), size.width(), x, w_);
-        axis(a & akTop, a & akBottom, rule.y(), rule.height(), then.height(), size.height(), y, h);
+        axis(a & akLeft, a & akRight, ref.x(), ref.width(), then.width(), size.width(), x, w_);
+        axis(a & akTop, a & akBottom, ref.y(), ref.height(), then.height(), size.height(), y, h);
         w->setGeometry(x, y, std::max(w_, 0), std::max(h, 0));
-        w->setProperty(kPlaced, w->geometry());
+        RuleOf(w).placed = w->geometry();
     }
 
-    bool FBusy = false;
+    QHash<const QObject *, Rule> FRules;
+    // The containers watched, and whether the table is re-placing their children.
+    QHash<const QObject *, bool> FBusy;
 };
 
 } // namespace
 
 TAnchors Anchors(const QWidget *control)
 {
-    const QVariant v = control->property(kAnchors);
-    return v.isValid() ? TAnchors::fromInt(v.toInt()) : TAnchors(akLeft | akTop);
+    const Rule *rule = AnchorTable::Instance().Find(control);
+    return rule ? rule->anchors : TAnchors(akLeft | akTop);
 }
 
 void UpdateAnchorRules(QWidget *control)
 {
-    control->setProperty(kRule, control->geometry());
-    control->setProperty(kPlaced, control->geometry());
+    AnchorTable &table = AnchorTable::Instance();
+    Rule &rule = table.RuleOf(control);
+    rule.reference = control->geometry();
+    rule.placed = control->geometry();
     if (QWidget *parent = control->parentWidget()) {
-        control->setProperty(kParentSize, parent->size());
-        AnchorFilter::For(parent)->Watch(control);
+        rule.parentSize = parent->size();
+        table.Watch(parent, control);
     }
 }
 
 void SetAnchors(QWidget *control, TAnchors anchors)
 {
-    control->setProperty(kAnchors, anchors.toInt());
+    AnchorTable::Instance().RuleOf(control).anchors = anchors;
     UpdateAnchorRules(control);
 }
 
 TAlign Align(const QWidget *control)
 {
-    return TAlign(control->property(kAlign).toInt());
+    const Rule *rule = AnchorTable::Instance().Find(control);
+    return rule ? rule->align : alNone;
 }
 
 void SetAlign(QWidget *control, TAlign align)
 {
-    control->setProperty(kAlign, int(align));
+    AnchorTable &table = AnchorTable::Instance();
+    table.RuleOf(control).align = align;
     if (QWidget *parent = control->parentWidget()) {
-        auto *filter = AnchorFilter::For(parent);
-        filter->Watch(control);
-        filter->Relayout(parent);
+        table.Watch(parent, control);
+        table.Relayout(parent);
     }
 }

@@ -1,6 +1,6 @@
-#include "Application.h"
+#include "platform/Application.h"
 
-#include "Forms.h"
+#include "platform/Forms.h"
 
 #include <QAbstractEventDispatcher>
 #include <QFont>
@@ -115,6 +115,29 @@ void TApplication::ShowException(const QString &message)
     ++FExceptionCount;
     std::fprintf(stderr, "Error: %s\n", qPrintable(message));
     MessageBox(message, applicationName(), MB_OK | MB_ICONERROR);
+}
+
+namespace {
+
+void Report(const QString &message)
+{
+    if (Application)
+        Application->ShowException(message);
+    else
+        std::fprintf(stderr, "Error: %s\n", qPrintable(message));
+}
+
+} // namespace
+
+void CallFromSignal(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &e) {
+        Report(QString::fromStdString(e.what()));
+    } catch (...) {
+        Report(QStringLiteral("Unknown error"));
+    }
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)

@@ -2,7 +2,7 @@
 // The application object: event loop, idle event, the standard error report and
 // the one seam through which every modal message box goes.
 
-#include "Component.h"
+#include "platform/Component.h"
 
 #include <QApplication>
 #include <QString>
@@ -74,3 +74,9 @@ private:
 };
 
 extern TApplication *Application;
+
+// Runs a component event from one of Qt's signals (clicked, activated,
+// textChanged, ...). Qt's own frames are not exception-safe, so an exception
+// stops here and goes to the standard error report (stderr alone when there is
+// no application object); the program goes on.
+void CallFromSignal(const std::function<void()> &handler);

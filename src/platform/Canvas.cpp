@@ -1,6 +1,6 @@
-#include "Canvas.h"
+#include "platform/Canvas.h"
 
-#include "SysUtils.h"
+#include "platform/SysUtils.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

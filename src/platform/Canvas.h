@@ -7,7 +7,7 @@
 // by row, so that the results are exact and do not depend on QPainter's
 // antialiasing rules. Text goes through QPainter on the same image.
 
-#include "Color.h"
+#include "platform/Color.h"
 
 #include <QFont>
 #include <QImage>

@@ -1,4 +1,6 @@
-#include "Controls.h"
+#include "platform/Controls.h"
+
+#include "platform/Application.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -89,18 +91,12 @@ TCustomPanel::~TCustomPanel()
 
 void TCustomPanel::SetColor(TColor color)
 {
-    if (FColor == color)
-        return;
-    FColor = color;
-    update();
+    StoreAndRepaint(this, FColor, color);
 }
 
 void TCustomPanel::SetBevelOuter(TBevelCut bevel)
 {
-    if (FBevelOuter == bevel)
-        return;
-    FBevelOuter = bevel;
-    update();
+    StoreAndRepaint(this, FBevelOuter, bevel);
 }
 
 void TCustomPanel::Dispatch(TMessage &) {}
@@ -144,8 +140,9 @@ void TCustomPanel::focusMoved(QWidget *old, QWidget *now)
 {
     const bool wasInside = old && (old == this || isAncestorOf(old));
     const bool isInside = now && (now == this || isAncestorOf(now));
+    // Raised from Qt's focusChanged signal.
     if (!wasInside && isInside)
-        Fire(OnEnter, this);
+        CallFromSignal([this] { Fire(OnEnter, this); });
     else if (wasInside && !isInside)
-        Fire(OnExit, this);
+        CallFromSignal([this] { Fire(OnExit, this); });
 }

@@ -1,13 +1,32 @@
 #pragma once
 // Base classes for the components' controls.
 
-#include "Anchors.h"
-#include "Color.h"
-#include "Component.h"
-#include "Messages.h"
+#include "platform/Anchors.h"
+#include "platform/Color.h"
+#include "platform/Component.h"
+#include "platform/Messages.h"
 
 #include <QWidget>
 #include <functional>
+
+// The setters' rule: a property stores a new value only when it differs.
+// Returns whether it changed.
+template <typename T> bool StoreChanged(T &field, const T &value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+// Stores a changed value and repaints control; an unchanged value does nothing.
+template <typename T> bool StoreAndRepaint(QWidget *control, T &field, const T &value)
+{
+    if (!StoreChanged(field, value))
+        return false;
+    control->update();
+    return true;
+}
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 using TMouseEvent = std::function<void(TObject *Sender, TMouseButton Button, int X, int Y)>;

@@ -1,12 +1,13 @@
-#include "Forms.h"
+#include "platform/Forms.h"
 
-#include "Anchors.h"
-#include "Application.h"
-#include "Canvas.h"
-#include "Menus.h"
-#include "StdCtrls.h"
+#include "platform/Anchors.h"
+#include "platform/Application.h"
+#include "platform/Canvas.h"
+#include "platform/Menus.h"
+#include "platform/StdCtrls.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -264,4 +265,14 @@ QSize ParentOuterSize(const QWidget *control)
 TForm *ParentForm(const QWidget *control)
 {
     return qobject_cast<TForm *>(control ? control->window() : nullptr);
+}
+
+bool CursorInside(const QWidget *window)
+{
+    if (!window)
+        return false;
+    const QPoint p = QCursor::pos();
+    const QRect r = window->frameGeometry();
+    return r.left() <= p.x() && p.x() < r.left() + r.width() && r.top() <= p.y() &&
+           p.y() < r.top() + r.height();
 }

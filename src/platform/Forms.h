@@ -3,9 +3,9 @@
 // live in Client(), the area inside the frame and below the menu bar, so that
 // their coordinates are client coordinates as the components expect.
 
-#include "Color.h"
-#include "Component.h"
-#include "Messages.h"
+#include "platform/Color.h"
+#include "platform/Component.h"
+#include "platform/Messages.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -100,3 +100,5 @@ private:
 QSize ParentOuterSize(const QWidget *control);
 // The form a control sits on, or nullptr.
 TForm *ParentForm(const QWidget *control);
+// Whether the mouse cursor is inside window's outer frame.
+bool CursorInside(const QWidget *window);

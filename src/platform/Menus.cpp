@@ -1,4 +1,6 @@
-#include "Menus.h"
+#include "platform/Menus.h"
+
+#include "platform/Application.h"
 
 #include <QAction>
 #include <QMenu>
@@ -10,7 +12,7 @@ TMenuItem::TMenuItem(QObject *owner) : QObject(owner), FAction(new QAction(this)
     connect(FAction, &QAction::triggered, this, [this] {
         // Choosing an item never toggles its check mark; only code sets it.
         FAction->setChecked(FChecked);
-        Fire(OnClick, this);
+        CallFromSignal([this] { Fire(OnClick, this); });
     });
 }
 

@@ -3,7 +3,7 @@
 // Items are components (named, owned, found by name); the tree is kept here so
 // that items can be inserted at an index and walked in order.
 
-#include "Component.h"
+#include "platform/Component.h"
 
 #include <QList>
 #include <QObject>

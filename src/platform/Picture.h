@@ -2,7 +2,7 @@
 // A picture holding one bitmap graphic, with a change notification. A
 // transparent bitmap leaves out the pixels of its bottom-left pixel's colour.
 
-#include "Component.h"
+#include "platform/Component.h"
 
 #include <QImage>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "Screen.h"
+#include "platform/Screen.h"
 
-#include "Forms.h"
+#include "platform/Forms.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -45,6 +45,21 @@ QList<TForm *> Screen::Forms()
                 forms << form;
     }
     return forms;
+}
+
+QPoint Screen::Confine(QPoint topLeft, QSize size)
+{
+    const int screenWidth = Width(), screenHeight = Height();
+    int left = topLeft.x(), top = topLeft.y();
+    if (left < 0)
+        left = 0;
+    else if (left + size.width() > screenWidth)
+        left = screenWidth - size.width();
+    if (top < 0)
+        top = 0;
+    else if (top + size.height() > screenHeight)
+        top = screenHeight - size.height();
+    return {left, top};
 }
 
 void Screen::SetSizeOverride(QSize size)

@@ -2,6 +2,7 @@
 // The screen object: the primary display's size and the application's forms.
 
 #include <QList>
+#include <QPoint>
 #include <QSize>
 
 class TForm;
@@ -11,6 +12,9 @@ int Width();
 int Height();
 // The application's forms, in no particular order.
 QList<TForm *> Forms();
+// The place nearest topLeft at which a window of size lies on the screen; a
+// window larger than the screen keeps its left or top edge on it.
+QPoint Confine(QPoint topLeft, QSize size);
 // Tests pretend to have another display size; an empty size restores the real one.
 void SetSizeOverride(QSize size);
 } // namespace Screen

@@ -1,4 +1,6 @@
-#include "StdCtrls.h"
+#include "platform/StdCtrls.h"
+
+#include "platform/Application.h"
 
 #include <QKeyEvent>
 #include <limits>
@@ -6,7 +8,8 @@
 TButton::TButton(QWidget *parent) : QPushButton(parent)
 {
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] { Fire(OnClick, this); });
+    connect(this, &QPushButton::clicked, this,
+            [this] { CallFromSignal([this] { Fire(OnClick, this); }); });
 }
 
 TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
@@ -18,11 +21,11 @@ TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
     setCurrentIndex(-1);
     connect(this, &QComboBox::activated, this, [this](int index) {
         FItemIndex = index;
-        Fire(OnChange, this);
+        CallFromSignal([this] { Fire(OnChange, this); });
     });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         FItemIndex = -1;
-        Fire(OnChange, this);
+        CallFromSignal([this] { Fire(OnChange, this); });
     });
 }
 
@@ -64,7 +67,8 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
     // The platform's edit has no length limit unless one is set; Qt's default
     // would cut a long pasted text.
     setMaxLength(std::numeric_limits<int>::max());
-    connect(this, &QLineEdit::textChanged, this, [this] { Fire(OnChange, this); });
+    connect(this, &QLineEdit::textChanged, this,
+            [this] { CallFromSignal([this] { Fire(OnChange, this); }); });
 }
 
 void TEdit::SetColor(TColor color)

@@ -3,8 +3,8 @@
 // lacks: events raised by user actions alone (writes from code raise none, except
 // TEdit's OnChange, which follows every change of the text as the platform's does).
 
-#include "Color.h"
-#include "Component.h"
+#include "platform/Color.h"
+#include "platform/Component.h"
 
 #include <QComboBox>
 #include <QLabel>

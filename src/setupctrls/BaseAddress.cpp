@@ -1,6 +1,6 @@
-#include "BaseAddress.h"
+#include "setupctrls/BaseAddress.h"
 
-#include "SysUtils.h"
+#include "platform/SysUtils.h"
 
 #include <algorithm>
 
@@ -18,43 +18,27 @@ TBaseAddress::~TBaseAddress() = default;
 
 void TBaseAddress::SetSwitchColor(TColor color)
 {
-    if (FSwitchColor == color)
-        return;
-    FSwitchColor = color;
-    update();
+    StoreAndRepaint(this, FSwitchColor, color);
 }
 
 void TBaseAddress::SetOnIsOne(bool onIsOne)
 {
-    if (FOnIsOne == onIsOne)
-        return;
-    FOnIsOne = onIsOne;
-    update();
+    StoreAndRepaint(this, FOnIsOne, onIsOne);
 }
 
 void TBaseAddress::SetLeftToRight(bool leftToRight)
 {
-    if (FLeftToRight == leftToRight)
-        return;
-    FLeftToRight = leftToRight;
-    update();
+    StoreAndRepaint(this, FLeftToRight, leftToRight);
 }
 
 void TBaseAddress::SetOrientation(TOrientationType orientation)
 {
-    if (FOrientation == orientation)
-        return;
-    FPicture.OrientationChanged(FOrientation, orientation);
-    FOrientation = orientation;
-    update();
+    FPicture.ChangeOrientation(this, FOrientation, orientation);
 }
 
 void TBaseAddress::SetNumSwitches(quint8 count)
 {
-    if (FNumSwitches == count)
-        return;
-    FNumSwitches = count;
-    update();
+    StoreAndRepaint(this, FNumSwitches, count);
 }
 
 int TBaseAddress::SwitchCount() const

@@ -2,7 +2,7 @@
 // A drawn DIP switch that shows an I/O base address as lever positions, one
 // switch per address bit of its window, each labelled with its address line.
 
-#include "Jumpers.h"
+#include "setupctrls/Jumpers.h"
 
 class TBaseAddress : public TGraphicControl
 {
@@ -33,14 +33,15 @@ public:
     // The address bits the switches cover: bits 10 - N up to 9.
     quint32 Mask() const;
 
-    const QImage &UprightBitmap() const { return FPicture.Upright(); }
-    const QImage &OrientedBitmap() const { return FPicture.Oriented(); }
+    // Whether the switch has been painted; its pictures are read through DrawnControls_p.h.
     bool Painted() const { return FPicture.Painted(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    friend struct TOrientedPicturePrivate;
+
     void Paint();
     int SwitchCount() const;
 

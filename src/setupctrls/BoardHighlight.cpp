@@ -1,25 +1,18 @@
-#include "BoardHighlight.h"
+#include "setupctrls/BoardHighlight.h"
 
-#include "Application.h"
-#include "BoardImage.h"
-#include "Canvas.h"
-#include "Menus.h"
-#include "PopupForm.h"
-#include "RadioPanel.h"
-#include "Screen.h"
-#include "StdCtrls.h"
-#include "SysUtils.h"
+#include "platform/Application.h"
+#include "platform/Canvas.h"
+#include "platform/Menus.h"
+#include "platform/SysUtils.h"
+#include "setupctrls/BoardImage.h"
+#include "setupctrls/PaintedSoFar.h"
+#include "setupctrls/PopupForm.h"
+#include "setupctrls/RadioPanel.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QCursor>
-#include <QLabel>
-#include <QHash>
 #include <QPainter>
 #include <QScopeGuard>
-#include <QScopedValueRollback>
-#include <QSet>
-#include <QStatusBar>
 #include <cfenv>
 #include <cmath>
 
@@ -57,92 +50,7 @@ private:
     int FSaved;
 };
 
-bool isAsciiLetter(QChar c)
-{
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
-
-bool isIdentStart(QChar c)
-{
-    return isAsciiLetter(c) || c == u'_';
-}
-
-bool isIdentChar(QChar c)
-{
-    return isIdentStart(c) || (c >= u'0' && c <= u'9');
-}
-
 } // namespace
-
-// What a parent of circles has painted so far in its current paint. Its own
-// painting is captured once per paint, at the first circle that paints while
-// some circle still has to build its looks; each circle then lays the look it
-// paints over the capture, so a later circle builds over the rings before it.
-class PaintedSoFar : public QObject
-{
-public:
-    static PaintedSoFar &Of(QWidget *parent)
-    {
-        static QHash<const QWidget *, PaintedSoFar *> registry;
-        PaintedSoFar *&entry = registry[parent];
-        if (!entry) {
-            entry = new PaintedSoFar(parent);
-            QObject::connect(parent, &QObject::destroyed, [parent] { delete registry.take(parent); });
-        }
-        return *entry;
-    }
-
-    // The capture in parent coordinates, or null when no circle needs it.
-    QImage *Surface(const TBoardHighlight *circle)
-    {
-        // A circle painting twice without its parent painting in between is
-        // not part of a paint of the parent (a grab of the circle alone).
-        if (FPainted.contains(circle))
-            return nullptr;
-        FPainted.insert(circle);
-        if (!FDecided) {
-            FDecided = true;
-            if (AnyCircleNeedsRender()) {
-                FSurface = NewBitmap(FParent->width(), FParent->height());
-                FSurface.fill(Qt::black);
-                const QScopedValueRollback capturing(FCapturing, true);
-                FParent->render(&FSurface, QPoint(), QRegion(FParent->rect()),
-                                QWidget::DrawWindowBackground);
-            }
-        }
-        return FSurface.isNull() ? nullptr : &FSurface;
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        // Qt paints a parent before its children: a new paint starts here.
-        if (event->type() == QEvent::Paint && !FCapturing) {
-            FDecided = false;
-            FSurface = QImage();
-            FPainted.clear();
-        }
-        return false;
-    }
-
-private:
-    explicit PaintedSoFar(QWidget *parent) : FParent(parent) { parent->installEventFilter(this); }
-
-    bool AnyCircleNeedsRender() const
-    {
-        for (QObject *child : FParent->children())
-            if (IsExactly(child, "TBoardHighlight") &&
-                static_cast<TBoardHighlight *>(child)->NeedsRender())
-                return true;
-        return false;
-    }
-
-    QWidget *FParent;
-    QImage FSurface;
-    bool FDecided = false;
-    bool FCapturing = false;
-    QSet<const TBoardHighlight *> FPainted;
-};
 
 TBoardHighlight::TBoardHighlight(QWidget *parent) : TGraphicControl(parent)
 {
@@ -164,7 +72,7 @@ TBoardHighlight::~TBoardHighlight()
     // The popup goes first, so that its last deactivation never reaches a
     // half-destroyed circle.
     if (FPopup) {
-        FPopup->FHighlight = nullptr;
+        FPopup->DetachHighlight();
         delete FPopup;
         FPopup = nullptr;
     }
@@ -377,6 +285,14 @@ bool TBoardHighlight::NeedsRender() const
     return IsDesigning(this) || !FImagesBuilt || FImagesStale;
 }
 
+bool TBoardHighlight::AnyNeedsRender(const QWidget *parent)
+{
+    for (QObject *child : parent->children())
+        if (IsExactly(child, "TBoardHighlight") && static_cast<TBoardHighlight *>(child)->NeedsRender())
+            return true;
+    return false;
+}
+
 void TBoardHighlight::paintEvent(QPaintEvent *)
 {
     Paint();
@@ -392,7 +308,8 @@ void TBoardHighlight::resizeEvent(QResizeEvent *event)
 void TBoardHighlight::Paint()
 {
     QWidget *parent = parentWidget();
-    QImage *soFar = parent ? PaintedSoFar::Of(parent).Surface(this) : nullptr;
+    QImage *soFar = parent ? PaintedSoFar::Of(parent).Surface(this, [parent] { return AnyNeedsRender(parent); })
+                           : nullptr;
     FPaintedSoFar = soFar;
     const auto done = qScopeGuard([this] { FPaintedSoFar = nullptr; });
     if (IsDesigning(this)) {
@@ -478,8 +395,8 @@ void TBoardHighlight::CMMouseLeave(TMessage &message)
     if (!FEntered)
         return;
     if (FPopup && !FPinned) {
-        if (CursorInPopup()) {
-            FPopup->FCloseOnLeave = true;
+        if (CursorInside(FPopup)) {
+            FPopup->SetCloseOnLeave(true);
             PinPopup();
         } else {
             FPopup->close();
@@ -500,16 +417,6 @@ void TBoardHighlight::RelayToGroup(unsigned msg)
     for (const QPointer<TBoardHighlight> &member : Group())
         if (member)
             SendMessage(member, msg, 1, 0);
-}
-
-bool TBoardHighlight::CursorInPopup() const
-{
-    if (!FPopup)
-        return false;
-    const QPoint p = QCursor::pos();
-    const QRect r = FPopup->frameGeometry();
-    return r.left() <= p.x() && p.x() < r.left() + r.width() && r.top() <= p.y() &&
-           p.y() < r.top() + r.height();
 }
 
 void TBoardHighlight::Click()
@@ -536,205 +443,4 @@ void TBoardHighlight::SetPopupActive(bool Value, bool Relay)
     for (const QPointer<TBoardHighlight> &member : Group())
         if (member && member != this)
             member->SetPopupActive(Value, false);
-}
-
-QString TBoardHighlight::StripAmpersands(const QString &S)
-{
-    QString result = S;
-    result.remove(u'&');
-    return result;
-}
-
-QString TBoardHighlight::MakeIdentifier(const QString &S)
-{
-    if (S.isEmpty())
-        return S;
-    bool valid = isIdentStart(S.at(0));
-    for (int i = 1; valid && i < S.size(); ++i)
-        valid = isIdentChar(S.at(i));
-    if (valid)
-        return S;
-    int start = 0;
-    while (start < S.size() && !isIdentStart(S.at(start)))
-        ++start;
-    if (start == S.size())
-        return QString();
-    QString result(S.at(start));
-    for (int i = start + 1; i < S.size(); ++i)
-        if (isIdentChar(S.at(i)))
-            result += S.at(i);
-    return result;
-}
-
-// --- The popup
-
-void TBoardHighlight::ShowPopup()
-{
-    if (FPopup) {
-        if (FPopup->isHidden())
-            FPinned = false;
-        FPopup->Show();
-        return;
-    }
-    const auto forms = Screen::Forms();
-    for (TForm *form : forms)
-        if (form->Caption() == FPopupCaption && form->Tag() == int(FHighlightType))
-            return;
-
-    auto *popup = new TPopupForm(this);
-    FPopup = popup;
-    popup->setObjectName(QStringLiteral("PopupForm"));
-    popup->SetBorderStyle(bsSizeToolWin);
-    popup->SetFormStyle(fsStayOnTop);
-    // With its native window in place the frame is known, so that outer sizes
-    // and the placement below mean the whole window, frame included.
-    popup->winId();
-    FPinned = false;
-
-    TRadioPanel *panel = FRadioPanel;
-    int memoHeight = 58;
-    int panelLeft = 0, panelTop = 0;
-    if (panel) {
-        memoHeight = panel->MemoHeight();
-        popup->OnActivate = panel->OnActivate;
-        popup->OnDeactivate = panel->OnDeactivate;
-        panelLeft = panel->x();
-        panelTop = panel->y();
-        panel->move(0, 0);
-        popup->SetClientWidth(panel->width());
-        popup->SetClientHeight(panel->height() + memoHeight + 51);
-        panel->setParent(popup->Client());
-        panel->setVisible(true);
-        SetAnchors(panel, panel->FinalAnchors());
-        panel->SetInPopup(true);
-    } else {
-        popup->SetWidth(194);
-        popup->SetHeight(141);
-    }
-    popup->SetCaption(FPopupCaption);
-
-    const int outerWidth = std::max(194, popup->Width());
-    const int outerHeight = std::max(122, popup->Height());
-    popup->SetWidth(outerWidth);
-    popup->SetHeight(outerHeight);
-    // The user may enlarge the window but not make it smaller than it opens.
-    popup->setMinimumSize(popup->size());
-    // Children are laid out against the client area as sized above.
-    popup->Client()->resize(popup->width(), popup->ClientHeight());
-
-    popup->SetTag(int(FHighlightType));
-    popup->SetPosition(poDesigned);
-
-    QWidget *board = parentWidget();
-    int dx = 0, dy = 0;
-    if (board && ParentIsBoardImage()) {
-        auto *image = static_cast<TBoardImage *>(board);
-        dx = image->DesignLeft() - panelLeft;
-        dy = image->DesignTop() - panelTop;
-    }
-    if (!panel) {
-        dx = 0;
-        dy = -((board ? board->height() : 0) + 38);
-    }
-    // Client coordinates of the main window, taken as screen coordinates.
-    int left = (board ? board->x() : 0) - dx;
-    int top = (board ? board->y() : 0) - dy;
-
-    popup->OnClose = [this](TObject *Sender, TCloseAction &Action) { PopupClosed(Sender, Action); };
-
-    QWidget *client = popup->Client();
-    const int cw = client->width(), ch = client->height();
-    auto *status = new QStatusBar(client);
-    status->setObjectName(QStringLiteral("PopupStatus"));
-    status->setGeometry(0, ch - 19, cw, 19);
-    auto *statusPanel = new QLabel(status);
-    statusPanel->setFrameShape(QFrame::NoFrame);
-    status->addWidget(statusPanel, 1);
-    SetAnchors(status, akLeft | akRight | akBottom);
-    popup->PopupStatus = status;
-
-    auto makeButton = [client](const char *name, const QString &caption, QRect bounds,
-                               TAnchors anchors) {
-        auto *button = new TButton(client);
-        button->setObjectName(QLatin1String(name));
-        button->setText(caption);
-        button->setGeometry(bounds);
-        SetAnchors(button, anchors);
-        return button;
-    };
-    TButton *previous = makeButton("PreviousButton", QStringLiteral("Previous"),
-                                   QRect(6, ch - 44, 58, 25), akLeft | akBottom);
-    previous->OnClick = [this](TObject *Sender) { PreviousClick(Sender); };
-    TButton *next = makeButton("NextButton", QStringLiteral("Next"),
-                               QRect((cw - 58) / 2, ch - 44, 58, 25), TAnchors(akBottom));
-    next->OnClick = [this](TObject *Sender) { NextClick(Sender); };
-    TButton *done = makeButton("DoneButton", QStringLiteral("Done"),
-                               QRect(cw - 64, ch - 44, 58, 25), akRight | akBottom);
-    done->OnClick = [this](TObject *Sender) { DoneClick(Sender); };
-
-    auto *memo = new TMemo(client);
-    memo->setObjectName(QStringLiteral("StatusMemo"));
-    memo->setGeometry(6, done->y() - 6 - memoHeight, cw - 12, memoHeight);
-    SetAnchors(memo, akLeft | akTop | akRight | akBottom);
-    if (panel)
-        memo->SetLines(panel->Lines());
-
-    const int screenWidth = Screen::Width(), screenHeight = Screen::Height();
-    if (left < 0)
-        left = 0;
-    else if (left + popup->Width() > screenWidth)
-        left = screenWidth - popup->Width();
-    if (top < 0)
-        top = 0;
-    else if (top + popup->Height() > screenHeight)
-        top = screenHeight - popup->Height();
-    popup->move(left, top);
-
-    popup->Show();
-    popup->FocusControl(panel ? static_cast<QWidget *>(panel) : done);
-}
-
-void TBoardHighlight::PopupClosed(TObject *, TCloseAction &)
-{
-    SetMenuChecked(false);
-    if (FPopup)
-        FPopup->FCloseOnLeave = false;
-    ClearEntered();
-    if (!ParentIsBoardImage())
-        return;
-    for (const QPointer<TBoardHighlight> &member : Group())
-        if (member)
-            member->ClearEntered();
-}
-
-void TBoardHighlight::PinPopup()
-{
-    if (FPopup) {
-        FPinned = true;
-        SetMenuChecked(true);
-    }
-    if (!ParentIsBoardImage())
-        return;
-    for (const QPointer<TBoardHighlight> &member : Group())
-        if (member)
-            member->PinAndFocus();
-}
-
-void TBoardHighlight::PinAndFocus()
-{
-    if (!FPopup)
-        return;
-    FPinned = true;
-    SetMenuChecked(true);
-    // Activating the window gives the focus back to the control that had it.
-    if (FPopup->isVisible()) {
-        FPopup->raise();
-        FPopup->activateWindow();
-    }
-}
-
-void TBoardHighlight::DoneClick(TObject *)
-{
-    if (FPopup)
-        FPopup->close();
 }

@@ -4,9 +4,9 @@
 // its option's popup and lists the option in the main menu. Circles with the
 // same parent board image, title and type form a group that acts as one.
 
-#include "Controls.h"
-#include "Forms.h"
-#include "SetupTypes.h"
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "setupctrls/SetupTypes.h"
 
 #include <QImage>
 #include <QPointer>
@@ -15,7 +15,6 @@ class TRadioPanel;
 class TPopupForm;
 class TMainMenu;
 class TMenuItem;
-class PaintedSoFar;
 
 class TBoardHighlight : public TGraphicControl
 {
@@ -65,14 +64,9 @@ public:
     static QString StripAmpersands(const QString &S);
     static QString MakeIdentifier(const QString &S);
 
-    // State, readable for the popup, the menus and tests.
+    // State, readable for the popup, the menus and tests. The cached looks and
+    // their strengths are read through BoardHighlight_p.h.
     TColor RingColor() const { return FRingColor; }
-    float IdleIntensity() const { return FIdleIntensity; }
-    float LitIntensity() const { return FLitIntensity; }
-    float FullIntensity() const { return FFullIntensity; }
-    const QImage &IdleImage() const { return FIdleImage; }
-    const QImage &LitImage() const { return FLitImage; }
-    const QImage &FullImage() const { return FFullImage; }
     bool ImagesBuilt() const { return FImagesBuilt; }
     bool Entered() const { return FEntered; }
     bool PopupActive() const { return FPopupActive; }
@@ -88,12 +82,13 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    friend class PaintedSoFar;
+    friend struct TBoardHighlightPrivate;
 
     void Paint();
     void RenderImagesOver(const QImage &beneath);
     // The looks must be (re)built at the next paint.
     bool NeedsRender() const;
+    static bool AnyNeedsRender(const QWidget *parent);
     void PrepareAtFirstPaint();
     void AddToMenu();
     void CMMouseEnter(TMessage &message);
@@ -101,7 +96,6 @@ private:
     bool ParentIsBoardImage() const;
     // The circles of this one's group in the parent's order, itself included.
     QList<QPointer<TBoardHighlight>> Group() const;
-    bool CursorInPopup() const;
     void StepMenu(bool forward);
     bool FindTitleItem(TMenuItem *&entry, int &index) const;
     void RelayToGroup(unsigned msg);

@@ -1,9 +1,9 @@
-#include "BoardImage.h"
+#include "setupctrls/BoardImage.h"
 
-#include "BoardHighlight.h"
-#include "Canvas.h"
-#include "Forms.h"
-#include "SysUtils.h"
+#include "platform/Canvas.h"
+#include "platform/Forms.h"
+#include "platform/SysUtils.h"
+#include "setupctrls/BoardHighlight.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -34,17 +34,14 @@ void TBoardImage::SetFirst(TBoardHighlight *first)
 
 void TBoardImage::SetScale(bool scale)
 {
-    if (FScale == scale)
-        return;
-    FScale = scale;
-    PictureChange();
+    if (StoreChanged(FScale, scale))
+        PictureChange();
 }
 
 void TBoardImage::SetAutoSize(bool autoSize)
 {
-    if (FAutoSize == autoSize)
+    if (!StoreChanged(FAutoSize, autoSize))
         return;
-    FAutoSize = autoSize;
     if (autoSize) {
         int w = width(), h = height();
         if (CanAutoSize(w, h))
@@ -54,26 +51,20 @@ void TBoardImage::SetAutoSize(bool autoSize)
 
 void TBoardImage::SetCenter(bool center)
 {
-    if (FCenter == center)
-        return;
-    FCenter = center;
-    PictureChange();
+    if (StoreChanged(FCenter, center))
+        PictureChange();
 }
 
 void TBoardImage::SetStretch(bool stretch)
 {
-    if (FStretch == stretch)
-        return;
-    FStretch = stretch;
-    PictureChange();
+    if (StoreChanged(FStretch, stretch))
+        PictureChange();
 }
 
 void TBoardImage::SetTransparent(bool transparent)
 {
-    if (FTransparent == transparent)
-        return;
-    FTransparent = transparent;
-    PictureChange();
+    if (StoreChanged(FTransparent, transparent))
+        PictureChange();
 }
 
 bool TBoardImage::CanAutoSize(int &NewWidth, int &NewHeight) const

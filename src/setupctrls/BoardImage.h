@@ -2,8 +2,8 @@
 // The board picture: a panel that draws the card photograph, keeps itself
 // centred in its window and carries the highlight circles as children.
 
-#include "Controls.h"
-#include "Picture.h"
+#include "platform/Controls.h"
+#include "platform/Picture.h"
 
 #include <QPointer>
 

@@ -1,20 +1,151 @@
-#include "HelpForms.h"
+#include "setupctrls/HelpForms.h"
 
-#include "Application.h"
-#include "BoardImage.h"
+#include "platform/Anchors.h"
+#include "platform/RichText.h"
+#include "platform/Screen.h"
+#include "platform/StdCtrls.h"
+#include "platform/SysUtils.h"
+#include "setupctrls/BoardImage.h"
+
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace {
+
+constexpr int ButtonWidth = 73;
+
+TButton *MakeButton(QWidget *parent, const QString &caption, QRect bounds, TNotifyEvent onClick)
+{
+    auto *button = new TButton(parent);
+    button->setObjectName(QStringLiteral("CloseButton"));
+    button->setGeometry(bounds);
+    button->SetCancel(true);
+    button->setText(caption);
+    button->OnClick = std::move(onClick);
+    // Controls added to a window that is already open must be shown themselves.
+    button->show();
+    return button;
+}
+
+} // namespace
+
+QFont ArialBold(int points)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(points);
+    font.setBold(true);
+    return font;
+}
+
+void PrepareSupportWindow(TForm *form, const char *name, const QString &caption, TPosition position)
+{
+    form->setObjectName(QLatin1String(name));
+    form->SetCaption(caption);
+    form->SetFormStyle(fsStayOnTop);
+    form->SetPosition(position);
+}
+
+// --- Help
+
+void THelpForm::BuildChildren(const QByteArray &rtf, TNotifyEvent onClose, TBoardImage *board)
+{
+    FBoardImage = board;
+    QWidget *client = Client();
+
+    auto *label = new TLabel(client);
+    label->setObjectName(QStringLiteral("HelpLabel"));
+    label->setFont(ArialBold(12));
+    SetAlign(label, alTop);
+    label->SetAlignment(taCenter);
+    label->SetCaption(QStringLiteral("How to use this program"));
+    HelpLabel = label;
+
+    auto *rich = new QTextEdit(client);
+    rich->setObjectName(QStringLiteral("HelpRich"));
+    rich->setGeometry(0, 24, 305, 73);
+    rich->setReadOnly(true);
+    rich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    rich->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette palette = rich->palette();
+    palette.setColor(QPalette::Base, ToQColor(TColor(0x002000)));
+    rich->setPalette(palette);
+    LoadRichText(rich->document(), rtf);
+    // The text went in ahead of the edit's own cursor; start reading at the top.
+    rich->moveCursor(QTextCursor::Start);
+    HelpRich = rich;
+
+    CloseButton =
+        MakeButton(client, QStringLiteral("Close"), {0, 105, ButtonWidth, 25}, std::move(onClose));
+    StartButton = MakeButton(client, QStringLiteral("Start"), {0, 105, ButtonWidth, 25},
+                             [this](TObject *sender) { StartButtonClick(sender); });
+    StartButton->setObjectName(QStringLiteral("StartButton"));
+
+    SetClientWidth(rich->width());
+    FitClientToChildren();
+    SetClientHeight(ClientHeight() + 8);
+
+    SetAnchors(rich, akLeft | akTop | akRight | akBottom);
+    const int width = ClientWidth();
+    CloseButton->move(width / 3 - ButtonWidth / 2, CloseButton->y());
+    StartButton->move(width * 2 / 3 - ButtonWidth / 2, StartButton->y());
+    SetAnchors(CloseButton, akBottom);
+    SetAnchors(StartButton, akBottom);
+
+    // Sized for a 300-pixel-high screen; larger screens scale it up.
+    const double factor = std::max(1.0, Screen::Height() / 300.0);
+    SetClientWidth(int(Round(ClientWidth() * factor)));
+    SetClientHeight(int(Round(ClientHeight() * factor)));
+}
 
 void THelpForm::StartButtonClick(TObject *)
 {
     Hide();
-    TForm *main = Application ? Application->MainForm() : nullptr;
-    if (!main)
-        return;
-    // Only the main window's own children are searched, and here a derived
-    // board image serves as well.
-    for (QObject *child : main->Client()->children()) {
-        if (qobject_cast<TBoardImage *>(child)) {
-            SendMessage(child, WM_STARTTOUR, 0, 0);
-            return;
-        }
-    }
+    if (FBoardImage)
+        SendMessage(FBoardImage, WM_STARTTOUR, 0, 0);
+}
+
+// --- Memo and Close
+
+TMemo *TMemoForm::MakeMemo(const char *name)
+{
+    auto *memo = new TMemo(Client());
+    memo->setObjectName(QLatin1String(name));
+    memo->setGeometry(8, 8, 305, 89);
+    memo->show();
+    return memo;
+}
+
+void TMemoForm::AddCloseButton(TMemo *memo, int closeLeft, bool recentre, TNotifyEvent onClose)
+{
+    CloseButton = MakeButton(Client(), QStringLiteral("Close"), {closeLeft, 105, ButtonWidth, 25},
+                             std::move(onClose));
+    FitClientToChildren();
+    SetAnchors(memo, akLeft | akTop | akRight | akBottom);
+    if (recentre)
+        CloseButton->move((ClientWidth() - ButtonWidth) / 2, CloseButton->y());
+    SetAnchors(CloseButton, akBottom);
+}
+
+void TTechForm::BuildChildren(const QString &companyName, const QString &callHow,
+                              TNotifyEvent onClose)
+{
+    TechMemo = MakeMemo("TechMemo");
+    TechMemo->SetLines(
+        {QStringLiteral("There are several ways to get technical support. First and fastest is "
+                        "to skim the relevant sections of the manual. However, some questions "
+                        "require personal assistance, and ") +
+             companyName + QStringLiteral(" stands ready to provide that help. You can call us ") +
+             callHow + QStringLiteral(" for any of your product questions."),
+         QString(),
+         QStringLiteral("In order to provide the best and fastest support possible, we ask that "
+                        "you be at your computer when you call, and have the ") +
+             companyName + QStringLiteral(" product manual and Software Toolbox CD at hand.")});
+    AddCloseButton(TechMemo, 165, true, std::move(onClose));
+}
+
+void TPCIForm::BuildChildren(TNotifyEvent onClose)
+{
+    PCIMemo = MakeMemo("PCIMemo");
+    PCIMemo->setFont(ArialBold(10));
+    AddCloseButton(PCIMemo, (Width() - ButtonWidth) / 2, false, std::move(onClose));
 }

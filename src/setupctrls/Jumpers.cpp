@@ -1,7 +1,7 @@
-#include "Jumpers.h"
+#include "setupctrls/Jumpers.h"
 
-#include "RadioPanel.h"
-#include "SysUtils.h"
+#include "platform/SysUtils.h"
+#include "setupctrls/RadioPanel.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -55,13 +55,18 @@ void TOrientedPicture::Turn(const QImage &upright, QImage &oriented,
 TColor TOrientedPicture::BackgroundColor(const QWidget *control)
 {
     const QWidget *parent = control->parentWidget();
+    // A radio panel's colour is its panel colour.
     if (IsExactly(parent, "TRadioPanel"))
-        return static_cast<const TRadioPanel *>(parent)->Color();
+        return static_cast<const TCustomPanel *>(parent)->Color();
     return clBtnFace;
 }
 
-void TOrientedPicture::OrientationChanged(TOrientationType old, TOrientationType now)
+void TOrientedPicture::ChangeOrientation(QWidget *control, TOrientationType &orientation,
+                                         TOrientationType now)
 {
+    const TOrientationType old = orientation;
+    if (!StoreAndRepaint(control, orientation, now))
+        return;
     // Toggling rather than setting makes the exchange follow the net change
     // when the axis flips more than once between two paints.
     if (AcrossAxes(old, now))
@@ -119,31 +124,27 @@ TJumperControl::TJumperControl(QWidget *parent, QSize size) : TGraphicControl(pa
 
 void TJumperControl::SetBaseColor(TColor color)
 {
-    Store(FBaseColor, color);
+    StoreAndRepaint(this, FBaseColor, color);
 }
 
 void TJumperControl::SetPinColor(TColor color)
 {
-    Store(FPinColor, color);
+    StoreAndRepaint(this, FPinColor, color);
 }
 
 void TJumperControl::SetJumperColor(TColor color)
 {
-    Store(FJumperColor, color);
+    StoreAndRepaint(this, FJumperColor, color);
 }
 
 void TJumperControl::SetOrientation(TOrientationType orientation)
 {
-    if (FOrientation == orientation)
-        return;
-    FPicture.OrientationChanged(FOrientation, orientation);
-    FOrientation = orientation;
-    update();
+    FPicture.ChangeOrientation(this, FOrientation, orientation);
 }
 
 void TJumperControl::SetBorderStyle(TBorderStyle style)
 {
-    Store(FBorderStyle, style);
+    StoreAndRepaint(this, FBorderStyle, style);
 }
 
 void TJumperControl::paintEvent(QPaintEvent *)
@@ -200,17 +201,13 @@ void TThreeJumper::SetJumperState(TJumperState state)
 {
     if (state == jsOpen && !FAllowOpen)
         return;
-    Store(FJumperState, state);
+    StoreAndRepaint(this, FJumperState, state);
 }
 
 void TThreeJumper::SetAllowOpen(bool allow)
 {
-    if (FAllowOpen == allow)
-        return;
-    FAllowOpen = allow;
-    if (!FAllowOpen && FJumperState == jsOpen)
+    if (StoreAndRepaint(this, FAllowOpen, allow) && !FAllowOpen && FJumperState == jsOpen)
         SetJumperState(jsLeft);
-    update();
 }
 
 void TThreeJumper::Click()

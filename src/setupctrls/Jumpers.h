@@ -3,9 +3,9 @@
 // three-pin header whose cap joins the left or the right pair. Both draw the
 // header upright and show it turned to their orientation.
 
-#include "Canvas.h"
-#include "Controls.h"
-#include "SetupTypes.h"
+#include "platform/Canvas.h"
+#include "platform/Controls.h"
+#include "setupctrls/SetupTypes.h"
 
 #include <QImage>
 
@@ -22,8 +22,9 @@ public:
     // clBtnFace, or the Color of a parent that is exactly a TRadioPanel.
     static TColor BackgroundColor(const QWidget *control);
 
-    // Records an orientation change from old to now.
-    void OrientationChanged(TOrientationType old, TOrientationType now);
+    // The orientation setter of control: stores now in orientation, records a
+    // change across axes and repaints; an unchanged orientation does nothing.
+    void ChangeOrientation(QWidget *control, TOrientationType &orientation, TOrientationType now);
     // Sizes the upright picture for control and fills it with the background;
     // the returned canvas draws on it.
     TCanvas Begin(const QWidget *control, TOrientationType orientation);
@@ -61,8 +62,7 @@ public:
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle style);
 
-    const QImage &UprightBitmap() const { return FPicture.Upright(); }
-    const QImage &OrientedBitmap() const { return FPicture.Oriented(); }
+    // Whether the control has been painted; its pictures are read through DrawnControls_p.h.
     bool Painted() const { return FPicture.Painted(); }
 
 protected:
@@ -70,15 +70,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     // Draws the header upright on a W x H picture already filled with the background.
     virtual void DrawHeader(TCanvas &canvas, int W, int H) = 0;
-    // Stores a property value; repaints only when it changed.
-    template <typename T>
-    void Store(T &field, T value)
-    {
-        if (field == value)
-            return;
-        field = value;
-        update();
-    }
 
     TColor FBaseColor = clGray;
     TColor FPinColor = clYellow;
@@ -87,6 +78,8 @@ protected:
     TBorderStyle FBorderStyle = bsSingle;
 
 private:
+    friend struct TOrientedPicturePrivate;
+
     TOrientedPicture FPicture;
 };
 
@@ -97,7 +90,7 @@ public:
     explicit TTwoJumper(QWidget *parent = nullptr);
 
     bool Closed() const { return FClosed; }
-    void SetClosed(bool closed) { Store(FClosed, closed); }
+    void SetClosed(bool closed) { StoreAndRepaint(this, FClosed, closed); }
 
     // Toggles the cap, lets a radio panel group it, then fires OnClick.
     void Click() override;

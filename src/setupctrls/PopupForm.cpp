@@ -1,13 +1,96 @@
-#include "PopupForm.h"
+#include "setupctrls/PopupForm.h"
 
-#include "BoardHighlight.h"
+#include "platform/StdCtrls.h"
+#include "setupctrls/BoardHighlight.h"
+#include "setupctrls/RadioPanel.h"
 
-#include <QCursor>
 #include <QEvent>
+#include <QLabel>
+#include <QStatusBar>
 
 TPopupForm::TPopupForm(TBoardHighlight *owner) : TForm(owner), FHighlight(owner)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void TPopupForm::TakePanel(TRadioPanel *panel, const QString &caption)
+{
+    if (panel) {
+        OnActivate = panel->OnActivate;
+        OnDeactivate = panel->OnDeactivate;
+        panel->move(0, 0);
+        SetClientWidth(panel->width());
+        SetClientHeight(panel->height() + panel->MemoHeight() + 51);
+        panel->setParent(Client());
+        panel->setVisible(true);
+        SetAnchors(panel, panel->FinalAnchors());
+        panel->SetInPopup(true);
+    } else {
+        SetWidth(194);
+        SetHeight(141);
+    }
+    SetCaption(caption);
+
+    const int outerWidth = std::max(194, Width());
+    const int outerHeight = std::max(122, Height());
+    SetWidth(outerWidth);
+    SetHeight(outerHeight);
+    // The user may enlarge the window but not make it smaller than it opens.
+    setMinimumSize(size());
+    // Children are laid out against the client area as sized above.
+    Client()->resize(width(), ClientHeight());
+}
+
+TButton *TPopupForm::BuildChrome(TRadioPanel *panel)
+{
+    QWidget *client = Client();
+    const int cw = client->width(), ch = client->height();
+    auto *status = new QStatusBar(client);
+    status->setObjectName(QStringLiteral("PopupStatus"));
+    status->setGeometry(0, ch - 19, cw, 19);
+    auto *statusPanel = new QLabel(status);
+    statusPanel->setFrameShape(QFrame::NoFrame);
+    status->addWidget(statusPanel, 1);
+    SetAnchors(status, akLeft | akRight | akBottom);
+    PopupStatus = status;
+
+    auto makeButton = [client](const char *name, const QString &caption, QRect bounds,
+                               TAnchors anchors) {
+        auto *button = new TButton(client);
+        button->setObjectName(QLatin1String(name));
+        button->setText(caption);
+        button->setGeometry(bounds);
+        SetAnchors(button, anchors);
+        return button;
+    };
+    // The buttons call the circle only while it is there.
+    TButton *previous = makeButton("PreviousButton", QStringLiteral("Previous"),
+                                   QRect(6, ch - 44, 58, 25), akLeft | akBottom);
+    previous->OnClick = [this](TObject *Sender) {
+        if (FHighlight)
+            FHighlight->PreviousClick(Sender);
+    };
+    TButton *next = makeButton("NextButton", QStringLiteral("Next"),
+                               QRect((cw - 58) / 2, ch - 44, 58, 25), TAnchors(akBottom));
+    next->OnClick = [this](TObject *Sender) {
+        if (FHighlight)
+            FHighlight->NextClick(Sender);
+    };
+    TButton *done = makeButton("DoneButton", QStringLiteral("Done"),
+                               QRect(cw - 64, ch - 44, 58, 25), akRight | akBottom);
+    done->OnClick = [this](TObject *Sender) {
+        if (FHighlight)
+            FHighlight->DoneClick(Sender);
+    };
+
+    const int memoHeight = panel ? panel->MemoHeight() : 58;
+    auto *memo = new TMemo(client);
+    memo->setObjectName(QStringLiteral("StatusMemo"));
+    memo->setGeometry(6, done->y() - 6 - memoHeight, cw - 12, memoHeight);
+    SetAnchors(memo, akLeft | akTop | akRight | akBottom);
+    if (panel)
+        memo->SetLines(panel->Lines());
+    return done;
 }
 
 void TPopupForm::Dispatch(TMessage &message)
@@ -20,15 +103,9 @@ void TPopupForm::Dispatch(TMessage &message)
         message.Result = 0;
         return;
     }
-    if (message.Msg == CM_MOUSELEAVE) {
-        const QPoint p = QCursor::pos();
-        const QRect r = frameGeometry();
-        const bool inside = r.left() <= p.x() && p.x() < r.left() + r.width() &&
-                            r.top() <= p.y() && p.y() < r.top() + r.height();
-        if (!inside && FCloseOnLeave) {
-            close();
-            return;
-        }
+    if (message.Msg == CM_MOUSELEAVE && !CursorInside(this) && FCloseOnLeave) {
+        close();
+        return;
     }
     TForm::Dispatch(message);
 }

@@ -3,10 +3,12 @@
 // explanation, Previous / Next / Done and an empty status bar. Built by the
 // circle that first needs it, then only hidden and shown.
 
-#include "Forms.h"
+#include "platform/Forms.h"
 
 class QStatusBar;
 class TBoardHighlight;
+class TButton;
+class TRadioPanel;
 
 class TPopupForm : public TForm
 {
@@ -18,15 +20,24 @@ public:
     QStatusBar *PopupStatus = nullptr;
 
     TBoardHighlight *Highlight() const { return FHighlight; }
+    // The circle is going: nothing is passed on to it any more.
+    void DetachHighlight() { FHighlight = nullptr; }
     bool CloseOnLeave() const { return FCloseOnLeave; }
+    void SetCloseOnLeave(bool value) { FCloseOnLeave = value; }
+
+    // Takes panel in at the top of the client area (or, with none, takes the
+    // default size), captions the window and fixes its opening size, which is
+    // also the smallest the user may make it.
+    void TakePanel(TRadioPanel *panel, const QString &caption);
+    // Adds the status bar, the Previous / Next / Done buttons, which call the
+    // circle, and the memo with panel's explanation. Returns the Done button.
+    TButton *BuildChrome(TRadioPanel *panel);
 
 protected:
     void Dispatch(TMessage &message) override;
     bool event(QEvent *event) override;
 
 private:
-    friend class TBoardHighlight;
-
     TBoardHighlight *FHighlight = nullptr;
     bool FCloseOnLeave = false;
 };

@@ -1,6 +1,6 @@
-#include "RadioPanel.h"
+#include "setupctrls/RadioPanel.h"
 
-#include "Jumpers.h"
+#include "setupctrls/Jumpers.h"
 
 TRadioPanel::TRadioPanel(QWidget *parent) : TCustomPanel(parent)
 {

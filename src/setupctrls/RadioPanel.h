@@ -3,9 +3,9 @@
 // moved into the circle's popup on first use, and optionally grouping its
 // two-pin jumpers so that exactly one of them is closed.
 
-#include "Anchors.h"
-#include "Controls.h"
-#include "SetupTypes.h"
+#include "platform/Anchors.h"
+#include "platform/Controls.h"
+#include "setupctrls/SetupTypes.h"
 
 #include <QStringList>
 

@@ -5,10 +5,11 @@
 // the help window a moment later. It also carries a timer-driven calibration
 // engine fed by the program's events.
 
-#include "Component.h"
-#include "HelpForms.h"
-#include "Messages.h"
-#include "StdCtrls.h"
+#include "platform/Component.h"
+#include "platform/Messages.h"
+#include "platform/StdCtrls.h"
+#include "setupctrls/HelpForms.h"
+#include "setupctrls/PCIConfig.h"
 
 #include <QList>
 #include <QPointer>
@@ -18,41 +19,6 @@
 
 class QTimerEvent;
 class RegistrySource;
-
-// The common (type-0) header of a device's PCI configuration space: 64 bytes,
-// little-endian fields.
-struct PCI_COMMON_CONFIG
-{
-    std::uint16_t VendorID;
-    std::uint16_t DeviceID;
-    std::uint16_t Command;
-    std::uint16_t Status;
-    std::uint8_t RevisionID;
-    std::uint8_t ProgIf;
-    std::uint8_t SubClass;
-    std::uint8_t BaseClass;
-    std::uint8_t CacheLineSize;
-    std::uint8_t LatencyTimer;
-    std::uint8_t HeaderType;
-    std::uint8_t BIST;
-    std::uint32_t BaseAddresses[6];
-    std::uint32_t CIS;
-    std::uint16_t SubVendorID;
-    std::uint16_t SubSystemID;
-    std::uint32_t ROMBaseAddress;
-    std::uint8_t CapabilitiesPtr;
-    std::uint8_t Reserved1[3];
-    std::uint32_t Reserved2;
-    std::uint8_t InterruptLine;
-    std::uint8_t InterruptPin;
-    std::uint8_t MinimumGrant;
-    std::uint8_t MaximumLatency;
-};
-static_assert(sizeof(PCI_COMMON_CONFIG) == 64);
-using PPCI_COMMON_CONFIG = const PCI_COMMON_CONFIG *;
-
-// The maker's PCI vendor identifier.
-constexpr std::uint16_t MakerVendorID = 0x5C7A;
 
 using TPCIEvent = std::function<QString(TObject *Sender, PPCI_COMMON_CONFIG PCC)>;
 using TCalibEvent = std::function<QString(TObject *Sender, std::uint8_t Channel, bool &ItsAllBad)>;
@@ -148,14 +114,18 @@ private:
     class MessageWindow;
 
     void BuildForms();
+    // The Close buttons' handler; it outlives nothing but may outlive the supporter.
+    TNotifyEvent CloseHandler();
     void BuildHelpForm(TForm *main);
     void BuildTechForm(TForm *main);
+    // In InstalledCards.cpp: the File menu's entry, the window and its listing.
     bool BuildPCIForm(TForm *main);
     bool ListInstalledCards();
     QString CardName() const;
     void UpdateTimer();
     void KillWindowTimer();
     void TimerTick();
+    // In Calibration.cpp.
     void CalibrationPass();
     void WriteChannelLine(std::uint8_t Channel, const QString &Text);
 

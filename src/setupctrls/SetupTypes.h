@@ -1,7 +1,7 @@
 #pragma once
 // Types shared by the card-setup components.
 
-#include "Component.h"
+#include "platform/Component.h"
 
 #include <functional>
 

@@ -1,13 +1,28 @@
 // The circles' main-menu entries: one entry per circle type, one item per
 // distinct title, checked while the group's popup is open and pinned.
-#include "BoardHighlight.h"
+#include "setupctrls/BoardHighlight.h"
 
-#include "Menus.h"
-#include "PopupForm.h"
+#include "platform/Menus.h"
+#include "setupctrls/PopupForm.h"
 
 #include <QStringList>
 
 namespace {
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+bool isIdentStart(QChar c)
+{
+    return isAsciiLetter(c) || c == u'_';
+}
+
+bool isIdentChar(QChar c)
+{
+    return isIdentStart(c) || (c >= u'0' && c <= u'9');
+}
 
 struct TypeEntry
 {
@@ -159,4 +174,34 @@ void TBoardHighlight::StepMenu(bool forward)
         const TNotifyEvent handler = item->OnClick;
         Fire(handler, static_cast<TObject *>(this));
     }
+}
+
+// --- Names made from the title
+
+QString TBoardHighlight::StripAmpersands(const QString &S)
+{
+    QString result = S;
+    result.remove(u'&');
+    return result;
+}
+
+QString TBoardHighlight::MakeIdentifier(const QString &S)
+{
+    if (S.isEmpty())
+        return S;
+    bool valid = isIdentStart(S.at(0));
+    for (int i = 1; valid && i < S.size(); ++i)
+        valid = isIdentChar(S.at(i));
+    if (valid)
+        return S;
+    int start = 0;
+    while (start < S.size() && !isIdentStart(S.at(start)))
+        ++start;
+    if (start == S.size())
+        return QString();
+    QString result(S.at(start));
+    for (int i = start + 1; i < S.size(); ++i)
+        if (isIdentChar(S.at(i)))
+            result += S.at(i);
+    return result;
 }

@@ -1,0 +1,107 @@
+// The circle's popup: built the first time the circle needs it, pinned by a
+// click or a menu choice, and closed with its group.
+#include "setupctrls/BoardHighlight.h"
+
+#include "platform/Screen.h"
+#include "platform/StdCtrls.h"
+#include "setupctrls/BoardImage.h"
+#include "setupctrls/PopupForm.h"
+#include "setupctrls/RadioPanel.h"
+
+void TBoardHighlight::ShowPopup()
+{
+    if (FPopup) {
+        if (FPopup->isHidden())
+            FPinned = false;
+        FPopup->Show();
+        return;
+    }
+    const auto forms = Screen::Forms();
+    for (TForm *form : forms)
+        if (form->Caption() == FPopupCaption && form->Tag() == int(FHighlightType))
+            return;
+
+    auto *popup = new TPopupForm(this);
+    FPopup = popup;
+    popup->setObjectName(QStringLiteral("PopupForm"));
+    popup->SetBorderStyle(bsSizeToolWin);
+    popup->SetFormStyle(fsStayOnTop);
+    // With its native window in place the frame is known, so that outer sizes
+    // and the placement below mean the whole window, frame included.
+    popup->winId();
+    FPinned = false;
+
+    TRadioPanel *panel = FRadioPanel;
+    // Where the panel was laid out, before the popup takes it in.
+    const int panelLeft = panel ? panel->x() : 0;
+    const int panelTop = panel ? panel->y() : 0;
+    popup->TakePanel(panel, FPopupCaption);
+    popup->SetTag(int(FHighlightType));
+    popup->SetPosition(poDesigned);
+
+    QWidget *board = parentWidget();
+    int dx = 0, dy = 0;
+    if (board && ParentIsBoardImage()) {
+        auto *image = static_cast<TBoardImage *>(board);
+        dx = image->DesignLeft() - panelLeft;
+        dy = image->DesignTop() - panelTop;
+    }
+    if (!panel) {
+        dx = 0;
+        dy = -((board ? board->height() : 0) + 38);
+    }
+    // Client coordinates of the main window, taken as screen coordinates.
+    const QPoint place((board ? board->x() : 0) - dx, (board ? board->y() : 0) - dy);
+
+    popup->OnClose = [this](TObject *Sender, TCloseAction &Action) { PopupClosed(Sender, Action); };
+    TButton *done = popup->BuildChrome(panel);
+    popup->move(Screen::Confine(place, QSize(popup->Width(), popup->Height())));
+
+    popup->Show();
+    popup->FocusControl(panel ? static_cast<QWidget *>(panel) : done);
+}
+
+void TBoardHighlight::PopupClosed(TObject *, TCloseAction &)
+{
+    SetMenuChecked(false);
+    if (FPopup)
+        FPopup->SetCloseOnLeave(false);
+    ClearEntered();
+    if (!ParentIsBoardImage())
+        return;
+    for (const QPointer<TBoardHighlight> &member : Group())
+        if (member)
+            member->ClearEntered();
+}
+
+void TBoardHighlight::PinPopup()
+{
+    if (FPopup) {
+        FPinned = true;
+        SetMenuChecked(true);
+    }
+    if (!ParentIsBoardImage())
+        return;
+    for (const QPointer<TBoardHighlight> &member : Group())
+        if (member)
+            member->PinAndFocus();
+}
+
+void TBoardHighlight::PinAndFocus()
+{
+    if (!FPopup)
+        return;
+    FPinned = true;
+    SetMenuChecked(true);
+    // Activating the window gives the focus back to the control that had it.
+    if (FPopup->isVisible()) {
+        FPopup->raise();
+        FPopup->activateWindow();
+    }
+}
+
+void TBoardHighlight::DoneClick(TObject *)
+{
+    if (FPopup)
+        FPopup->close();
+}

@@ -1,0 +1,99 @@
+// The supporter's calibration engine: each timer tick while a run is active is
+// one pass over the channels, written into every registered popup's list.
+#include "setupctrls/SetupSupporter.h"
+
+#include "platform/Application.h"
+
+namespace {
+
+constexpr unsigned MissingEventFlags = MB_OK | MB_ICONWARNING | MB_SETFOREGROUND | MB_TOPMOST;
+constexpr unsigned TotalFailureFlags =
+    MB_RETRYCANCEL | MB_ICONWARNING | MB_DEFBUTTON2 | MB_SETFOREGROUND | MB_TOPMOST;
+
+} // namespace
+
+void TSetupSupporter::SetCalibrating(bool value)
+{
+    if (value == FCalibrating)
+        return;
+    FCalibrating = value;
+    try {
+        UpdateTimer();
+    } catch (...) {
+        FCalibrating = !value;
+        throw;
+    }
+}
+
+bool TSetupSupporter::AddCalibControls(const TCalibControls &controls)
+{
+    if (FCalibControls.size() >= MaxCalibControls)
+        return false;
+    FCalibControls.append(controls);
+    return true;
+}
+
+void TSetupSupporter::CalibrationPass()
+{
+    // Copied: the handler may reassign the event while it runs.
+    const TNotifyEvent begin = FOnBeginCalib;
+    Fire(begin, this);
+    if (!OnGetCalibString) {
+        SetCalibrating(false);
+        if (Application)
+            Application->MessageBox(
+                QStringLiteral("Error: calibration begun, but OnGetCalibString isn't assigned."),
+                QStringLiteral("OnGetCalibString Not Assigned"), MissingEventFlags);
+        RestoreStartButtons();
+        return;
+    }
+    for (const TCalibControls &record : std::as_const(FCalibControls)) {
+        if (record.HiddenControl && *record.HiddenControl)
+            (*record.HiddenControl)->hide();
+    }
+    bool itsAllBad = true;
+    const std::uint8_t channels = FChannels;
+    for (int channel = 0; channel < channels; ++channel) {
+        // Copied: the handler may reassign the event while it runs.
+        const TCalibEvent event = OnGetCalibString;
+        const QString text = event ? event(this, std::uint8_t(channel), itsAllBad) : QString();
+        WriteChannelLine(std::uint8_t(channel), text);
+    }
+    if (!itsAllBad)
+        return;
+    SetCalibrating(false);
+    const int answer =
+        Application
+            ? Application->MessageBox(
+                  QStringLiteral("Total A/D failure. The card may not be installed, or it may be "
+                                 "installed at a different base address."),
+                  QStringLiteral("Total A/D failure"), TotalFailureFlags)
+            : IDCANCEL;
+    if (answer == IDRETRY)
+        SetCalibrating(true);
+    else
+        RestoreStartButtons();
+}
+
+void TSetupSupporter::WriteChannelLine(std::uint8_t Channel, const QString &Text)
+{
+    const QString line =
+        QStringLiteral("Channel ") + QString::number(Channel) + QLatin1Char('\t') + Text;
+    for (const TCalibControls &record : std::as_const(FCalibControls)) {
+        if (record.ChannelList && *record.ChannelList)
+            (*record.ChannelList)->SetItem(Channel, line);
+    }
+}
+
+void TSetupSupporter::RestoreStartButtons()
+{
+    if (FChangeButtons) {
+        for (const TCalibControls &record : std::as_const(FCalibControls)) {
+            if (!record.RunButton || !*record.RunButton)
+                continue;
+            (*record.RunButton)->OnClick = OnStartButtonClick;
+            (*record.RunButton)->setText(QStringLiteral("Start"));
+        }
+    }
+    SetCalibrating(false);
+}

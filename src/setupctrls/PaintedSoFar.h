@@ -1,0 +1,37 @@
+#pragma once
+// What a parent widget has painted so far in its current paint, for children
+// that build their looks from what lies beneath them. The parent's own
+// painting is captured once per paint, at the first child that asks while some
+// child still needs it; each child then lays what it paints over the capture,
+// so a later child builds over the children painted before it.
+
+#include <QImage>
+#include <QObject>
+#include <QSet>
+#include <functional>
+
+class QWidget;
+
+class PaintedSoFar : public QObject
+{
+public:
+    // The record of one parent, made on first use and gone with the parent.
+    static PaintedSoFar &Of(QWidget *parent);
+
+    // The capture in parent coordinates, or null when `needed` says that no
+    // child needs it in this paint, or when `child` paints again without its
+    // parent painting first (a grab of the child alone).
+    QImage *Surface(const QWidget *child, const std::function<bool()> &needed);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit PaintedSoFar(QWidget *parent);
+
+    QWidget *FParent;
+    QImage FSurface;
+    bool FDecided = false;
+    bool FCapturing = false;
+    QSet<const QWidget *> FPainted;
+};
