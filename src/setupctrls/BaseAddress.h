@@ -36,12 +36,15 @@ public:
     const QImage &UprightBitmap() const { return FPicture.Upright(); }
     const QImage &OrientedBitmap() const { return FPicture.Oriented(); }
     bool Painted() const { return FPicture.Painted(); }
+    const QImage &DeviceBitmap() const { return FPicture.DeviceOriented(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void Paint();
+    // Draws the switch upright on a W x H canvas filled with the background.
+    void Draw(TCanvas &canvas, int W, int H);
     int SwitchCount() const;
 
     TColor FSwitchColor = clWhite;

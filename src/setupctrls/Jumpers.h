@@ -8,6 +8,7 @@
 #include "SetupTypes.h"
 
 #include <QImage>
+#include <functional>
 
 // The drawing scheme shared by the drawn controls: an upright picture, its
 // turned copy, and the size exchange owed to an orientation change across axes.
@@ -28,17 +29,27 @@ public:
     // the returned canvas draws on it.
     TCanvas Begin(const QWidget *control, TOrientationType orientation);
     // Turns the picture, resolves a pending size exchange, shows the result on
-    // control and marks it painted.
-    void Finish(QWidget *control, TOrientationType orientation);
+    // control and marks it painted. When the paint lands on pixels denser than
+    // the picture's, draw is called once more with a canvas at that ratio over
+    // the same logical W x H, and that picture is shown instead.
+    void Finish(QWidget *control, TOrientationType orientation,
+                const std::function<void(TCanvas &canvas, int W, int H)> &draw);
 
+    // The logical pictures, whatever the screen.
     const QImage &Upright() const { return FUprightBitmap; }
     const QImage &Oriented() const { return FOrientedBitmap; }
+    // The turned picture last shown at a ratio above 1 (null before any).
+    const QImage &DeviceOriented() const { return FDeviceOriented; }
     bool SwapPending() const { return FSwapPending; }
     bool Painted() const { return FPainted; }
 
 private:
+    TCanvas beginCanvas(QImage &picture, const QWidget *control, QSize size) const;
+
     QImage FUprightBitmap;
     QImage FOrientedBitmap;
+    QImage FDeviceUpright;
+    QImage FDeviceOriented;
     bool FSwapPending = false;
     bool FPainted = false;
 };
@@ -64,6 +75,8 @@ public:
     const QImage &UprightBitmap() const { return FPicture.Upright(); }
     const QImage &OrientedBitmap() const { return FPicture.Oriented(); }
     bool Painted() const { return FPicture.Painted(); }
+    // What the last paint at a pixel ratio above 1 showed, at that ratio.
+    const QImage &DeviceBitmap() const { return FPicture.DeviceOriented(); }
 
 protected:
     explicit TJumperControl(QWidget *parent, QSize size);
