@@ -156,7 +156,7 @@ void TBoardImage::Paint()
     const bool saved = FInPaint;
     FInPaint = true;
     try {
-        painter.drawImage(PictureRect(), FPicture.DrawnImage());
+        painter.drawImage(PictureRect(), FPicture.DrawnImage(PaintDeviceRatio(painter)));
     } catch (...) {
         FInPaint = saved;
         throw;
