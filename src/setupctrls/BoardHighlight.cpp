@@ -92,25 +92,29 @@ public:
         return *entry;
     }
 
-    // The capture in parent coordinates, or null when no circle needs it.
-    QImage *Surface(const TBoardHighlight *circle)
+    // The captures in parent coordinates, at 1x and at the paint's ratio, each
+    // null when no circle needs it.
+    struct Captures
+    {
+        QImage *logical = nullptr;
+        QImage *device = nullptr;
+    };
+    Captures Surfaces(const TBoardHighlight *circle, qreal ratio)
     {
         // A circle painting twice without its parent painting in between is
         // not part of a paint of the parent (a grab of the circle alone).
         if (FPainted.contains(circle))
-            return nullptr;
+            return {};
         FPainted.insert(circle);
         if (!FDecided) {
             FDecided = true;
-            if (AnyCircleNeedsRender()) {
-                FSurface = NewBitmap(FParent->width(), FParent->height());
-                FSurface.fill(Qt::black);
-                const QScopedValueRollback capturing(FCapturing, true);
-                FParent->render(&FSurface, QPoint(), QRegion(FParent->rect()),
-                                QWidget::DrawWindowBackground);
-            }
+            if (AnyCircleNeeds([](const TBoardHighlight *c) { return c->NeedsRender(); }))
+                FSurface = Capture(1.0);
+            if (ratio > 1.0 &&
+                AnyCircleNeeds([ratio](const TBoardHighlight *c) { return c->NeedsDeviceRender(ratio); }))
+                FDevice = Capture(ratio);
         }
-        return FSurface.isNull() ? nullptr : &FSurface;
+        return {FSurface.isNull() ? nullptr : &FSurface, FDevice.isNull() ? nullptr : &FDevice};
     }
 
 protected:
@@ -120,6 +124,7 @@ protected:
         if (event->type() == QEvent::Paint && !FCapturing) {
             FDecided = false;
             FSurface = QImage();
+            FDevice = QImage();
             FPainted.clear();
         }
         return false;
@@ -128,17 +133,28 @@ protected:
 private:
     explicit PaintedSoFar(QWidget *parent) : FParent(parent) { parent->installEventFilter(this); }
 
-    bool AnyCircleNeedsRender() const
+    template <typename Needs>
+    bool AnyCircleNeeds(Needs needs) const
     {
         for (QObject *child : FParent->children())
-            if (IsExactly(child, "TBoardHighlight") &&
-                static_cast<TBoardHighlight *>(child)->NeedsRender())
+            if (IsExactly(child, "TBoardHighlight") && needs(static_cast<TBoardHighlight *>(child)))
                 return true;
         return false;
     }
 
+    QImage Capture(qreal ratio)
+    {
+        QImage surface = ratio == 1.0 ? NewBitmap(FParent->width(), FParent->height())
+                                      : NewBitmap(FParent->width(), FParent->height(), ratio);
+        surface.fill(Qt::black);
+        const QScopedValueRollback capturing(FCapturing, true);
+        FParent->render(&surface, QPoint(), QRegion(FParent->rect()), QWidget::DrawWindowBackground);
+        return surface;
+    }
+
     QWidget *FParent;
     QImage FSurface;
+    QImage FDevice;
     bool FDecided = false;
     bool FCapturing = false;
     QSet<const TBoardHighlight *> FPainted;
@@ -352,6 +368,8 @@ void TBoardHighlight::RenderImages()
 
 void TBoardHighlight::RenderImagesOver(const QImage &beneath)
 {
+    // What lies beneath may have changed: the dense looks follow at their next paint.
+    FDeviceRatio = 0.0;
     const int w = width(), h = height();
     struct Look
     {
@@ -377,6 +395,47 @@ bool TBoardHighlight::NeedsRender() const
     return IsDesigning(this) || !FImagesBuilt || FImagesStale;
 }
 
+bool TBoardHighlight::NeedsDeviceRender(qreal ratio) const
+{
+    return ratio > 1.0 && (NeedsRender() || FDeviceRatio != ratio);
+}
+
+// The ring profile is relative to the circle's box, so at ratio r it is simply
+// evaluated over the r times larger box of device pixels.
+void TBoardHighlight::RenderDeviceImages(qreal ratio, const QImage *capture)
+{
+    const auto d = [ratio](int v) { return ScaledCoord(v, ratio); };
+    const QRect box = geometry();
+    const QRect deviceBox(QPoint(d(box.left()), d(box.top())),
+                          QPoint(d(box.left() + box.width()) - 1, d(box.top() + box.height()) - 1));
+    QImage beneath;
+    if (capture) {
+        beneath = capture->copy(deviceBox);
+    } else {
+        beneath = NewBitmap(width(), height(), ratio);
+        beneath.fill(Qt::black);
+        if (QWidget *parent = parentWidget(); parent && !beneath.isNull())
+            parent->render(&beneath, QPoint(), QRegion(box), QWidget::DrawWindowBackground);
+    }
+    beneath.setDevicePixelRatio(ratio);
+    struct Look
+    {
+        QImage *image;
+        float intensity;
+        bool doubled;
+    };
+    const Look looks[] = {{&FDeviceIdle, FIdleIntensity, false},
+                          {&FDeviceFull, FFullIntensity, true},
+                          {&FDeviceLit, FLitIntensity, false}};
+    for (const Look &look : looks) {
+        *look.image = beneath.copy();
+        if (!beneath.isNull())
+            DrawRing(*look.image, beneath.width() - 1, beneath.height() - 1, FRingColor, look.intensity,
+                     look.doubled);
+    }
+    FDeviceRatio = ratio;
+}
+
 void TBoardHighlight::paintEvent(QPaintEvent *)
 {
     Paint();
@@ -391,9 +450,15 @@ void TBoardHighlight::resizeEvent(QResizeEvent *event)
 
 void TBoardHighlight::Paint()
 {
+    qreal ratio = 1.0;
+    {
+        const QPainter probe(this);
+        ratio = PaintDeviceRatio(probe);
+    }
     QWidget *parent = parentWidget();
-    QImage *soFar = parent ? PaintedSoFar::Of(parent).Surface(this) : nullptr;
-    FPaintedSoFar = soFar;
+    const PaintedSoFar::Captures soFar =
+        parent ? PaintedSoFar::Of(parent).Surfaces(this, ratio) : PaintedSoFar::Captures{};
+    FPaintedSoFar = soFar.logical;
     const auto done = qScopeGuard([this] { FPaintedSoFar = nullptr; });
     if (IsDesigning(this)) {
         RenderImages();
@@ -405,17 +470,27 @@ void TBoardHighlight::Paint()
         RenderImages();
         FImagesStale = false;
     }
-    const QImage &image = FPopupActive && FEntered   ? FFullImage
-                          : FPopupActive || FEntered ? FLitImage
-                                                     : FIdleImage;
-    if (soFar) {
-        QPainter over(soFar);
+    const bool full = FPopupActive && FEntered, lit = FPopupActive || FEntered;
+    const QImage &image = full ? FFullImage : lit ? FLitImage : FIdleImage;
+    if (soFar.logical) {
+        QPainter over(soFar.logical);
         over.setCompositionMode(QPainter::CompositionMode_Source);
         over.drawImage(pos(), image);
     }
+    const QImage *shown = &image;
+    if (ratio > 1.0) {
+        if (FDeviceRatio != ratio)
+            RenderDeviceImages(ratio, soFar.device);
+        shown = full ? &FDeviceFull : lit ? &FDeviceLit : &FDeviceIdle;
+        if (soFar.device) {
+            QPainter over(soFar.device);
+            over.setCompositionMode(QPainter::CompositionMode_Source);
+            over.drawImage(pos(), *shown);
+        }
+    }
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, image);
+    painter.drawImage(QPointF(0, 0), *shown);
 }
 
 void TBoardHighlight::PrepareAtFirstPaint()

@@ -73,6 +73,9 @@ public:
     const QImage &IdleImage() const { return FIdleImage; }
     const QImage &LitImage() const { return FLitImage; }
     const QImage &FullImage() const { return FFullImage; }
+    // The idle look at the pixel ratio of the last dense paint (null before
+    // any), rendered per device pixel over what lay beneath at that density.
+    const QImage &DeviceIdleImage() const { return FDeviceIdle; }
     bool ImagesBuilt() const { return FImagesBuilt; }
     bool Entered() const { return FEntered; }
     bool PopupActive() const { return FPopupActive; }
@@ -92,8 +95,11 @@ private:
 
     void Paint();
     void RenderImagesOver(const QImage &beneath);
+    void RenderDeviceImages(qreal ratio, const QImage *capture);
     // The looks must be (re)built at the next paint.
     bool NeedsRender() const;
+    // The same for the looks of a paint at ratio.
+    bool NeedsDeviceRender(qreal ratio) const;
     void PrepareAtFirstPaint();
     void AddToMenu();
     void CMMouseEnter(TMessage &message);
@@ -122,6 +128,11 @@ private:
     QImage FIdleImage;
     QImage FFullImage;
     QImage FLitImage;
+    // The three looks again at FDeviceRatio; a ratio of 0 means none are built.
+    QImage FDeviceIdle;
+    QImage FDeviceFull;
+    QImage FDeviceLit;
+    qreal FDeviceRatio = 0.0;
 
     bool FEntered = false;
     bool FPopupActive = false;
