@@ -29,6 +29,26 @@ QImage Grab(QWidget *widget)
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+QImage RenderAt(QWidget *widget, qreal ratio)
+{
+    const QSize logical = widget->size();
+    QImage image(int(std::lround(logical.width() * ratio)), int(std::lround(logical.height() * ratio)),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    widget->render(&image);
+    return image;
+}
+
+QImage BlownUp(const QImage &image, int factor)
+{
+    QImage big(image.width() * factor, image.height() * factor, QImage::Format_RGB32);
+    for (int y = 0; y < big.height(); ++y)
+        for (int x = 0; x < big.width(); ++x)
+            big.setPixel(x, y, image.pixel(x / factor, y / factor));
+    return big;
+}
+
 bool WaitFor(const std::function<bool()> &pred, int timeoutMs)
 {
     QElapsedTimer timer;

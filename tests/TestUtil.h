@@ -21,6 +21,12 @@ Rgb ToRgb(TColor color);
 
 // What a widget shows, grabbed at its own size.
 QImage Grab(QWidget *widget);
+// What a widget shows on a screen of the given pixel ratio: its own paint
+// renders into an image of that ratio, as it would into the backing store.
+QImage RenderAt(QWidget *widget, qreal ratio);
+// The image nearest-neighbour scaled by factor: how a picture drawn at 1x looks
+// when the screen scales it up.
+QImage BlownUp(const QImage &image, int factor);
 
 // Runs the event loop until pred() holds or timeoutMs passes; returns pred().
 bool WaitFor(const std::function<bool()> &pred, int timeoutMs = 2000);

@@ -324,3 +324,48 @@ TEST(BaseAddress, StoredQuarterTurnedControl)
             onText |= TextPixel(o, x, y);
     EXPECT_TRUE(onText);
 }
+
+// On a screen of pixel ratio 2 the switch is drawn again at that density: its
+// outlines are 2 pixels wide and its labels are laid out at 2x, not 1x text
+// blown up into 2 x 2 blocks; the 1x pictures are those of a 1x paint.
+TEST(BaseAddress, RatioTwoDrawsAtTheDevicesDensity)
+{
+    TBaseAddress b;
+    b.SetBaseAddressStr("200");
+    const QImage oneX = RenderAt(&b, 1);
+    const QImage upright = UprightBitmap(b);
+
+    QImage hi = RenderAt(&b, 2);
+    ASSERT_EQ(hi.size(), QSize(204, 122));
+    hi.setDevicePixelRatio(1);
+    QImage device = DeviceBitmap(b);
+    device.setDevicePixelRatio(1);
+    EXPECT_EQ(hi, device);
+    // slot 0's ON lever (3, 13, 15, 22) -> (6, 26, 30, 44), slot 6's OFF lever
+    // (87, 26, 99, 35) -> (174, 52, 198, 70)
+    for (auto [x, y] : {std::pair{6, 30}, {7, 30}, {29, 30}, {28, 30}, {12, 26}, {12, 27},
+                        {12, 42}, {12, 43}, {180, 52}, {180, 53}, {197, 60}})
+        EXPECT_EQ(PixelAt(hi, x, y), Black) << x << "," << y;
+    for (auto [x, y] : {std::pair{8, 30}, {27, 30}, {12, 28}, {12, 41}, {180, 54}})
+        EXPECT_EQ(PixelAt(hi, x, y), White) << x << "," << y;
+    EXPECT_EQ(PixelAt(hi, 12, 44), Grey);
+    EXPECT_EQ(PixelAt(hi, 180, 51), Grey);
+
+    // Text smoothed at 2x has aligned 2 x 2 blocks whose pixels differ, in the
+    // "ON" caption and in the labels; blown-up 1x text has none.
+    const auto mixedBlocks = [&](QRect area) {
+        int mixed = 0;
+        for (int y = area.top(); y < area.bottom(); y += 2)
+            for (int x = area.left(); x < area.right(); x += 2) {
+                const Rgb p = PixelAt(hi, x, y);
+                mixed += PixelAt(hi, x + 1, y) != p || PixelAt(hi, x, y + 1) != p ||
+                         PixelAt(hi, x + 1, y + 1) != p;
+            }
+        return mixed;
+    };
+    EXPECT_GT(mixedBlocks(QRect(0, 0, 40, 24)), 0);
+    EXPECT_GT(mixedBlocks(QRect(0, 76, 204, 46)), 0);
+    EXPECT_NE(hi, BlownUp(oneX, 2));
+    EXPECT_EQ(UprightBitmap(b), upright);
+    EXPECT_EQ(OrientedBitmap(b), oneX);
+}

@@ -190,6 +190,47 @@ TEST(BoardHighlight, LaterCircleBuildsOverTheRingsPaintedBeforeIt)
     EXPECT_EQ(shown.pixel(120, 120), IdleImage(*b).pixel(QPoint(120, 120) - bBox.topLeft()));
 }
 
+// On a screen of pixel ratio 2 the ring is evaluated per device pixel over the
+// picture's dense copy, not blown up from the 1x look, which stays as it was.
+TEST(BoardHighlight, RatioTwoRingIsRenderedPerDevicePixel)
+{
+    QImage picture(300, 200, QImage::Format_RGB32), dense(600, 400, QImage::Format_RGB32);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x)
+            picture.setPixel(x, y, qRgb(x % 256, y, (x * 7 + y) % 256));
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 600; ++x)
+            dense.setPixel(x, y, qRgb((x * 3) % 256, y % 256, (x + 2 * y) % 256));
+    Board board(picture);
+    ASSERT_TRUE(board.image->Picture().SetDenseGraphic(dense));
+    const QRect box(70, 40, 65, 65), deviceBox(140, 80, 130, 130);
+    TBoardHighlight *circle = board.Circle("X", box);
+    TBoardHighlight *later = board.Circle("Y", {120, 60, 65, 65}, htOptions);
+    board.Show(later);
+    const QImage idle = IdleImage(*circle);
+
+    QImage shown = RenderAt(board.image, 2);
+    shown.setDevicePixelRatio(1);
+    QImage expected = dense.copy(deviceBox);
+    ModelRing(expected, {255, 255, 0}, 0.5f, false);
+    EXPECT_EQ(DifferingPixels(shown.copy(QRect(140, 80, 100, 130)), expected.copy(0, 0, 100, 130)), 0);
+    QImage device = DeviceIdleImage(*circle);
+    EXPECT_EQ(device.devicePixelRatio(), 2.0);
+    device.setDevicePixelRatio(1);
+    EXPECT_EQ(DifferingPixels(device, expected), 0);
+    // The later circle builds over the first one's dense ring.
+    QImage underLater = dense.copy(QRect(240, 120, 130, 130));
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 30; ++x)
+            underLater.setPixel(x, y, expected.pixel(100 + x, 40 + y));
+    ModelRing(underLater, {0, 0, 255}, 0.25f, false);
+    EXPECT_EQ(DifferingPixels(shown.copy(QRect(240, 120, 130, 130)), underLater), 0);
+
+    EXPECT_EQ(IdleImage(*circle), idle);
+    // Left of the later circle the 1x screen still shows the 1x look.
+    EXPECT_EQ(RenderAt(board.image, 1).copy(70, 40, 50, 65), idle.copy(0, 0, 50, 65));
+}
+
 TEST(BoardHighlight, DefaultsAndTypeSetter)
 {
     TBoardHighlight circle;

@@ -5,6 +5,7 @@
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -173,6 +174,65 @@ TEST(BoardImage, DrawsThePictureAtItsOwnSize)
     const QImage shown = Grab(p.image);
     EXPECT_EQ(PixelAt(shown, 0, 0), (Rgb{0, 100, 0}));
     EXPECT_EQ(PixelAt(shown, 599, 436), (Rgb{255, 0, 0}));
+}
+
+// A picture loaded from a file beside which the same drawing lies at twice the
+// density ("name@2x.png") paints dense screens from that copy, keeping its size.
+TEST(BoardImage, RatioTwoPaintsFromTheDenserCopy)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage oneX = Solid(10, 8, QColor(0, 100, 0));
+    oneX.setPixel(9, 7, qRgb(255, 0, 0));
+    // A checkerboard of single device pixels, which no 1x picture blown up shows.
+    QImage twoX = Solid(20, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = (y & 1); x < 20; x += 2)
+            twoX.setPixel(x, y, qRgb(0, 0, 255));
+    ASSERT_TRUE(oneX.save(dir.filePath("card.png")));
+    ASSERT_TRUE(twoX.save(dir.filePath("card@2x.png")));
+
+    TBoardImage image;
+    image.SetCenterOnForm(false);
+    ASSERT_TRUE(image.Picture().LoadFromFile(dir.filePath("card.png")));
+    EXPECT_EQ(image.size(), QSize(10, 8));
+    EXPECT_EQ(image.Picture().Graphic(), oneX);
+    EXPECT_EQ(RenderAt(&image, 1), oneX);
+    QImage dense = RenderAt(&image, 2);
+    dense.setDevicePixelRatio(1);
+    EXPECT_EQ(dense, twoX);
+
+    // Transparent: the denser copy's own bottom-left colour is left out.
+    image.SetTransparent(true);
+    image.SetColor(clWhite);
+    dense = RenderAt(&image, 2);
+    EXPECT_EQ(PixelAt(dense, 1, 15), (Rgb{0, 0, 255}));
+    EXPECT_EQ(PixelAt(dense, 0, 15), (Rgb{255, 255, 255}));
+
+    // A new graphic drops the copy of the old drawing.
+    image.SetTransparent(false);
+    image.Picture().SetGraphic(Solid(10, 8, Qt::red));
+    EXPECT_TRUE(image.Picture().DenseGraphic().isNull());
+    dense = RenderAt(&image, 2);
+    dense.setDevicePixelRatio(1);
+    EXPECT_EQ(dense, BlownUp(Solid(10, 8, Qt::red), 2));
+}
+
+// A denser copy of another size would paint the drawing askew: it is ignored.
+TEST(BoardImage, ADenserCopyOfTheWrongSizeIsIgnored)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QImage oneX = Solid(10, 8, QColor(0, 100, 0));
+    ASSERT_TRUE(oneX.save(dir.filePath("card.png")));
+    ASSERT_TRUE(Solid(21, 16, Qt::blue).save(dir.filePath("card@2x.png")));
+    TBoardImage image;
+    image.SetCenterOnForm(false);
+    ASSERT_TRUE(image.Picture().LoadFromFile(dir.filePath("card.png")));
+    EXPECT_TRUE(image.Picture().DenseGraphic().isNull());
+    QImage dense = RenderAt(&image, 2);
+    dense.setDevicePixelRatio(1);
+    EXPECT_EQ(dense, BlownUp(oneX, 2));
 }
 
 TEST(BoardImage, ASetterGivenItsCurrentValueCausesNoRepaint)

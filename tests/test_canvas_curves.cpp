@@ -232,3 +232,87 @@ TEST(CurveBoxes, ClippedByTheImageLikeACrop)
         EXPECT_EQ(draw(15, 10, 4, 3), whole.copy(6, 5, 15, 10)) << shape;
     }
 }
+
+namespace {
+
+// The image as rows of '.' (white), 'P' (black) and 'B' (red).
+std::vector<std::string> Mask(const QImage &image)
+{
+    std::vector<std::string> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        std::string row;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y) & 0xFFFFFF;
+            row += p == 0xFFFFFF ? '.' : p == 0 ? 'P' : p == 0xFF0000 ? 'B' : '?';
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// A white image of logical width x height at ratio, its canvas with a black pen
+// and a red brush.
+struct Sheet
+{
+    QImage image;
+    TCanvas canvas;
+    Sheet(int width, int height, qreal ratio)
+        : image(NewBitmap(width, height, ratio)), canvas(&image)
+    {
+        image.fill(Qt::white);
+        canvas.Pen = TPen{clBlack, psSolid};
+        canvas.Brush = TBrush{clRed, bsSolid};
+    }
+};
+
+} // namespace
+
+// At ratio 2 a box covers the doubled box of device pixels and the pen is two
+// pixels wide, so outlines keep their weight rather than turning into hairlines.
+TEST(ScaledCanvas, BoxesAndFillsCoverTheDoubledBox)
+{
+    Sheet s(6, 5, 2.0);
+    ASSERT_EQ(s.image.size(), QSize(12, 10));
+    s.canvas.Rectangle(1, 1, 5, 4);
+    EXPECT_EQ(Mask(s.image), (std::vector<std::string>{
+                                 "............", "............",
+                                 "..PPPPPPPP..", "..PPPPPPPP..",
+                                 "..PPBBBBPP..", "..PPBBBBPP..",
+                                 "..PPPPPPPP..", "..PPPPPPPP..",
+                                 "............", "............"}));
+    s.canvas.Brush.Color = clBlack;
+    s.canvas.FillRect(QRect(0, 0, 1, 5));
+    for (int y = 0; y < 10; ++y)
+        EXPECT_EQ(Mask(s.image)[y].substr(0, 3), y >= 2 && y < 8 ? "PPP" : "PP.") << y;
+}
+
+// A curve at ratio 2 is rasterised over the doubled box; a solid pen is the
+// curve filled in its colour under the brush's curve inset by the pen's width.
+TEST(ScaledCanvas, CurvesAreRasterisedAtTheDevicesDensity)
+{
+    for (char shape : {'E', 'R'}) {
+        const auto draw = [shape](TCanvas &c, int x1, int y1, int x2, int y2, int corner) {
+            if (shape == 'E')
+                c.Ellipse(x1, y1, x2, y2);
+            else
+                c.RoundRect(x1, y1, x2, y2, corner, corner);
+        };
+        Sheet clearPen(12, 9, 2.0);
+        clearPen.canvas.Pen.Style = psClear;
+        draw(clearPen.canvas, 1, 1, 11, 8, 6);
+        Sheet device(24, 18, 1.0);
+        device.canvas.Pen.Style = psClear;
+        draw(device.canvas, 2, 2, 22, 16, 12);
+        EXPECT_EQ(Mask(clearPen.image), Mask(device.image)) << shape;
+
+        Sheet solid(12, 9, 2.0);
+        draw(solid.canvas, 1, 1, 11, 8, 6);
+        device.canvas.Brush.Color = clBlack;
+        draw(device.canvas, 2, 2, 22, 16, 12);
+        device.canvas.Brush.Color = clRed;
+        draw(device.canvas, 4, 4, 20, 14, 8);
+        EXPECT_EQ(Mask(solid.image), Mask(device.image)) << shape;
+        // The widest row has the pen twice on each side, red between.
+        EXPECT_EQ(Mask(solid.image)[9], "..PPBBBBBBBBBBBBBBBBPP..") << shape;
+    }
+}

@@ -393,3 +393,59 @@ TEST(TwoJumper, ClickTogglesThenFiresOnClick)
 }
 
 #include "test_jumpers.moc"
+
+// On a screen of pixel ratio 2 the header is drawn again at that density: the
+// pin (8, 6, 14, 12) becomes a 12-pixel disc (16, 12, 28, 24), not a 6-pixel one
+// made of 2 x 2 blocks, while the 1x pictures stay what they are at ratio 1.
+TEST(Jumpers, RatioTwoDrawsRoundPinsAndKeepsTheOneXPicture)
+{
+    Stage s;
+    auto *j = new TTwoJumper(s.panel);
+    const QImage oneX = RenderAt(j, 1);
+    const QImage upright = UprightBitmap(*j);
+    ASSERT_EQ(oneX, OrientedBitmap(*j));
+
+    QImage hi = RenderAt(j, 2);
+    ASSERT_EQ(hi.size(), QSize(68, 36));
+    EXPECT_EQ(DeviceBitmap(*j).devicePixelRatio(), 2.0);
+    hi.setDevicePixelRatio(1);
+    QImage device = DeviceBitmap(*j);
+    device.setDevicePixelRatio(1);
+    EXPECT_EQ(hi, device);
+    ExpectPixels(hi, {
+        // the disc's widest row and column reach the box's edges
+        {16, 18, Yellow}, {27, 18, Yellow}, {21, 12, Yellow}, {22, 23, Yellow},
+        // its top row is 4 pixels wide, where a blown-up 1x pin has 2 x 2 blocks
+        {19, 12, Grey}, {24, 12, Grey}, {18, 12, Grey}, {18, 13, Yellow}, {17, 13, Grey},
+        {16, 15, Grey}, {16, 16, Yellow}, {17, 14, Yellow},
+        // the block's outline is 2 pixels wide, its rounded corner stays out
+        {2, 18, Black}, {3, 18, Black}, {4, 18, Grey}, {1, 18, White}, {2, 2, White},
+        // the second pin around (46, 18)
+        {46, 18, Yellow}, {40, 18, Yellow}, {51, 18, Yellow}, {39, 18, Grey},
+    });
+    EXPECT_NE(hi, BlownUp(oneX, 2));
+    EXPECT_EQ(UprightBitmap(*j), upright);
+    EXPECT_EQ(OrientedBitmap(*j), oneX);
+}
+
+// A turned header at ratio 2 shows its ratio-2 upright picture turned.
+TEST(Jumpers, RatioTwoPicturesTurnLikeTheOneXOnes)
+{
+    for (const TOrientationType o : {otDown, otLeft, otRight}) {
+        Stage s;
+        auto *upright = new TThreeJumper(s.panel);
+        upright->SetJumperState(jsRight);
+        auto *turned = new TThreeJumper(s.panel);
+        turned->SetJumperState(jsRight);
+        turned->SetOrientation(o);
+        if (TOrientedPicture::AcrossAxes(otUp, o))
+            turned->resize(turned->height(), turned->width());
+        QImage expected;
+        QImage base = RenderAt(upright, 2);
+        base.setDevicePixelRatio(1);
+        TOrientedPicture::Turn(base, expected, o);
+        QImage hi = RenderAt(turned, 2);
+        hi.setDevicePixelRatio(1);
+        EXPECT_EQ(hi, expected) << "orientation " << int(o);
+    }
+}

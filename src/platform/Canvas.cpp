@@ -4,9 +4,11 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -35,6 +37,27 @@ QImage NewBitmap(int width, int height)
     QImage image(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
     image.fill(Qt::black);
     return image;
+}
+
+QImage NewBitmap(int width, int height, qreal ratio)
+{
+    QImage image = NewBitmap(ScaledCoord(width, ratio), ScaledCoord(height, ratio));
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+int ScaledCoord(int value, qreal ratio)
+{
+    return ratio == 1.0 ? value : int(std::lround(value * ratio));
+}
+
+qreal PaintDeviceRatio(const QPainter &painter)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    const QPaintDevice *device = engine ? engine->paintDevice() : nullptr;
+    if (!device)
+        device = painter.device();
+    return device ? device->devicePixelRatioF() : 1.0;
 }
 
 void TCanvas::penRun(QRgb *line, int from, int to)
@@ -86,7 +109,7 @@ void TCanvas::drawBox(int x1, int y1, int x2, int y2)
     }
 }
 
-void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+void TCanvas::rectangleAt(int x1, int y1, int x2, int y2)
 {
     if (x2 < x1)
         std::swap(x1, x2);
@@ -171,7 +194,7 @@ void TCanvas::drawCurve(int x1, int y1, int x2, int y2, RowAt rowAt)
     }
 }
 
-void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
+void TCanvas::ellipseAt(int x1, int y1, int x2, int y2)
 {
     if (x2 < x1)
         std::swap(x1, x2);
@@ -186,7 +209,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
     drawCurve(x1, y1, x2, y2, [&](int y) { return quarter[size_t(std::min(y, h - 1 - y))]; });
 }
 
-void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight)
+void TCanvas::roundRectAt(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight)
 {
     if (x2 < x1)
         std::swap(x1, x2);
@@ -211,8 +234,79 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cor
     });
 }
 
-void TCanvas::FillRect(const QRect &rect)
+void TCanvas::drawDevice(Shape shape, int x1, int y1, int x2, int y2, int cw, int ch)
 {
+    switch (shape) {
+    case Shape::Box:
+        rectangleAt(x1, y1, x2, y2);
+        break;
+    case Shape::Round:
+        roundRectAt(x1, y1, x2, y2, cw, ch);
+        break;
+    case Shape::Oval:
+        ellipseAt(x1, y1, x2, y2);
+        break;
+    }
+}
+
+void TCanvas::drawScaled(Shape shape, int x1, int y1, int x2, int y2, int cw, int ch)
+{
+    const qreal r = ratio();
+    if (r == 1.0) {
+        drawDevice(shape, x1, y1, x2, y2, cw, ch);
+        return;
+    }
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    const auto d = [r](int v) { return ScaledCoord(v, r); };
+    const int px1 = d(x1), py1 = d(y1), px2 = d(x2), py2 = d(y2);
+    const int pcw = d(cw), pch = d(ch);
+    const int penWidth = std::max(1, int(std::lround(r)));
+    // A dashed pen is a design aid and keeps its 1-pixel dashes.
+    if (Pen.Style != psSolid || penWidth == 1) {
+        drawDevice(shape, px1, py1, px2, py2, pcw, pch);
+        return;
+    }
+    // A wide pen is the shape filled in the pen's colour with the brush's shape
+    // inset by the pen's width on top of it, so the outline keeps the curve.
+    const TPen pen = Pen;
+    const TBrush brush = Brush;
+    Pen.Style = psClear;
+    Brush = TBrush{pen.Color, bsSolid};
+    drawDevice(shape, px1, py1, px2, py2, pcw, pch);
+    if (brush.Style != bsClear && px2 - px1 > 2 * penWidth && py2 - py1 > 2 * penWidth) {
+        Brush = brush;
+        drawDevice(shape, px1 + penWidth, py1 + penWidth, px2 - penWidth, py2 - penWidth,
+                   std::max(0, pcw - 2 * penWidth), std::max(0, pch - 2 * penWidth));
+    }
+    Pen = pen;
+    Brush = brush;
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    drawScaled(Shape::Box, x1, y1, x2, y2);
+}
+
+void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight)
+{
+    drawScaled(Shape::Round, x1, y1, x2, y2, cornerWidth, cornerHeight);
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    drawScaled(Shape::Oval, x1, y1, x2, y2);
+}
+
+void TCanvas::FillRect(const QRect &logical)
+{
+    const qreal r = ratio();
+    const QRect rect = r == 1.0 ? logical
+                                : QRect(QPoint(ScaledCoord(logical.left(), r), ScaledCoord(logical.top(), r)),
+                                        QPoint(ScaledCoord(logical.right() + 1, r) - 1,
+                                               ScaledCoord(logical.bottom() + 1, r) - 1));
     const QRect area = rect.intersected(FImage->rect());
     const QRgb pixel = ColorToPixel(Brush.Color);
     for (int y = area.top(); y <= area.bottom(); ++y) {

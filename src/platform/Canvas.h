@@ -6,6 +6,11 @@
 // platform's integer rasteriser pixel for pixel. Shapes are rasterised here, row
 // by row, so that the results are exact and do not depend on QPainter's
 // antialiasing rules. Text goes through QPainter on the same image.
+//
+// An image with a device pixel ratio r > 1 is drawn at that density: coordinates
+// stay logical, a box maps to (r x1, r y1, r x2, r y2) rounded, the pen is
+// Round(r) pixels wide, and text is laid out by QPainter at the image's ratio, so
+// curves stay curves instead of blocks. At ratio 1 nothing changes.
 
 #include "platform/Color.h"
 
@@ -46,6 +51,16 @@ int ScreenPixelsPerInch();
 
 // Makes a 32-bit image with the layout the components expect.
 QImage NewBitmap(int width, int height);
+// The same for a logical width x height drawn at ratio: each side is the logical
+// one times ratio, rounded, and the image carries the ratio.
+QImage NewBitmap(int width, int height, qreal ratio);
+// Where a logical coordinate falls at ratio, in the canvas's own rounding.
+int ScaledCoord(int value, qreal ratio);
+
+class QPainter;
+// The pixel density of what painter really draws on: the screen's backing store,
+// or the image a widget is rendered or grabbed into.
+qreal PaintDeviceRatio(const QPainter &painter);
 
 class TCanvas
 {
@@ -69,8 +84,10 @@ public:
     int TextWidth(const QString &text) const;
     int TextHeight(const QString &text) const;
     // Copies source's sourceRect into dest, scaled when the sizes differ.
+    // Both rectangles are in device pixels.
     void CopyRect(const QRect &dest, const TCanvas &source, const QRect &sourceRect);
 
+    // Device pixels: the image's own, whatever its ratio.
     TColor Pixel(int x, int y) const;
     void SetPixel(int x, int y, TColor color);
 
@@ -82,6 +99,16 @@ public:
     };
 
 private:
+    enum class Shape { Box, Round, Oval };
+    // Draws shape in logical coordinates at the image's ratio.
+    void drawScaled(Shape shape, int x1, int y1, int x2, int y2, int cw = 0, int ch = 0);
+    // Draws shape in device pixels with a 1-pixel pen.
+    void drawDevice(Shape shape, int x1, int y1, int x2, int y2, int cw, int ch);
+    void rectangleAt(int x1, int y1, int x2, int y2);
+    void roundRectAt(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
+    void ellipseAt(int x1, int y1, int x2, int y2);
+    qreal ratio() const { return FImage->devicePixelRatio(); }
+
     void penRun(QRgb *line, int from, int to);
     void brushRun(QRgb *line, int from, int to);
     void drawBox(int x1, int y1, int x2, int y2);

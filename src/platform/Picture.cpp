@@ -1,5 +1,32 @@
 #include "platform/Picture.h"
 
+namespace {
+
+// Leaves out the pixels of the image's bottom-left pixel's colour.
+QImage Masked(const QImage &image)
+{
+    QImage masked = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = image.pixel(0, image.height() - 1);
+    for (int y = 0; y < masked.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(masked.scanLine(y));
+        for (int x = 0; x < masked.width(); ++x)
+            if ((line[x] | 0xFF000000) == (key | 0xFF000000))
+                line[x] = 0;
+    }
+    return masked;
+}
+
+QString DenseFileName(const QString &fileName)
+{
+    const qsizetype slash = fileName.lastIndexOf(u'/');
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    if (dot <= slash + 1)
+        return fileName + QStringLiteral("@2x");
+    return fileName.left(dot) + QStringLiteral("@2x") + fileName.mid(dot);
+}
+
+} // namespace
+
 void TPicture::changed()
 {
     if (OnChange)
@@ -9,6 +36,7 @@ void TPicture::changed()
 void TPicture::Assign(const TPicture &other)
 {
     FImage = other.FImage;
+    FDense = other.FDense;
     FTransparent = other.FTransparent;
     changed();
 }
@@ -16,7 +44,18 @@ void TPicture::Assign(const TPicture &other)
 void TPicture::SetGraphic(const QImage &image)
 {
     FImage = image.convertToFormat(QImage::Format_RGB32);
+    FDense = QImage();
     changed();
+}
+
+bool TPicture::SetDenseGraphic(const QImage &image)
+{
+    if (FImage.isNull() || image.size() != FImage.size() * 2)
+        return false;
+    FDense = image.convertToFormat(QImage::Format_RGB32);
+    FDense.setDevicePixelRatio(2);
+    changed();
+    return true;
 }
 
 bool TPicture::LoadFromFile(const QString &fileName)
@@ -25,12 +64,17 @@ bool TPicture::LoadFromFile(const QString &fileName)
     if (image.isNull())
         return false;
     SetGraphic(image);
+    // A denser copy that does not match is left out rather than painted askew.
+    const QImage dense(DenseFileName(fileName));
+    if (!dense.isNull())
+        SetDenseGraphic(dense);
     return true;
 }
 
 void TPicture::Clear()
 {
     FImage = QImage();
+    FDense = QImage();
     changed();
 }
 
@@ -43,13 +87,16 @@ QImage TPicture::DrawnImage() const
 {
     if (!FTransparent || FImage.isNull())
         return FImage;
-    QImage masked = FImage.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = FImage.pixel(0, FImage.height() - 1);
-    for (int y = 0; y < masked.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(masked.scanLine(y));
-        for (int x = 0; x < masked.width(); ++x)
-            if ((line[x] | 0xFF000000) == (key | 0xFF000000))
-                line[x] = 0;
-    }
+    return Masked(FImage);
+}
+
+QImage TPicture::DrawnImage(qreal pixelRatio) const
+{
+    if (pixelRatio < 1.5 || FDense.isNull())
+        return DrawnImage();
+    if (!FTransparent)
+        return FDense;
+    QImage masked = Masked(FDense);
+    masked.setDevicePixelRatio(FDense.devicePixelRatio());
     return masked;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A picture holding one bitmap graphic, with a change notification. A
 // transparent bitmap leaves out the pixels of its bottom-left pixel's colour.
+// Beside the graphic it may hold the same drawing at twice the density, which
+// dense screens are painted from; sizes are always those of the graphic.
 
 #include "platform/Component.h"
 
@@ -16,15 +18,27 @@ public:
     const QImage &Graphic() const { return FImage; }
 
     void Assign(const TPicture &other);
+    // Drops any denser copy: it would no longer show the same drawing.
     void SetGraphic(const QImage &image);
+    // Also takes "name@2x.ext" beside the file as the denser copy when it is
+    // exactly twice the size.
     bool LoadFromFile(const QString &fileName);
     void Clear();
+
+    // The drawing at twice the density of the graphic, or null.
+    const QImage &DenseGraphic() const { return FDense; }
+    // Refused (returns false) unless the graphic is set and image is exactly
+    // twice its size.
+    bool SetDenseGraphic(const QImage &image);
 
     bool Transparent() const { return FTransparent; }
     void SetTransparent(bool transparent);
 
     // The graphic as drawn: with its transparent colour masked out when set.
     QImage DrawnImage() const;
+    // The same for a screen of pixelRatio: the denser copy, carrying ratio 2,
+    // from 1.5 up when there is one.
+    QImage DrawnImage(qreal pixelRatio) const;
 
     std::function<void()> OnChange;
 
@@ -32,5 +46,6 @@ private:
     void changed();
 
     QImage FImage;
+    QImage FDense;
     bool FTransparent = false;
 };

@@ -81,8 +81,12 @@ void TBaseAddress::paintEvent(QPaintEvent *)
 void TBaseAddress::Paint()
 {
     TCanvas canvas = FPicture.Begin(this, FOrientation);
-    const int W = FPicture.Upright().width(), H = FPicture.Upright().height();
+    Draw(canvas, FPicture.Upright().width(), FPicture.Upright().height());
+    FPicture.Finish(this, FOrientation, [this](TCanvas &atRatio, int W, int H) { Draw(atRatio, W, H); });
+}
 
+void TBaseAddress::Draw(TCanvas &canvas, int W, int H)
+{
     canvas.Font.Name = QStringLiteral("MS Sans Serif");
     canvas.Font.Size = 8;
     canvas.Font.Color = clWhite;
@@ -135,6 +139,4 @@ void TBaseAddress::Paint()
                 canvas.Rectangle(x, B - 3 - lev, x + sw, B - 3);
         }
     }
-
-    FPicture.Finish(this, FOrientation);
 }

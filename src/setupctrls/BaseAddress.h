@@ -43,6 +43,8 @@ private:
     friend struct TOrientedPicturePrivate;
 
     void Paint();
+    // Draws the switch upright on a W x H canvas filled with the background.
+    void Draw(TCanvas &canvas, int W, int H);
     int SwitchCount() const;
 
     TColor FSwitchColor = clWhite;

@@ -260,6 +260,8 @@ void TBoardHighlight::RenderImages()
 
 void TBoardHighlight::RenderImagesOver(const QImage &beneath)
 {
+    // What lies beneath may have changed: the dense looks follow at their next paint.
+    FDeviceRatio = 0.0;
     const int w = width(), h = height();
     struct Look
     {
@@ -285,12 +287,57 @@ bool TBoardHighlight::NeedsRender() const
     return IsDesigning(this) || !FImagesBuilt || FImagesStale;
 }
 
-bool TBoardHighlight::AnyNeedsRender(const QWidget *parent)
+bool TBoardHighlight::AnyNeeds(const QWidget *parent, qreal ratio)
 {
-    for (QObject *child : parent->children())
-        if (IsExactly(child, "TBoardHighlight") && static_cast<TBoardHighlight *>(child)->NeedsRender())
+    for (QObject *child : parent->children()) {
+        if (!IsExactly(child, "TBoardHighlight"))
+            continue;
+        auto *circle = static_cast<TBoardHighlight *>(child);
+        if (ratio == 1.0 ? circle->NeedsRender() : circle->NeedsDeviceRender(ratio))
             return true;
+    }
     return false;
+}
+
+bool TBoardHighlight::NeedsDeviceRender(qreal ratio) const
+{
+    return ratio > 1.0 && (NeedsRender() || FDeviceRatio != ratio);
+}
+
+// The ring profile is relative to the circle's box, so at ratio r it is simply
+// evaluated over the r times larger box of device pixels.
+void TBoardHighlight::RenderDeviceImages(qreal ratio, const QImage *capture)
+{
+    const auto d = [ratio](int v) { return ScaledCoord(v, ratio); };
+    const QRect box = geometry();
+    const QRect deviceBox(QPoint(d(box.left()), d(box.top())),
+                          QPoint(d(box.left() + box.width()) - 1, d(box.top() + box.height()) - 1));
+    QImage beneath;
+    if (capture) {
+        beneath = capture->copy(deviceBox);
+    } else {
+        beneath = NewBitmap(width(), height(), ratio);
+        beneath.fill(Qt::black);
+        if (QWidget *parent = parentWidget(); parent && !beneath.isNull())
+            parent->render(&beneath, QPoint(), QRegion(box), QWidget::DrawWindowBackground);
+    }
+    beneath.setDevicePixelRatio(ratio);
+    struct Look
+    {
+        QImage *image;
+        float intensity;
+        bool doubled;
+    };
+    const Look looks[] = {{&FDeviceIdle, FIdleIntensity, false},
+                          {&FDeviceFull, FFullIntensity, true},
+                          {&FDeviceLit, FLitIntensity, false}};
+    for (const Look &look : looks) {
+        *look.image = beneath.copy();
+        if (!beneath.isNull())
+            DrawRing(*look.image, beneath.width() - 1, beneath.height() - 1, FRingColor, look.intensity,
+                     look.doubled);
+    }
+    FDeviceRatio = ratio;
 }
 
 void TBoardHighlight::paintEvent(QPaintEvent *)
@@ -307,10 +354,26 @@ void TBoardHighlight::resizeEvent(QResizeEvent *event)
 
 void TBoardHighlight::Paint()
 {
+    qreal ratio = 1.0;
+    {
+        const QPainter probe(this);
+        ratio = PaintDeviceRatio(probe);
+    }
     QWidget *parent = parentWidget();
-    QImage *soFar = parent ? PaintedSoFar::Of(parent).Surface(this, [parent] { return AnyNeedsRender(parent); })
-                           : nullptr;
-    FPaintedSoFar = soFar;
+    // What has been painted beneath the circle so far in this paint, at 1x
+    // and, on a dense screen, at the paint's ratio.
+    struct
+    {
+        QImage *logical = nullptr;
+        QImage *device = nullptr;
+    } soFar;
+    if (parent) {
+        PaintedSoFar &painted = PaintedSoFar::Of(parent);
+        soFar.logical = painted.Surface(this, 1.0, [parent] { return AnyNeeds(parent, 1.0); });
+        if (ratio > 1.0)
+            soFar.device = painted.Surface(this, ratio, [parent, ratio] { return AnyNeeds(parent, ratio); });
+    }
+    FPaintedSoFar = soFar.logical;
     const auto done = qScopeGuard([this] { FPaintedSoFar = nullptr; });
     if (IsDesigning(this)) {
         RenderImages();
@@ -322,17 +385,27 @@ void TBoardHighlight::Paint()
         RenderImages();
         FImagesStale = false;
     }
-    const QImage &image = FPopupActive && FEntered   ? FFullImage
-                          : FPopupActive || FEntered ? FLitImage
-                                                     : FIdleImage;
-    if (soFar) {
-        QPainter over(soFar);
+    const bool full = FPopupActive && FEntered, lit = FPopupActive || FEntered;
+    const QImage &image = full ? FFullImage : lit ? FLitImage : FIdleImage;
+    if (soFar.logical) {
+        QPainter over(soFar.logical);
         over.setCompositionMode(QPainter::CompositionMode_Source);
         over.drawImage(pos(), image);
     }
+    const QImage *shown = &image;
+    if (ratio > 1.0) {
+        if (FDeviceRatio != ratio)
+            RenderDeviceImages(ratio, soFar.device);
+        shown = full ? &FDeviceFull : lit ? &FDeviceLit : &FDeviceIdle;
+        if (soFar.device) {
+            QPainter over(soFar.device);
+            over.setCompositionMode(QPainter::CompositionMode_Source);
+            over.drawImage(pos(), *shown);
+        }
+    }
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, image);
+    painter.drawImage(QPointF(0, 0), *shown);
 }
 
 void TBoardHighlight::PrepareAtFirstPaint()

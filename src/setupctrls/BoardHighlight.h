@@ -86,9 +86,13 @@ private:
 
     void Paint();
     void RenderImagesOver(const QImage &beneath);
+    void RenderDeviceImages(qreal ratio, const QImage *capture);
     // The looks must be (re)built at the next paint.
     bool NeedsRender() const;
-    static bool AnyNeedsRender(const QWidget *parent);
+    // The same for the looks of a paint at ratio.
+    bool NeedsDeviceRender(qreal ratio) const;
+    // Some circle of parent needs its looks at ratio (1 for the 1x looks).
+    static bool AnyNeeds(const QWidget *parent, qreal ratio);
     void PrepareAtFirstPaint();
     void AddToMenu();
     void CMMouseEnter(TMessage &message);
@@ -116,6 +120,11 @@ private:
     QImage FIdleImage;
     QImage FFullImage;
     QImage FLitImage;
+    // The three looks again at FDeviceRatio; a ratio of 0 means none are built.
+    QImage FDeviceIdle;
+    QImage FDeviceFull;
+    QImage FDeviceLit;
+    qreal FDeviceRatio = 0.0;
 
     bool FEntered = false;
     bool FPopupActive = false;

@@ -9,6 +9,7 @@ struct TBoardHighlightPrivate
     static const QImage &Idle(const TBoardHighlight &c) { return c.FIdleImage; }
     static const QImage &Lit(const TBoardHighlight &c) { return c.FLitImage; }
     static const QImage &Full(const TBoardHighlight &c) { return c.FFullImage; }
+    static const QImage &DeviceIdle(const TBoardHighlight &c) { return c.FDeviceIdle; }
     static float IdleStrength(const TBoardHighlight &c) { return c.FIdleIntensity; }
     static float LitStrength(const TBoardHighlight &c) { return c.FLitIntensity; }
     static float FullStrength(const TBoardHighlight &c) { return c.FFullIntensity; }
@@ -25,6 +26,12 @@ inline const QImage &LitImage(const TBoardHighlight &c)
 inline const QImage &FullImage(const TBoardHighlight &c)
 {
     return TBoardHighlightPrivate::Full(c);
+}
+// The idle look at the pixel ratio of the last dense paint (null before any),
+// rendered per device pixel over what lay beneath at that density.
+inline const QImage &DeviceIdleImage(const TBoardHighlight &c)
+{
+    return TBoardHighlightPrivate::DeviceIdle(c);
 }
 inline float IdleIntensity(const TBoardHighlight &c)
 {

@@ -147,7 +147,13 @@ void TBoardImage::Paint()
     const bool saved = FInPaint;
     FInPaint = true;
     try {
-        painter.drawImage(PictureRect(), FPicture.DrawnImage());
+        const qreal ratio = PaintDeviceRatio(painter);
+        const QImage drawn = FPicture.DrawnImage(ratio);
+        // Between densities (1.5, 1.25) the picture is resampled; smoothing keeps
+        // its thin lines even. At a matching density every pixel is copied.
+        if (ratio != 1.0 && drawn.devicePixelRatio() != ratio)
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(PictureRect(), drawn);
     } catch (...) {
         FInPaint = saved;
         throw;

@@ -29,3 +29,12 @@ inline const QImage &OrientedBitmap(const TBaseAddress &c)
 {
     return TOrientedPicturePrivate::Of(c).Oriented();
 }
+// The picture shown on a denser screen, drawn at the last paint's ratio.
+inline const QImage &DeviceBitmap(const TJumperControl &c)
+{
+    return TOrientedPicturePrivate::Of(c).DeviceOriented();
+}
+inline const QImage &DeviceBitmap(const TBaseAddress &c)
+{
+    return TOrientedPicturePrivate::Of(c).DeviceOriented();
+}

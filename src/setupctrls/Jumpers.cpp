@@ -73,12 +73,9 @@ void TOrientedPicture::ChangeOrientation(QWidget *control, TOrientationType &ori
         FSwapPending = !FSwapPending;
 }
 
-TCanvas TOrientedPicture::Begin(const QWidget *control, TOrientationType orientation)
+TCanvas TOrientedPicture::beginCanvas(QImage &picture, const QWidget *control, QSize size) const
 {
-    const QSize size = UprightSize(orientation, control->size());
-    if (FUprightBitmap.size() != size)
-        FUprightBitmap = NewBitmap(size.width(), size.height());
-    TCanvas canvas(&FUprightBitmap);
+    TCanvas canvas(&picture);
     const TColor background = BackgroundColor(control);
     canvas.Pen = TPen{background, psSolid};
     canvas.Brush = TBrush{background, bsSolid};
@@ -89,7 +86,16 @@ TCanvas TOrientedPicture::Begin(const QWidget *control, TOrientationType orienta
     return canvas;
 }
 
-void TOrientedPicture::Finish(QWidget *control, TOrientationType orientation)
+TCanvas TOrientedPicture::Begin(const QWidget *control, TOrientationType orientation)
+{
+    const QSize size = UprightSize(orientation, control->size());
+    if (FUprightBitmap.size() != size)
+        FUprightBitmap = NewBitmap(size.width(), size.height());
+    return beginCanvas(FUprightBitmap, control, size);
+}
+
+void TOrientedPicture::Finish(QWidget *control, TOrientationType orientation,
+                              const std::function<void(TCanvas &, int, int)> &draw)
 {
     Turn(FUprightBitmap, FOrientedBitmap, orientation);
     bool exchange = false;
@@ -101,8 +107,24 @@ void TOrientedPicture::Finish(QWidget *control, TOrientationType orientation)
     }
     {
         QPainter painter(control);
-        painter.drawImage(QPoint(0, 0), FOrientedBitmap,
-                          QRect(QPoint(0, 0), control->size()) & FOrientedBitmap.rect());
+        const qreal ratio = PaintDeviceRatio(painter);
+        if (ratio > 1.0) {
+            // Drawn again at the device's density rather than scaled up, so pins
+            // stay round and labels sharp.
+            const QSize size = FUprightBitmap.size();
+            FDeviceUpright = NewBitmap(size.width(), size.height(), ratio);
+            TCanvas canvas = beginCanvas(FDeviceUpright, control, size);
+            draw(canvas, size.width(), size.height());
+            Turn(FDeviceUpright, FDeviceOriented, orientation);
+            FDeviceOriented.setDevicePixelRatio(ratio);
+            const QRectF shown = QRectF(QPointF(0, 0), control->size()) &
+                                 QRectF(QPointF(0, 0), FDeviceOriented.deviceIndependentSize());
+            painter.drawImage(shown, FDeviceOriented,
+                              QRectF(shown.topLeft() * ratio, shown.size() * ratio));
+        } else {
+            painter.drawImage(QPoint(0, 0), FOrientedBitmap,
+                              QRect(QPoint(0, 0), control->size()) & FOrientedBitmap.rect());
+        }
     }
     FPainted = true;
     if (exchange) {
@@ -151,7 +173,8 @@ void TJumperControl::paintEvent(QPaintEvent *)
 {
     TCanvas canvas = FPicture.Begin(this, FOrientation);
     DrawHeader(canvas, FPicture.Upright().width(), FPicture.Upright().height());
-    FPicture.Finish(this, FOrientation);
+    FPicture.Finish(this, FOrientation,
+                    [this](TCanvas &atRatio, int W, int H) { DrawHeader(atRatio, W, H); });
 }
 
 // ---- TTwoJumper ----

@@ -8,6 +8,7 @@
 #include "setupctrls/SetupTypes.h"
 
 #include <QImage>
+#include <functional>
 
 // The drawing scheme shared by the drawn controls: an upright picture, its
 // turned copy, and the size exchange owed to an orientation change across axes.
@@ -29,17 +30,27 @@ public:
     // the returned canvas draws on it.
     TCanvas Begin(const QWidget *control, TOrientationType orientation);
     // Turns the picture, resolves a pending size exchange, shows the result on
-    // control and marks it painted.
-    void Finish(QWidget *control, TOrientationType orientation);
+    // control and marks it painted. When the paint lands on pixels denser than
+    // the picture's, draw is called once more with a canvas at that ratio over
+    // the same logical W x H, and that picture is shown instead.
+    void Finish(QWidget *control, TOrientationType orientation,
+                const std::function<void(TCanvas &canvas, int W, int H)> &draw);
 
+    // The logical pictures, whatever the screen.
     const QImage &Upright() const { return FUprightBitmap; }
     const QImage &Oriented() const { return FOrientedBitmap; }
+    // The turned picture last shown at a ratio above 1 (null before any).
+    const QImage &DeviceOriented() const { return FDeviceOriented; }
     bool SwapPending() const { return FSwapPending; }
     bool Painted() const { return FPainted; }
 
 private:
+    TCanvas beginCanvas(QImage &picture, const QWidget *control, QSize size) const;
+
     QImage FUprightBitmap;
     QImage FOrientedBitmap;
+    QImage FDeviceUpright;
+    QImage FDeviceOriented;
     bool FSwapPending = false;
     bool FPainted = false;
 };

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QScopedValueRollback>
 #include <QWidget>
+#include <algorithm>
 
 PaintedSoFar &PaintedSoFar::Of(QWidget *parent)
 {
@@ -23,31 +24,32 @@ PaintedSoFar::PaintedSoFar(QWidget *parent) : FParent(parent)
     parent->installEventFilter(this);
 }
 
-QImage *PaintedSoFar::Surface(const QWidget *child, const std::function<bool()> &needed)
+QImage *PaintedSoFar::Surface(const QWidget *child, qreal ratio, const std::function<bool()> &needed)
 {
-    if (FPainted.contains(child))
-        return nullptr;
-    FPainted.insert(child);
-    if (!FDecided) {
-        FDecided = true;
+    auto pass = std::find_if(FPasses.begin(), FPasses.end(), [ratio](const Pass &p) { return p.ratio == ratio; });
+    if (pass == FPasses.end()) {
+        Pass fresh{ratio, QImage(), {}};
         if (needed()) {
-            FSurface = NewBitmap(FParent->width(), FParent->height());
-            FSurface.fill(Qt::black);
+            fresh.surface = ratio == 1.0 ? NewBitmap(FParent->width(), FParent->height())
+                                         : NewBitmap(FParent->width(), FParent->height(), ratio);
+            fresh.surface.fill(Qt::black);
             // The parent's paint event that this capture causes is not a new paint.
             const QScopedValueRollback capturing(FCapturing, true);
-            FParent->render(&FSurface, QPoint(), QRegion(FParent->rect()), QWidget::DrawWindowBackground);
+            FParent->render(&fresh.surface, QPoint(), QRegion(FParent->rect()), QWidget::DrawWindowBackground);
         }
+        FPasses.append(std::move(fresh));
+        pass = FPasses.end() - 1;
     }
-    return FSurface.isNull() ? nullptr : &FSurface;
+    if (pass->painted.contains(child))
+        return nullptr;
+    pass->painted.insert(child);
+    return pass->surface.isNull() ? nullptr : &pass->surface;
 }
 
 bool PaintedSoFar::eventFilter(QObject *, QEvent *event)
 {
     // Qt paints a parent before its children: a new paint starts here.
-    if (event->type() == QEvent::Paint && !FCapturing) {
-        FDecided = false;
-        FSurface = QImage();
-        FPainted.clear();
-    }
+    if (event->type() == QEvent::Paint && !FCapturing)
+        FPasses.clear();
     return false;
 }

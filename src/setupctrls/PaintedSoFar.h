@@ -6,6 +6,7 @@
 // so a later child builds over the children painted before it.
 
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QSet>
 #include <functional>
@@ -18,10 +19,10 @@ public:
     // The record of one parent, made on first use and gone with the parent.
     static PaintedSoFar &Of(QWidget *parent);
 
-    // The capture in parent coordinates, or null when `needed` says that no
-    // child needs it in this paint, or when `child` paints again without its
-    // parent painting first (a grab of the child alone).
-    QImage *Surface(const QWidget *child, const std::function<bool()> &needed);
+    // The capture at the pixel ratio `ratio`, in parent coordinates, or null
+    // when `needed` says that no child needs it in this paint, or when `child`
+    // asks again without its parent painting first (a grab of the child alone).
+    QImage *Surface(const QWidget *child, qreal ratio, const std::function<bool()> &needed);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -29,9 +30,15 @@ protected:
 private:
     explicit PaintedSoFar(QWidget *parent);
 
+    // One capture per pixel ratio that this paint asked for.
+    struct Pass
+    {
+        qreal ratio;
+        QImage surface;
+        QSet<const QWidget *> painted;
+    };
+
     QWidget *FParent;
-    QImage FSurface;
-    bool FDecided = false;
+    QList<Pass> FPasses;
     bool FCapturing = false;
-    QSet<const QWidget *> FPainted;
 };
