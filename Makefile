@@ -3,7 +3,7 @@ BUILD      ?= build
 TEST_BUILD ?= build-asan
 GENERATOR  := -G Ninja
 
-.PHONY: all deps build run test bench clean drawing
+.PHONY: all deps build run test soak bench clean drawing
 
 all: build
 
@@ -26,6 +26,17 @@ test: deps
 	@cmake -S . -B $(TEST_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DSETUP_SANITIZE=ON -DSETUP_BENCH=OFF >/dev/null
 	@cmake --build $(TEST_BUILD)
 	@ctest --test-dir $(TEST_BUILD) --output-on-failure
+
+# A long random walk of user actions on the main window, under the sanitizers;
+# SOAK_SEED and SOAK_STEPS choose the walk.
+SOAK_STEPS ?= 100000
+soak: deps
+	@cmake -S . -B $(TEST_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DSETUP_SANITIZE=ON -DSETUP_BENCH=OFF >/dev/null
+	@cmake --build $(TEST_BUILD) --target test_soak
+	@QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	    SOAK_STEPS=$(SOAK_STEPS) $(TEST_BUILD)/tests/test_soak
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
