@@ -27,7 +27,7 @@
 namespace {
 
 constexpr quint64 DefaultSeed = 20261214;
-constexpr long DefaultSteps = 2500;
+constexpr long DefaultSteps = 5000;
 
 quint64 EnvNumber(const char *name, quint64 fallback)
 {
@@ -213,12 +213,27 @@ protected:
     }
 
     // The user's click: the mouse goes there first.
-    static void MoveAndClick(QWidget *w, QPoint p)
+    void MoveAndClick(QWidget *w, QPoint p)
     {
         QTest::mouseMove(w, p);
+        if (FTrace)
+            std::fprintf(stderr, "    moved: %s\n", Circumstances().c_str());
+        // The click goes to whatever is under the pointer now: another window
+        // in front, or a circle that its group's activation raised over the target.
+        const QPoint global = w->mapToGlobal(p);
+        QWidget *under = QApplication::widgetAt(global);
+        if (under != w && !w->isAncestorOf(under)) {
+            if (!under || under->window() != w->window()) {
+                FSteps.back() += " - covered, not clicked";
+                return;
+            }
+            FSteps.back() += " - lands on " + Name(under);
+            w = under;
+            p = under->mapFromGlobal(global);
+        }
         QTest::mouseClick(w, Qt::LeftButton, {}, p);
     }
-    static void MoveAndClick(QWidget *w) { MoveAndClick(w, w->rect().center()); }
+    void MoveAndClick(QWidget *w) { MoveAndClick(w, w->rect().center()); }
 
     static std::string Name(const QObject *o) { return o->objectName().toStdString(); }
 
@@ -236,6 +251,15 @@ protected:
     {
         TBoardHighlight *c = Circles().at(Pick(14));
         Note("click " + Name(c));
+        QTest::mouseMove(c, c->rect().center());
+        // On a screen a click on a circle always follows its enter. Offscreen,
+        // the pointer reaches only the first window that holds its place,
+        // whatever lies in front, and its enter may not come; such a click
+        // would be one no user can make.
+        if (!c->underMouse() || !c->Entered()) {
+            FSteps.back() += " - no enter reached it, not clicked";
+            return;
+        }
         MoveAndClick(c, c->rect().center());
     }
 
@@ -475,8 +499,9 @@ protected:
             if (action->text().remove(u'&').startsWith(QStringLiteral("Paste")))
                 paste = action;
         ASSERT_NE(paste, nullptr);
-        ASSERT_TRUE(paste->isEnabled());
-        paste->trigger();
+        // Greyed out with nothing to paste.
+        if (paste->isEnabled())
+            paste->trigger();
     }
 
     void EnterAddress()
