@@ -9,7 +9,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := richtext registry baseaddress conversions
 
-.PHONY: all deps build app run install package test bench fuzz clean drawing
+.PHONY: all deps build app run install package test soak bench fuzz clean drawing
 
 all: build
 
@@ -45,6 +45,17 @@ test: deps
 	@cmake -S . -B $(TEST_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DSETUP_SANITIZE=ON -DSETUP_BENCH=OFF >/dev/null
 	@cmake --build $(TEST_BUILD)
 	@ctest --test-dir $(TEST_BUILD) --output-on-failure
+
+# A long random walk of user actions on the main window, under the sanitizers;
+# SOAK_SEED and SOAK_STEPS choose the walk.
+SOAK_STEPS ?= 100000
+soak: deps
+	@cmake -S . -B $(TEST_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DSETUP_SANITIZE=ON -DSETUP_BENCH=OFF >/dev/null
+	@cmake --build $(TEST_BUILD) --target test_soak
+	@QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	    SOAK_STEPS=$(SOAK_STEPS) $(TEST_BUILD)/tests/test_soak
 
 # Optimised like a user's build, without the tests: the start-up pair first
 # (the program against a bare Qt window), then the Google Benchmark programs.
