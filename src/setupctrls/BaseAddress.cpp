@@ -1,5 +1,6 @@
 #include "BaseAddress.h"
 
+#include "Accessibility.h"
 #include "SysUtils.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@ constexpr int kMaxSwitches = 10;
 
 TBaseAddress::TBaseAddress(QWidget *parent) : TGraphicControl(parent)
 {
+    SetupAccessibility::Install();
     resize(102, 61);
 }
 

@@ -1,5 +1,6 @@
 #include "BoardHighlight.h"
 
+#include "Accessibility.h"
 #include "Application.h"
 #include "BoardImage.h"
 #include "Canvas.h"
@@ -10,8 +11,6 @@
 #include "StdCtrls.h"
 #include "SysUtils.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCursor>
 #include <QLabel>
 #include <QHash>
@@ -24,15 +23,6 @@
 #include <cmath>
 
 namespace {
-
-// Circles are hotspots, not keyboard controls: assistive technology sees a
-// named graphic that takes no focus.
-QAccessibleInterface *accessibleCircle(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("TBoardHighlight") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
-    return nullptr;
-}
 
 // Rounds to the nearest integer in the rounding mode in force, which
 // DrawRing makes the even one: adding 1.5 * 2^52 leaves no fraction bits, so
@@ -146,12 +136,8 @@ private:
 
 TBoardHighlight::TBoardHighlight(QWidget *parent) : TGraphicControl(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleCircle);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
-    setFocusPolicy(Qt::NoFocus);
+    SetupAccessibility::Install();
+    SetupAccessibility::EnableKeyboardReach(this);
     resize(65, 65);
     FIdleImage = NewBitmap(0, 0);
     FFullImage = NewBitmap(0, 0);

@@ -2,6 +2,7 @@
 // distinct title, checked while the group's popup is open and pinned.
 #include "BoardHighlight.h"
 
+#include "Accessibility.h"
 #include "Menus.h"
 #include "PopupForm.h"
 
@@ -132,6 +133,7 @@ void TBoardHighlight::MenuItemClick(TObject *Sender)
     SendMessage(this, CM_MOUSEENTER, 0, 0);
     PinPopup();
     SendMessage(this, CM_MOUSELEAVE, 0, 0);
+    SetupAccessibility::MarkFirstControl(this);
 }
 
 void TBoardHighlight::PreviousClick(TObject *)

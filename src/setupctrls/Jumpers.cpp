@@ -1,5 +1,6 @@
 #include "Jumpers.h"
 
+#include "Accessibility.h"
 #include "RadioPanel.h"
 #include "SysUtils.h"
 
@@ -114,6 +115,7 @@ void TOrientedPicture::Finish(QWidget *control, TOrientationType orientation)
 
 TJumperControl::TJumperControl(QWidget *parent, QSize size) : TGraphicControl(parent)
 {
+    SetupAccessibility::Install();
     resize(size);
 }
 
