@@ -39,12 +39,6 @@ bool HasVisibleFocus(QWidget *control)
 class Accessibility : public OptionPanelTest
 {
 protected:
-    void SetUp() override
-    {
-        QAccessible::setActive(true);
-        OptionPanelTest::SetUp();
-    }
-
     TMenuItem *SettingsItem(const QString &title) const
     {
         for (int i = 0; i < form->MainMenu1->Count(); ++i) {

@@ -11,7 +11,10 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QHash>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -254,7 +257,52 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
     return nullptr;
 }
 
+// The words a drawn control showed at its last paint; a paint that shows
+// other words is a change worth announcing.
+class StateWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || !QAccessible::isActive())
+            return false;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(watched);
+        if (!iface)
+            return false;
+        const QString now = iface->text(QAccessible::Value);
+        QString &last = FLast[watched];
+        if (last.isNull()) {
+            connect(watched, &QObject::destroyed, this, [this, watched] { FLast.remove(watched); });
+        } else if (last != now) {
+            QAccessibleValueChangeEvent change(watched, now);
+            QAccessible::updateAccessibility(&change);
+            if (iface->role() == QAccessible::CheckBox) {
+                QAccessible::State checked;
+                checked.checked = true;
+                QAccessibleStateChangeEvent state(watched, checked);
+                QAccessible::updateAccessibility(&state);
+            }
+        }
+        last = now.isNull() ? QStringLiteral("") : now;
+        return false;
+    }
+
+private:
+    QHash<QObject *, QString> FLast;
+};
+
 } // namespace
+
+void SetupAccessibility::Watch(QWidget *drawnControl)
+{
+    Install();
+    static QPointer<StateWatcher> watcher;
+    if (!watcher)
+        watcher = new StateWatcher(qApp);
+    drawnControl->installEventFilter(watcher);
+}
 
 void SetupAccessibility::Install()
 {

@@ -15,6 +15,9 @@ namespace SetupAccessibility {
 
 // Installs the accessible interfaces of the components (once; later calls do nothing).
 void Install();
+// Install(), and tells assistive technology when a drawn control shows a new
+// state (checked at its paints, which follow every change that shows).
+void Watch(QWidget *drawnControl);
 
 // A circle takes the focus from the keyboard (never from the mouse), moves it
 // on with the arrow keys and opens its popup with Enter or Space.

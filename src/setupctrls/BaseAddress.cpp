@@ -12,7 +12,7 @@ constexpr int kMaxSwitches = 10;
 
 TBaseAddress::TBaseAddress(QWidget *parent) : TGraphicControl(parent)
 {
-    SetupAccessibility::Install();
+    SetupAccessibility::Watch(this);
     resize(102, 61);
 }
 

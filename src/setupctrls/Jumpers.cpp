@@ -115,7 +115,7 @@ void TOrientedPicture::Finish(QWidget *control, TOrientationType orientation)
 
 TJumperControl::TJumperControl(QWidget *parent, QSize size) : TGraphicControl(parent)
 {
-    SetupAccessibility::Install();
+    SetupAccessibility::Watch(this);
     resize(size);
 }
 
