@@ -135,6 +135,16 @@ TEST_F(Accessibility, MenuChoiceMarksTheFirstListOfThePopup)
     ASSERT_TRUE(PopupOpenOn(form->CommProtA, form->ComProtPanel));
     EXPECT_TRUE(HasVisibleFocus(form->COMBox));
     EXPECT_EQ(Text(form->COMBox, QAccessible::Name), QStringLiteral("Communication protocol"));
+
+    // A focus the user left outside the panel stays there, marked.
+    QWidget *popup = form->ComProtPanel->window();
+    auto *done = popup->findChild<QWidget *>(QStringLiteral("DoneButton"));
+    QTest::mouseClick(done, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return !popup->isVisible(); }));
+    item->Action()->trigger();
+    ASSERT_TRUE(WaitFor([&] { return popup->isActiveWindow(); }));
+    EXPECT_TRUE(HasVisibleFocus(done));
+    EXPECT_FALSE(form->COMBox->hasFocus());
 }
 
 // The lists keep their names while they hold a value, are labelled by their
@@ -311,9 +321,10 @@ TEST_F(Accessibility, KeyboardReachesAndOpensEveryCircle)
     ASSERT_TRUE(WaitFor([&] { return form->RTSA->hasFocus(); }));
     EXPECT_TRUE(ring()->isVisible());
 
-    // Space opens as Enter does.
+    // Space opens as Enter does; the focus is where the user left it.
     QTest::keyClick(form->RTSA, Qt::Key_Space);
-    EXPECT_TRUE(PopupOpenOn(form->RTSA, form->RTSPanel));
+    ASSERT_TRUE(WaitFor([&] { return popup->isActiveWindow() && form->RTSA->Pinned(); }));
+    EXPECT_TRUE(HasVisibleFocus(popup->Client()->findChild<QWidget *>(QStringLiteral("DoneButton"))));
 }
 
 // The mouse never takes the focus or shows the mark: its behaviour is as before.

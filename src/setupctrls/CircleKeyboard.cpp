@@ -241,6 +241,13 @@ void SetupAccessibility::MarkFirstControl(TBoardHighlight *circle)
     TRadioPanel *panel = popup->Highlight() ? popup->Highlight()->RadioPanel() : nullptr;
     QWidget *scope = panel && popup->isAncestorOf(panel) ? static_cast<QWidget *>(panel)
                                                          : popup->Client();
+    // The style draws a focus frame only for a focus that the keyboard moved.
+    popup->setAttribute(Qt::WA_KeyboardFocusChange, true);
+    // A focus that the user left outside the panel stays there: moving it in
+    // would run the panel's entry again.
+    QWidget *current = popup->focusWidget();
+    if (current && current != scope && !scope->isAncestorOf(current))
+        return;
     QWidget *first = nullptr;
     for (QWidget *w = scope->nextInFocusChain(); w && w != scope; w = w->nextInFocusChain()) {
         if (!scope->isAncestorOf(w))
@@ -250,9 +257,6 @@ void SetupAccessibility::MarkFirstControl(TBoardHighlight *circle)
             break;
         }
     }
-    if (!first)
-        return;
-    // The style draws a focus frame only for a focus that the keyboard moved.
-    popup->setAttribute(Qt::WA_KeyboardFocusChange, true);
-    first->setFocus(Qt::TabFocusReason);
+    if (first)
+        first->setFocus(Qt::TabFocusReason);
 }
