@@ -106,7 +106,8 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *circle = static_cast<TBoardHighlight *>(watched);
+        // Only a QWidget while it is being torn down (its last hide arrives then).
+        auto *circle = static_cast<QWidget *>(watched);
         switch (event->type()) {
         case QEvent::KeyPress:
             return KeyPress(circle, static_cast<QKeyEvent *>(event));
@@ -134,7 +135,7 @@ public:
     }
 
 private:
-    bool KeyPress(TBoardHighlight *circle, QKeyEvent *key)
+    bool KeyPress(QWidget *circle, QKeyEvent *key)
     {
         if (key->modifiers() & ~(Qt::KeypadModifier))
             return false;
@@ -142,7 +143,7 @@ private:
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
-            SetupAccessibility::OpenCircle(circle);
+            SetupAccessibility::OpenCircle(static_cast<TBoardHighlight *>(circle));
             return true;
         case Qt::Key_Right:
         case Qt::Key_Down:
@@ -158,7 +159,7 @@ private:
         }
     }
 
-    void FocusIn(TBoardHighlight *circle, Qt::FocusReason reason)
+    void FocusIn(QWidget *circle, Qt::FocusReason reason)
     {
         QWidget *board = circle->parentWidget();
         if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
@@ -175,7 +176,7 @@ private:
             ring->Follow(circle);
     }
 
-    void FocusOut(TBoardHighlight *circle, Qt::FocusReason reason)
+    void FocusOut(QWidget *circle, Qt::FocusReason reason)
     {
         // Another window taking over (the circle's own popup) keeps the mark:
         // the circle is still where the keyboard left it.
