@@ -147,8 +147,8 @@ TEST_F(Accessibility, MenuChoiceMarksTheFirstListOfThePopup)
     EXPECT_FALSE(form->COMBox->hasFocus());
 }
 
-// The lists keep their names while they hold a value, are labelled by their
-// port labels (each is the Label of its list), and the interrupt row says which line and which cap position.
+// The lists keep their names while they hold a value and are labelled by their
+// port labels; the interrupt row says which line and where its cap sits.
 TEST_F(Accessibility, IrqPopupReadsListsAndJumpersWithTheirState)
 {
     OpenByCircle(form->IRQA, form->IRQPanel);
@@ -166,7 +166,8 @@ TEST_F(Accessibility, IrqPopupReadsListsAndJumpersWithTheirState)
     EXPECT_EQ(Text(form->IRQBoxB, QAccessible::Value), QStringLiteral("IRQ5"));
     Click(irq5);
     EXPECT_EQ(jumper->text(QAccessible::Value), QStringLiteral("cap on pins 2-3"));
-    EXPECT_TRUE(jumper->text(QAccessible::Description).startsWith(QStringLiteral("cap on pins 2-3; ")));
+    EXPECT_TRUE(
+        jumper->text(QAccessible::Description).startsWith(QStringLiteral("cap on pins 2-3; ")));
     EXPECT_EQ(Text(form->IRQJumpers[3], QAccessible::Value), QStringLiteral("open"));
 
     QAccessibleInterface *listA = Iface(form->IRQBoxA);
@@ -218,7 +219,8 @@ TEST_F(Accessibility, DipSwitchReadsItsLeversAndAddressAfterTyping)
     EXPECT_EQ(dip->text(QAccessible::Name), QStringLiteral("Address switch"));
     EXPECT_EQ(dip->text(QAccessible::Description),
               QStringLiteral("Address switch: 1 on, 2 on, 3 on, 4 on, 5 on, 6 on, 7 off = 200"));
-    EXPECT_EQ(Text(form->BaseEdit, QAccessible::Name), QStringLiteral("Base address (hexadecimal)"));
+    EXPECT_EQ(Text(form->BaseEdit, QAccessible::Name),
+              QStringLiteral("Base address (hexadecimal)"));
 
     QTest::mouseClick(form->BaseEdit, Qt::LeftButton);
     form->BaseEdit->selectAll();
@@ -261,8 +263,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchCase{3, true, false, "200", "1 off, 2 on, 3 on = 200"},
                       SwitchCase{3, false, false, "200", "1 on, 2 on, 3 off = 200"},
                       SwitchCase{0, false, false, "0", " = 0"},
-                      SwitchCase{12, false, true, "3FF", "1 on, 2 on, 3 on, 4 on, 5 on, 6 on, "
-                                                         "7 on, 8 on, 9 on, 10 on = 3FF"}));
+                      SwitchCase{12, false, true, "3FF",
+                                 "1 on, 2 on, 3 on, 4 on, 5 on, 6 on, "
+                                 "7 on, 8 on, 9 on, 10 on = 3FF"}));
 
 // Tab and the arrow keys move a visible ring over the circles in their laid
 // out order; Enter opens the focused circle's popup, pinned.
@@ -324,7 +327,8 @@ TEST_F(Accessibility, KeyboardReachesAndOpensEveryCircle)
     // Space opens as Enter does; the focus is where the user left it.
     QTest::keyClick(form->RTSA, Qt::Key_Space);
     ASSERT_TRUE(WaitFor([&] { return popup->isActiveWindow() && form->RTSA->Pinned(); }));
-    EXPECT_TRUE(HasVisibleFocus(popup->Client()->findChild<QWidget *>(QStringLiteral("DoneButton"))));
+    EXPECT_TRUE(
+        HasVisibleFocus(popup->Client()->findChild<QWidget *>(QStringLiteral("DoneButton"))));
 }
 
 // The mouse never takes the focus or shows the mark: its behaviour is as before.
@@ -336,7 +340,8 @@ TEST_F(Accessibility, TheMouseLeavesFocusAndMarkAlone)
     QTest::mouseClick(form->RTSA, Qt::LeftButton, {}, form->RTSA->rect().center());
     ASSERT_TRUE(WaitFor([&] { return form->RTSA->Pinned(); }));
     EXPECT_FALSE(form->RTSA->hasFocus());
-    const QWidget *ring = form->BoardImage1->findChild<QWidget *>(QStringLiteral("CircleFocusRing"));
+    const QWidget *ring =
+        form->BoardImage1->findChild<QWidget *>(QStringLiteral("CircleFocusRing"));
     EXPECT_TRUE(!ring || !ring->isVisible());
 }
 

@@ -301,10 +301,10 @@ void TMainForm::CreateOptionPanels()
     // A screen reader names the drawn headers and the lists by the labels
     // beside them; the labels have no mnemonic, so nothing else changes.
     const std::pair<TLabel *, QWidget *> labelFor[] = {
-        {Label3, AutoJumper},   {Label8, RTSJumper},  {Label9, EchoJumper},
-        {Label4, Auto2Jumper},  {Label6, RTS2Jumper}, {Label7, Echo2Jumper},
-        {Label10, BiasJumper},  {Label12, Bias2Jumper}, {Label16, Term2Jumper},
-        {Label26, IRQBoxA},     {Label27, IRQBoxB}};
+        {Label3, AutoJumper},  {Label8, RTSJumper},    {Label9, EchoJumper},
+        {Label4, Auto2Jumper}, {Label6, RTS2Jumper},   {Label7, Echo2Jumper},
+        {Label10, BiasJumper}, {Label12, Bias2Jumper}, {Label16, Term2Jumper},
+        {Label26, IRQBoxA},    {Label27, IRQBoxB}};
     for (const auto &[label, control] : labelFor)
         label->setBuddy(control);
     BaseBA->setAccessibleName(QStringLiteral("Address switch"));

@@ -8,9 +8,9 @@
 #include "BoardHighlight.h"
 #include "Jumpers.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>

@@ -149,7 +149,8 @@ private:
         case Qt::Key_Down:
         case Qt::Key_Left:
         case Qt::Key_Up:
-            if (QWidget *next = Step(circle, key->key() == Qt::Key_Right || key->key() == Qt::Key_Down)) {
+            if (QWidget *next =
+                    Step(circle, key->key() == Qt::Key_Right || key->key() == Qt::Key_Down)) {
                 RingOf(circle->parentWidget(), true)->SetKeyboard(true);
                 next->setFocus(Qt::OtherFocusReason);
             }
@@ -240,8 +241,8 @@ void SetupAccessibility::MarkFirstControl(TBoardHighlight *circle)
     if (!popup || !popup->isVisible())
         return;
     TRadioPanel *panel = popup->Highlight() ? popup->Highlight()->RadioPanel() : nullptr;
-    QWidget *scope = panel && popup->isAncestorOf(panel) ? static_cast<QWidget *>(panel)
-                                                         : popup->Client();
+    QWidget *scope =
+        panel && popup->isAncestorOf(panel) ? static_cast<QWidget *>(panel) : popup->Client();
     // The style draws a focus frame only for a focus that the keyboard moved.
     popup->setAttribute(Qt::WA_KeyboardFocusChange, true);
     // A focus that the user left outside the panel stays there: moving it in
