@@ -1,8 +1,8 @@
 #pragma once
 // The soak test's user: a seeded random choice of what a person does with the
 // main window, through real input events, with a record of every step.
-#include "Menus.h"
-#include "template.h"
+#include "platform/Menus.h"
+#include "app/template.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -242,7 +242,8 @@ TEST(BoardHighlight, DefaultsAndTypeSetter)
     EXPECT_FLOAT_EQ(LitIntensity(circle), 0.75f);
     EXPECT_FLOAT_EQ(FullIntensity(circle), 1.0f);
     EXPECT_EQ(circle.RadioPanel(), nullptr);
-    EXPECT_EQ(circle.focusPolicy(), Qt::NoFocus);
+    // The keyboard reaches a circle by Tab; a click never moves the focus.
+    EXPECT_EQ(circle.focusPolicy(), Qt::TabFocus);
     circle.SetHighlightType(htOptions);
     EXPECT_EQ(circle.RingColor(), clBlue);
     EXPECT_FLOAT_EQ(IdleIntensity(circle), 0.25f);
@@ -507,9 +508,9 @@ TEST(BoardHighlight, TitleGivesCaptionIdentifierAndAccessibleName)
     circle.SetTitle("&Port Termination");
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&circle);
     ASSERT_NE(iface, nullptr);
-    EXPECT_EQ(iface->role(), QAccessible::Graphic);
+    EXPECT_EQ(iface->role(), QAccessible::Button);
     EXPECT_EQ(iface->text(QAccessible::Name), QString("Port Termination"));
-    EXPECT_FALSE(iface->state().focusable);
+    EXPECT_TRUE(iface->state().focusable);
 }
 
 } // namespace

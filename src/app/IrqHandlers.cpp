@@ -50,6 +50,9 @@ void TMainForm::IRQPanelEnter(TObject *)
         jumper->show();
         jumper->SetJumperState(jsOpen);
         jumper->OnClick = [this](TObject *sender) { IRQJumperClick(sender); };
+        jumper->setAccessibleName(IRQBoxA->itemText(t));
+        jumper->setAccessibleDescription(
+            QStringLiteral("pins 1-2 give the line to COM-B, pins 2-3 to COM-A"));
     }
     IRQBoxA->SetItemIndex(0);
     IRQBoxB->SetItemIndex(0);

@@ -128,6 +128,9 @@ void TMainForm::CreateComponents()
     for (const auto &[first, second, panel] : panelOfPair) {
         first->SetRadioPanel(panel);
         second->SetRadioPanel(panel);
+        // A screen reader names each circle by its option and its port.
+        first->setAccessibleName(first->PopupCaption() + QStringLiteral(", port A"));
+        second->setAccessibleName(second->PopupCaption() + QStringLiteral(", port B"));
     }
 
     // Main menu.
@@ -295,4 +298,15 @@ void TMainForm::CreateOptionPanels()
     BaseEdit->OnChange = On(this, &TMainForm::BaseEditChange);
     BaseEdit->OnKeyPress = On(this, &TMainForm::BaseEditKeyPress);
     // clang-format on
+
+    // A screen reader names the drawn headers and the lists by the labels
+    // beside them; the labels have no mnemonic, so nothing else changes.
+    const std::pair<TLabel *, QWidget *> labelFor[] = {
+        {Label3, AutoJumper},  {Label8, RTSJumper},    {Label9, EchoJumper},
+        {Label4, Auto2Jumper}, {Label6, RTS2Jumper},   {Label7, Echo2Jumper},
+        {Label10, BiasJumper}, {Label12, Bias2Jumper}, {Label16, Term2Jumper},
+        {Label26, IRQBoxA},    {Label27, IRQBoxB}};
+    for (const auto &[label, control] : labelFor)
+        label->setBuddy(control);
+    BaseBA->setAccessibleName(QStringLiteral("Address switch"));
 }

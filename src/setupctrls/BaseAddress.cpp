@@ -1,6 +1,7 @@
 #include "setupctrls/BaseAddress.h"
 
 #include "platform/SysUtils.h"
+#include "setupctrls/Accessibility.h"
 
 #include <algorithm>
 
@@ -11,6 +12,7 @@ constexpr int kMaxSwitches = 10;
 
 TBaseAddress::TBaseAddress(QWidget *parent) : TGraphicControl(parent)
 {
+    SetupAccessibility::Watch(this);
     resize(102, 61);
 }
 

@@ -4,28 +4,18 @@
 #include "platform/Canvas.h"
 #include "platform/Menus.h"
 #include "platform/SysUtils.h"
+#include "setupctrls/Accessibility.h"
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/PaintedSoFar.h"
 #include "setupctrls/PopupForm.h"
 #include "setupctrls/RadioPanel.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QPainter>
 #include <QScopeGuard>
 #include <cfenv>
 #include <cmath>
 
 namespace {
-
-// Circles are hotspots, not keyboard controls: assistive technology sees a
-// named graphic that takes no focus.
-QAccessibleInterface *accessibleCircle(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("TBoardHighlight") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
-    return nullptr;
-}
 
 // Rounds to the nearest integer in the rounding mode in force, which
 // DrawRing makes the even one: adding 1.5 * 2^52 leaves no fraction bits, so
@@ -54,12 +44,8 @@ private:
 
 TBoardHighlight::TBoardHighlight(QWidget *parent) : TGraphicControl(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleCircle);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
-    setFocusPolicy(Qt::NoFocus);
+    SetupAccessibility::Install();
+    SetupAccessibility::EnableKeyboardReach(this);
     resize(65, 65);
     FIdleImage = NewBitmap(0, 0);
     FFullImage = NewBitmap(0, 0);

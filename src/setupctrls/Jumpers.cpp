@@ -1,6 +1,7 @@
 #include "setupctrls/Jumpers.h"
 
 #include "platform/SysUtils.h"
+#include "setupctrls/Accessibility.h"
 #include "setupctrls/RadioPanel.h"
 
 #include <QPainter>
@@ -141,6 +142,7 @@ void TOrientedPicture::Finish(QWidget *control, TOrientationType orientation,
 
 TJumperControl::TJumperControl(QWidget *parent, QSize size) : TGraphicControl(parent)
 {
+    SetupAccessibility::Watch(this);
     resize(size);
 }
 
