@@ -94,7 +94,7 @@ HeaderWords ProtocolWords(const CardSettings &s)
         where = QStringLiteral("open (no caps)");
         break;
     }
-    return {QStringLiteral("Protocol: J1 (port A), J2 (port B)"),
+    return {QStringLiteral("Protocol (J1, J2)"),
             {QStringLiteral("J1, port A: ") + where, QStringLiteral("J2, port B: ") + where}};
 }
 
@@ -102,14 +102,14 @@ HeaderWords EchoRtsWords(const CardSettings &s)
 {
     const QString caps = QStringLiteral("ECHO %1, RTS %2, AUTO %3")
                              .arg(Fitted(s.EchoFitted), Fitted(s.RtsFitted), Fitted(s.AutoFitted));
-    return {QStringLiteral("Echo and Auto RTS: J5 (port A), J6 (port B)"),
+    return {QStringLiteral("Echo and Auto RTS (J5, J6)"),
             {QStringLiteral("J5, port A: ") + caps, QStringLiteral("J6, port B: ") + caps}};
 }
 
 HeaderWords TermWords(const CardSettings &s)
 {
     const QString cap = QStringLiteral("TERM ") + Fitted(s.TermFitted);
-    return {QStringLiteral("Termination: J3 (port A), J4 (port B)"),
+    return {QStringLiteral("Termination (J3, J4)"),
             {QStringLiteral("J3, port A: ") + cap, QStringLiteral("J4, port B: ") + cap}};
 }
 
@@ -117,13 +117,13 @@ HeaderWords BiasWords(const CardSettings &s)
 {
     const QString caps = s.BiasFitted ? QStringLiteral("both BIAS caps on")
                                       : QStringLiteral("both BIAS open");
-    return {QStringLiteral("Bias: J7 (port A), J8 (port B)"),
+    return {QStringLiteral("Bias (J7, J8)"),
             {QStringLiteral("J7, port A: ") + caps, QStringLiteral("J8, port B: ") + caps}};
 }
 
 HeaderWords IrqWords(const CardSettings &s)
 {
-    HeaderWords words{QStringLiteral("IRQ: J9 (10 to 15), J10 (2 to 7)"), {}};
+    HeaderWords words{QStringLiteral("IRQ (J9: 10 to 15, J10: 2 to 7)"), {}};
     const std::optional<int> irqs[] = {s.IrqA, s.IrqB};
     for (int port = 0; port < 2; ++port) {
         // A cap on the lower pair is port A's, on the upper pair port B's.
@@ -145,7 +145,7 @@ HeaderWords SwitchWords(const CardSettings &s)
     for (std::size_t i = 0; i < s.Switches.size(); ++i)
         levers << QStringLiteral("%1 %2").arg(i + 1).arg(
             s.Switches[i].On ? QStringLiteral("on") : QStringLiteral("off"));
-    return {QStringLiteral("Base address: SW1"),
+    return {QStringLiteral("Base address (SW1)"),
             {QStringLiteral("SW1: ") + levers.join(QStringLiteral(", ")),
              QStringLiteral("address %1, range %2")
                  .arg(QString::number(s.BaseAddress, 16).toUpper(), RangeText(s.BaseAddress))}};

@@ -69,7 +69,7 @@ std::vector<SettingsRow> SettingsRows(const CardSettings &settings);
 // One drawn header of the card and its caps in words, e.g. "J10, port A: cap on IRQ5".
 struct HeaderWords
 {
-    QString Title; // "Protocol: J1 (port A), J2 (port B)"
+    QString Title; // "Protocol (J1, J2)"
     QStringList Lines;
 };
 HeaderWords ProtocolWords(const CardSettings &settings);

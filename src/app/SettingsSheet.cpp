@@ -281,7 +281,7 @@ bool PaintSettingsSheet(QPagedPaintDevice &device, const CardSettings &s)
                                                             QStringLiteral("BIAS"));
                                          }));
     y = bottom + 8;
-    const qreal irqWidth = W * 0.62;
+    const qreal irqWidth = W * 0.7;
     bottom = HeaderCell(painter, {QRectF(0, y, irqWidth, 0), scale}, IrqWords(s),
                         HeaderPicture(SheetHeader::Irq, s), 20, 10, [&](QPointF o, qreal f) {
                             for (int t = 1; t <= 11; ++t)
