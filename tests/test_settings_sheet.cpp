@@ -348,3 +348,23 @@ TEST_F(SettingsSheetTest, CopyPutsTheSummaryOnTheClipboard)
     EXPECT_EQ(copied.section(u'\n', 1), SettingsSummaryText(form->CurrentSettings()).section(u'\n', 1));
     EXPECT_TRUE(copied.contains(u"SW1: 1 on"));
 }
+
+TEST(CardSettingsWords, HeadersNameTheirCapsAndTheRowIsSplitAtTen)
+{
+    CardSettings s;
+    s.Protocol = jsOpen;
+    s.IrqA = 10; // first line of J9
+    s.IrqB = 7;  // last line of J10
+    s.RtsFitted = true;
+    s.AutoFitted = false;
+    s.BiasFitted = false;
+    EXPECT_EQ(ProtocolWords(s).Lines.value(1), "J2, port B: open (no caps)");
+    EXPECT_EQ(IrqWords(s).Lines, (QStringList{"J9, port A: cap on IRQ10 (lower pair)",
+                                              "J10, port B: cap on IRQ7 (upper pair)"}));
+    EXPECT_EQ(EchoRtsWords(s).Lines.value(0), "J5, port A: ECHO cap on, RTS cap on, AUTO open");
+    EXPECT_EQ(BiasWords(s).Lines.value(1), "J8, port B: both BIAS open");
+    EXPECT_EQ(SettingsRows(s)[0].PortB, "none (jumpers not installed)");
+    EXPECT_EQ(RangeText(0x3F0), "3F0-3F7");
+    // No notes at all is said, not left blank.
+    EXPECT_TRUE(SettingsSummaryText(s).contains(u"Notes:\n  none: "));
+}
