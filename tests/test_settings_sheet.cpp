@@ -35,19 +35,19 @@ std::shared_ptr<MemoryTextSource> RecordedMachine()
                                         "   0:         40   IO-APIC   2-edge      timer\n"
                                         "  26:         12   IO-APIC   4-edge      ttyS0\n"
                                         " NMI:          0   Non-maskable interrupts\n");
-    source->SetFile("/proc/tty/driver/serial",
-                    "serinfo:1.0 driver revision:\n"
-                    "0: uart:16550A port:000003F8 irq:4 tx:0 rx:0\n"
-                    "1: uart:16550A port:000002F8 irq:3 tx:0 rx:0\n"
-                    "2: uart:unknown port:000003E8 irq:4\n"
-                    "3: uart:unknown port:000002E8 irq:3\n");
+    source->SetFile("/proc/tty/driver/serial", "serinfo:1.0 driver revision:\n"
+                                               "0: uart:16550A port:000003F8 irq:4 tx:0 rx:0\n"
+                                               "1: uart:16550A port:000002F8 irq:3 tx:0 rx:0\n"
+                                               "2: uart:unknown port:000003E8 irq:4\n"
+                                               "3: uart:unknown port:000002E8 irq:3\n");
     return source;
 }
 
 QString PdfText(const QString &path)
 {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), path, QStringLiteral("-")});
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
@@ -102,9 +102,9 @@ TEST_F(SettingsSheetTest, FileMenuGetsTheSheetCommandsAboveExitAfterASeparator)
     std::vector<QString> captions;
     for (int i = 0; i < form->File1->Count(); ++i)
         captions.push_back(form->File1->Items(i)->Caption());
-    EXPECT_EQ(captions, (std::vector<QString>{"-", "Save Settings &Sheet...",
-                                              "&Print Settings Sheet...",
-                                              "&Copy Settings Summary", "&Exit"}));
+    EXPECT_EQ(captions,
+              (std::vector<QString>{"-", "Save Settings &Sheet...", "&Print Settings Sheet...",
+                                    "&Copy Settings Summary", "&Exit"}));
     EXPECT_TRUE(form->N1->Action()->isSeparator());
     // What the menu shows is in the same order.
     const QList<QAction *> shown = form->File1->Action()->menu()->actions();
@@ -172,7 +172,7 @@ TEST_F(SettingsSheetTest, SummaryFollowsChangesMadeInThePanels)
     Open(form->TermPanel);
     Choose(form->TermBox, 1);
     Open(form->IRQPanel);
-    Choose(form->IRQBoxA, 4); // IRQ5
+    Choose(form->IRQBoxA, 4);   // IRQ5
     Click(form->IRQJumpers[7]); // IRQ10, first click: port B
     Open(form->BasePanel);
     TypeAddress(QStringLiteral("2f8"), true);
@@ -195,7 +195,8 @@ TEST_F(SettingsSheetTest, SummaryFollowsChangesMadeInThePanels)
              "  Base address: 2F8-2FF is in use on this machine by serial",
              "  Port A: IRQ5 is the classic LPT2 line",
          })
-        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n"
+                                                            << text.toStdString();
     // Nothing known on IRQ10, so port B has no note.
     EXPECT_FALSE(text.contains(u"Port B:")) << text.toStdString();
 }
@@ -304,11 +305,12 @@ TEST_F(SettingsSheetTest, SavedSheetHoldsTheSettingsInWords)
 
     const QString text = PdfText(path);
     for (const char *expected :
-         {"TX-7Q Settings Sheet", "RS-422/485", "200 (200-207)", "IRQ5",
-          "J10, port A: cap on IRQ5", "SW1: 1 on, 2 on, 3 on, 4 on, 5 on, 6 on, 7 off",
+         {"TX-7Q Settings Sheet", "RS-422/485", "200 (200-207)", "IRQ5", "J10, port A: cap on IRQ5",
+          "SW1: 1 on, 2 on, 3 on, 4 on, 5 on, 6 on, 7 off",
           "setserial /dev/ttyS2 port 0x200 irq 5 uart 16550A", "port 0x___",
           "200-207 is the classic game port range", "IRQ5 is the classic LPT2 line"})
-        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << "\n"
+                                                            << text.toStdString();
 }
 
 TEST_F(SettingsSheetTest, CancelledSaveWritesNothing)
@@ -345,7 +347,8 @@ TEST_F(SettingsSheetTest, CopyPutsTheSummaryOnTheClipboard)
     form->CopySettingsSummary1->Click();
     const QString copied = QGuiApplication::clipboard()->text();
     // The same content as the sheet; only the minute may have moved on.
-    EXPECT_EQ(copied.section(u'\n', 1), SettingsSummaryText(form->CurrentSettings()).section(u'\n', 1));
+    EXPECT_EQ(copied.section(u'\n', 1),
+              SettingsSummaryText(form->CurrentSettings()).section(u'\n', 1));
     EXPECT_TRUE(copied.contains(u"SW1: 1 on"));
 }
 

@@ -24,8 +24,8 @@ QString IrqHeaderName(int line)
 
 void AddMachineFacts(CardSettings &settings, const TextSource &source)
 {
-    settings.Linux = MakeLinuxPortLines(ChooseTty(source), settings.BaseAddress, settings.IrqA,
-                                        settings.IrqB);
+    settings.Linux =
+        MakeLinuxPortLines(ChooseTty(source), settings.BaseAddress, settings.IrqA, settings.IrqB);
     const MachineResources machine = MachineResources::Read(source);
     settings.BaseNote = BaseAddressNote(settings.BaseAddress, machine);
     settings.IrqANote = IrqNote(settings.IrqA, machine);
@@ -47,9 +47,8 @@ QString ProtocolText(TJumperState state)
 
 QString RangeText(std::uint32_t base)
 {
-    return QStringLiteral("%1-%2")
-        .arg(QString::number(base, 16).toUpper(),
-             QString::number(base + CardIoSpan - 1, 16).toUpper());
+    return QStringLiteral("%1-%2").arg(QString::number(base, 16).toUpper(),
+                                       QString::number(base + CardIoSpan - 1, 16).toUpper());
 }
 
 QString IrqText(std::optional<int> irq)
@@ -66,16 +65,16 @@ std::vector<SettingsRow> SettingsRows(const CardSettings &s)
         both(QStringLiteral("Protocol"), ProtocolText(s.Protocol)),
         both(QStringLiteral("Auto RTS"),
              s.AutoFitted ? QStringLiteral("Auto ON") : QStringLiteral("Auto OFF")),
-        both(QStringLiteral("Echo"), s.EchoFitted ? QStringLiteral("Echo on")
-                                                  : QStringLiteral("Echo off")),
-        both(QStringLiteral("Bias"), s.BiasFitted ? QStringLiteral("+BIAS/-BIAS")
-                                                  : QStringLiteral("No BIAS")),
-        both(QStringLiteral("Termination"), s.TermFitted ? QStringLiteral("Terminate on")
-                                                         : QStringLiteral("Terminate off")),
+        both(QStringLiteral("Echo"),
+             s.EchoFitted ? QStringLiteral("Echo on") : QStringLiteral("Echo off")),
+        both(QStringLiteral("Bias"),
+             s.BiasFitted ? QStringLiteral("+BIAS/-BIAS") : QStringLiteral("No BIAS")),
+        both(QStringLiteral("Termination"),
+             s.TermFitted ? QStringLiteral("Terminate on") : QStringLiteral("Terminate off")),
         {QStringLiteral("IRQ"), IrqText(s.IrqA), IrqText(s.IrqB)},
         {QStringLiteral("Base address"),
-         QStringLiteral("%1 (%2)")
-             .arg(QString::number(s.BaseAddress, 16).toUpper(), RangeText(s.BaseAddress)),
+         QStringLiteral("%1 (%2)").arg(QString::number(s.BaseAddress, 16).toUpper(),
+                                       RangeText(s.BaseAddress)),
          QStringLiteral("not set by this program")},
     };
 }
@@ -115,8 +114,8 @@ HeaderWords TermWords(const CardSettings &s)
 
 HeaderWords BiasWords(const CardSettings &s)
 {
-    const QString caps = s.BiasFitted ? QStringLiteral("both BIAS caps on")
-                                      : QStringLiteral("both BIAS open");
+    const QString caps =
+        s.BiasFitted ? QStringLiteral("both BIAS caps on") : QStringLiteral("both BIAS open");
     return {QStringLiteral("Bias (J7, J8)"),
             {QStringLiteral("J7, port A: ") + caps, QStringLiteral("J8, port B: ") + caps}};
 }
@@ -143,8 +142,8 @@ HeaderWords SwitchWords(const CardSettings &s)
 {
     QStringList levers;
     for (std::size_t i = 0; i < s.Switches.size(); ++i)
-        levers << QStringLiteral("%1 %2").arg(i + 1).arg(
-            s.Switches[i].On ? QStringLiteral("on") : QStringLiteral("off"));
+        levers << QStringLiteral("%1 %2").arg(i + 1).arg(s.Switches[i].On ? QStringLiteral("on")
+                                                                          : QStringLiteral("off"));
     return {QStringLiteral("Base address (SW1)"),
             {QStringLiteral("SW1: ") + levers.join(QStringLiteral(", ")),
              QStringLiteral("address %1, range %2")
@@ -165,11 +164,13 @@ QStringList NoteLines(const CardSettings &s)
 
 QStringList LinuxLines(const CardSettings &s)
 {
-    QStringList lines{QStringLiteral("Now (as root):"), QStringLiteral("  ") + s.Linux.A.Setserial,
+    QStringList lines{QStringLiteral("Now (as root):"),
+                      QStringLiteral("  ") + s.Linux.A.Setserial,
                       QStringLiteral("  ") + s.Linux.B.Setserial,
                       QStringLiteral("Across reboots on Debian, in /etc/serial.conf:"),
                       QStringLiteral("  ") + s.Linux.A.SerialConf,
-                      QStringLiteral("  ") + s.Linux.B.SerialConf, s.Linux.PortBNote};
+                      QStringLiteral("  ") + s.Linux.B.SerialConf,
+                      s.Linux.PortBNote};
     if (!s.Linux.TtyNote.isEmpty())
         lines << s.Linux.TtyNote;
     return lines;
@@ -189,16 +190,15 @@ QString SettingsSummaryText(const CardSettings &s)
         aWidth = std::max(aWidth, row.PortA.size());
     }
     const auto line = [&](const QString &option, const QString &a, const QString &b) {
-        return (option.leftJustified(optionWidth + 2) + a.leftJustified(aWidth + 2) + b)
-            .trimmed();
+        return (option.leftJustified(optionWidth + 2) + a.leftJustified(aWidth + 2) + b).trimmed();
     };
     out << line(QStringLiteral("Option"), QStringLiteral("Port A"), QStringLiteral("Port B"));
     for (const SettingsRow &row : rows)
         out << line(row.Option, row.PortA, row.PortB);
 
     out << QString() << QStringLiteral("Jumpers and switch:");
-    for (const HeaderWords &header : {ProtocolWords(s), EchoRtsWords(s), TermWords(s),
-                                      BiasWords(s), IrqWords(s), SwitchWords(s)})
+    for (const HeaderWords &header : {ProtocolWords(s), EchoRtsWords(s), TermWords(s), BiasWords(s),
+                                      IrqWords(s), SwitchWords(s)})
         for (const QString &words : header.Lines)
             out << QStringLiteral("  ") + words;
 

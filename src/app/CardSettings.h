@@ -55,7 +55,7 @@ QString IrqHeaderName(int line);
 void AddMachineFacts(CardSettings &settings, const TextSource &source);
 
 QString ProtocolText(TJumperState state);
-QString RangeText(std::uint32_t base); // "200-207"
+QString RangeText(std::uint32_t base);   // "200-207"
 QString IrqText(std::optional<int> irq); // "IRQ5", "None"
 
 struct SettingsRow

@@ -74,7 +74,6 @@ void TMainForm::ShowIrqNote(TComboBox *box)
 
 void TMainForm::ShowBaseAddressNote()
 {
-    SetPopupStatusText(BasePanel,
-                       BaseAddressNote(std::uint32_t(BaseBA->BaseAddress()),
-                                       MachineResources::Read(*FSystemSource)));
+    SetPopupStatusText(BasePanel, BaseAddressNote(std::uint32_t(BaseBA->BaseAddress()),
+                                                  MachineResources::Read(*FSystemSource)));
 }

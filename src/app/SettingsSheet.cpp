@@ -83,8 +83,8 @@ qreal Paragraph(QPainter &painter, const QRectF &rect, const QString &text, cons
 void DrawPicture(QPainter &painter, const QRectF &target, const QImage &picture)
 {
     constexpr int Blow = 8;
-    const QImage big = picture.scaled(picture.size() * Blow, Qt::IgnoreAspectRatio,
-                                      Qt::FastTransformation);
+    const QImage big =
+        picture.scaled(picture.size() * Blow, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     painter.drawImage(target, big);
 }
 
@@ -102,7 +102,8 @@ qreal HeaderCell(QPainter &painter, const Cell &cell, const HeaderWords &words,
 {
     qreal y = cell.Box.top();
     y += Paragraph(painter, QRectF(cell.Box.left(), y, cell.Box.width(), 0), words.Title,
-                   SheetFont(8, true)) + 4;
+                   SheetFont(8, true)) +
+         4;
     const QPointF origin(cell.Box.left() + labelsLeft, y + labelsTop);
     const QSizeF size(picture.width() * cell.Scale, picture.height() * cell.Scale);
     DrawPicture(painter, QRectF(origin, size), picture);
@@ -112,7 +113,8 @@ qreal HeaderCell(QPainter &painter, const Cell &cell, const HeaderWords &words,
     y = origin.y() + size.height() + 5;
     for (const QString &line : words.Lines)
         y += Paragraph(painter, QRectF(cell.Box.left(), y, cell.Box.width() - 6, 0), line,
-                       SheetFont(7)) + 1;
+                       SheetFont(7)) +
+             1;
     return y;
 }
 
@@ -182,9 +184,7 @@ QImage HeaderPicture(SheetHeader header, const CardSettings &s)
             jumper->SetOrientation(otRight);
             jumper->setGeometry(IrqJumperX(t), 0, 18, 43);
             const int line = IrqRowLines[t - 1];
-            jumper->SetJumperState(s.IrqA == line   ? jsRight
-                                   : s.IrqB == line ? jsLeft
-                                                    : jsOpen);
+            jumper->SetJumperState(s.IrqA == line ? jsRight : s.IrqB == line ? jsLeft : jsOpen);
         }
         break;
     case SheetHeader::Switch: {
@@ -221,7 +221,8 @@ bool PaintSettingsSheet(QPagedPaintDevice &device, const CardSettings &s)
     y += Paragraph(painter, QRectF(0, y, W, 0),
                    QStringLiteral("Two-port serial card. Set the jumpers and the switch as "
                                   "drawn; a cap shown over two pins is fitted there."),
-                   SheetFont(8)) + 8;
+                   SheetFont(8)) +
+         8;
 
     // The options of both ports.
     y = SectionTitle(painter, W, y, QStringLiteral("Options"));
@@ -248,38 +249,34 @@ bool PaintSettingsSheet(QPagedPaintDevice &device, const CardSettings &s)
     const qreal scale = 1.5;
     const qreal quarter = W / 4;
     qreal bottom = y;
-    bottom = std::max(bottom, HeaderCell(painter, {QRectF(0, y, quarter, 0), scale},
-                                         ProtocolWords(s), HeaderPicture(SheetHeader::Protocol, s),
-                                         30, 10, [&](QPointF o, qreal f) {
-                                             // The pairs' centres in the upright picture.
-                                             Label(painter, o + QPointF(15.5 * f, -6),
-                                                   QStringLiteral("232"));
-                                             Label(painter, o + QPointF(27.5 * f, -6),
-                                                   QStringLiteral("422"));
-                                         }));
-    bottom = std::max(bottom, HeaderCell(painter, {QRectF(quarter, y, quarter, 0), scale},
-                                         EchoRtsWords(s), HeaderPicture(SheetHeader::EchoRts, s),
-                                         40, 0, [&](QPointF o, qreal f) {
-                                             const char *names[] = {"ECHO", "RTS", "AUTO"};
-                                             for (int i = 0; i < 3; ++i)
-                                                 LabelRight(painter,
-                                                            o + QPointF(-4, (18 * i + 9) * f),
-                                                            QLatin1String(names[i]));
-                                         }));
-    bottom = std::max(bottom, HeaderCell(painter, {QRectF(2 * quarter, y, quarter, 0), scale},
-                                         TermWords(s), HeaderPicture(SheetHeader::Term, s), 40, 0,
-                                         [&](QPointF o, qreal f) {
-                                             LabelRight(painter, o + QPointF(-4, 9 * f),
-                                                        QStringLiteral("TERM"));
-                                         }));
-    bottom = std::max(bottom, HeaderCell(painter, {QRectF(3 * quarter, y, quarter, 0), scale},
-                                         BiasWords(s), HeaderPicture(SheetHeader::Bias, s), 40, 0,
-                                         [&](QPointF o, qreal f) {
-                                             for (int i = 0; i < 2; ++i)
-                                                 LabelRight(painter,
-                                                            o + QPointF(-4, (18 * i + 9) * f),
-                                                            QStringLiteral("BIAS"));
-                                         }));
+    bottom = std::max(
+        bottom,
+        HeaderCell(painter, {QRectF(0, y, quarter, 0), scale}, ProtocolWords(s),
+                   HeaderPicture(SheetHeader::Protocol, s), 30, 10, [&](QPointF o, qreal f) {
+                       // The pairs' centres in the upright picture.
+                       Label(painter, o + QPointF(15.5 * f, -6), QStringLiteral("232"));
+                       Label(painter, o + QPointF(27.5 * f, -6), QStringLiteral("422"));
+                   }));
+    bottom = std::max(
+        bottom, HeaderCell(painter, {QRectF(quarter, y, quarter, 0), scale}, EchoRtsWords(s),
+                           HeaderPicture(SheetHeader::EchoRts, s), 40, 0, [&](QPointF o, qreal f) {
+                               const char *names[] = {"ECHO", "RTS", "AUTO"};
+                               for (int i = 0; i < 3; ++i)
+                                   LabelRight(painter, o + QPointF(-4, (18 * i + 9) * f),
+                                              QLatin1String(names[i]));
+                           }));
+    bottom = std::max(
+        bottom, HeaderCell(painter, {QRectF(2 * quarter, y, quarter, 0), scale}, TermWords(s),
+                           HeaderPicture(SheetHeader::Term, s), 40, 0, [&](QPointF o, qreal f) {
+                               LabelRight(painter, o + QPointF(-4, 9 * f), QStringLiteral("TERM"));
+                           }));
+    bottom = std::max(
+        bottom, HeaderCell(painter, {QRectF(3 * quarter, y, quarter, 0), scale}, BiasWords(s),
+                           HeaderPicture(SheetHeader::Bias, s), 40, 0, [&](QPointF o, qreal f) {
+                               for (int i = 0; i < 2; ++i)
+                                   LabelRight(painter, o + QPointF(-4, (18 * i + 9) * f),
+                                              QStringLiteral("BIAS"));
+                           }));
     y = bottom + 8;
     const qreal irqWidth = W * 0.7;
     bottom = HeaderCell(painter, {QRectF(0, y, irqWidth, 0), scale}, IrqWords(s),
@@ -302,7 +299,8 @@ bool PaintSettingsSheet(QPagedPaintDevice &device, const CardSettings &s)
     for (const QString &line : LinuxLines(s)) {
         const bool command = line.startsWith(u' ');
         y += Paragraph(painter, QRectF(0, y, W, 0), command ? line.mid(2) : line,
-                       command ? MonoFont(8) : SheetFont(8)) + 1;
+                       command ? MonoFont(8) : SheetFont(8)) +
+             1;
     }
     y += 8;
 
