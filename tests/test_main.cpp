@@ -2,6 +2,7 @@
 // object, as the program itself does.
 #include "platform/Application.h"
 
+#include <QDialog>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
@@ -15,6 +16,10 @@ int main(int argc, char **argv)
         ADD_FAILURE() << "unexpected message box: " << caption.toStdString() << ": "
                       << text.toStdString();
         return IDCANCEL;
+    };
+    app.DialogHook = [](QDialog &dialog) {
+        ADD_FAILURE() << "unexpected dialog: " << dialog.windowTitle().toStdString();
+        return int(QDialog::Rejected);
     };
     return RUN_ALL_TESTS();
 }

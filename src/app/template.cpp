@@ -1,5 +1,6 @@
 #include "app/template.h"
 
+#include "app/TextSource.h"
 #include "platform/Application.h"
 
 static void initResources()
@@ -8,10 +9,13 @@ static void initResources()
     Q_INIT_RESOURCE(resources);
 }
 
-TMainForm::TMainForm(QWidget *parent) : TForm(parent)
+TMainForm::TMainForm(QWidget *parent)
+    : TForm(parent), FSystemSource(std::make_shared<FileTextSource>())
 {
     initResources();
     CreateComponents();
+    CreateSheetCommands();
+    HookConflictNotes();
     Fire(OnCreate, this);
 }
 

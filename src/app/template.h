@@ -9,6 +9,10 @@
 #include "setupctrls/SetupCtrls.h"
 
 #include <array>
+#include <memory>
+
+struct CardSettings;
+class TextSource;
 
 class TMainMenu;
 class TMenuItem;
@@ -24,6 +28,11 @@ public:
     TMainMenu *MainMenu1 = nullptr;
     TMenuItem *File1 = nullptr;
     TMenuItem *Exit2 = nullptr;
+    // Settings sheet commands, above Exit.
+    TMenuItem *N1 = nullptr;
+    TMenuItem *SaveSettingsSheet1 = nullptr;
+    TMenuItem *PrintSettingsSheet1 = nullptr;
+    TMenuItem *CopySettingsSummary1 = nullptr;
     TMenuItem *Help1 = nullptr;
     TMenuItem *Howtousethisprogram1 = nullptr;
     TMenuItem *TechnicalSupport1 = nullptr;
@@ -140,7 +149,25 @@ public:
     void BaseEditKeyPress(TObject *Sender, char16_t &Key);
     void BaseEditChange(TObject *Sender);
 
+    // --- Settings sheet (SheetCommands.cpp)
+    void SaveSettingsSheet1Click(TObject *Sender);
+    void PrintSettingsSheet1Click(TObject *Sender);
+    void CopySettingsSummary1Click(TObject *Sender);
+
+    // Where the machine's facts are read (/proc, /dev); tests hand in recordings.
+    void SetSystemSource(std::shared_ptr<const TextSource> source);
+    const TextSource &SystemSource() const { return *FSystemSource; }
+    // Every option as it stands, panels never opened at their first settings.
+    CardSettings CurrentSettings() const;
+
 private:
+    // Sheet commands in the File menu and the popups' conflict notes.
+    void CreateSheetCommands();
+    void HookConflictNotes();
+    void ShowIrqNote(TComboBox *box);
+    void ShowBaseAddressNote();
+    std::shared_ptr<const TextSource> FSystemSource;
+
     // Creates every component with its stored values, in the stored order.
     void CreateComponents();
     void CreateOptionPanels();

@@ -3,6 +3,7 @@
 #include "platform/Forms.h"
 
 #include <QAbstractEventDispatcher>
+#include <QDialog>
 #include <QFont>
 #include <QMessageBox>
 #include <QThread>
@@ -57,6 +58,13 @@ void TApplication::idle()
     } catch (...) {
         ShowException(QStringLiteral("Unknown error"));
     }
+}
+
+int TApplication::ExecDialog(QDialog &dialog)
+{
+    if (DialogHook)
+        return DialogHook(dialog);
+    return dialog.exec();
 }
 
 int TApplication::MessageBox(const QString &text, const QString &caption, unsigned flags)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 
+class QDialog;
 class TForm;
 
 using TIdleEvent = std::function<void(TObject *Sender, bool &Done)>;
@@ -58,6 +59,10 @@ public:
     int MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons);
     // Tests answer boxes here instead of a person: (text, caption, flags) -> answer.
     std::function<int(const QString &, const QString &, unsigned)> MessageBoxHook;
+    // Every other modal dialog (file, print) runs here; returns QDialog::Accepted
+    // or Rejected. Tests answer through DialogHook, which may fill the dialog in.
+    int ExecDialog(QDialog &dialog);
+    std::function<int(QDialog &)> DialogHook;
 
     // The standard error report: tells the user and carries on.
     void ShowException(const QString &message);

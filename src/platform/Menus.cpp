@@ -35,6 +35,8 @@ QString TMenuItem::Caption() const
 void TMenuItem::SetCaption(const QString &caption)
 {
     FAction->setText(caption);
+    // A caption of one dash is a separator line, as menu descriptions write it.
+    FAction->setSeparator(caption == QLatin1String("-"));
 }
 
 bool TMenuItem::Checked() const

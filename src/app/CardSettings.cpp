@@ -1,0 +1,216 @@
+#include "app/CardSettings.h"
+
+#include "app/ConflictNotes.h"
+#include "app/MachineResources.h"
+
+namespace {
+
+QString Fitted(bool fitted)
+{
+    return fitted ? QStringLiteral("cap on") : QStringLiteral("open");
+}
+
+QString Port(int port)
+{
+    return port == 0 ? QStringLiteral("port A") : QStringLiteral("port B");
+}
+
+} // namespace
+
+QString IrqHeaderName(int line)
+{
+    return line >= 10 ? QStringLiteral("J9") : QStringLiteral("J10");
+}
+
+void AddMachineFacts(CardSettings &settings, const TextSource &source)
+{
+    settings.Linux =
+        MakeLinuxPortLines(ChooseTty(source), settings.BaseAddress, settings.IrqA, settings.IrqB);
+    const MachineResources machine = MachineResources::Read(source);
+    settings.BaseNote = BaseAddressNote(settings.BaseAddress, machine);
+    settings.IrqANote = IrqNote(settings.IrqA, machine);
+    settings.IrqBNote = IrqNote(settings.IrqB, machine);
+}
+
+QString ProtocolText(TJumperState state)
+{
+    switch (state) {
+    case jsRight:
+        return QStringLiteral("RS-422/485");
+    case jsLeft:
+        return QStringLiteral("RS-232");
+    case jsOpen:
+        break;
+    }
+    return QStringLiteral("none (jumpers not installed)");
+}
+
+QString RangeText(std::uint32_t base)
+{
+    return QStringLiteral("%1-%2").arg(QString::number(base, 16).toUpper(),
+                                       QString::number(base + CardIoSpan - 1, 16).toUpper());
+}
+
+QString IrqText(std::optional<int> irq)
+{
+    return irq ? QStringLiteral("IRQ%1").arg(*irq) : QStringLiteral("None");
+}
+
+std::vector<SettingsRow> SettingsRows(const CardSettings &s)
+{
+    const auto both = [](const QString &option, const QString &value) {
+        return SettingsRow{option, value, value};
+    };
+    return {
+        both(QStringLiteral("Protocol"), ProtocolText(s.Protocol)),
+        both(QStringLiteral("Auto RTS"),
+             s.AutoFitted ? QStringLiteral("Auto ON") : QStringLiteral("Auto OFF")),
+        both(QStringLiteral("Echo"),
+             s.EchoFitted ? QStringLiteral("Echo on") : QStringLiteral("Echo off")),
+        both(QStringLiteral("Bias"),
+             s.BiasFitted ? QStringLiteral("+BIAS/-BIAS") : QStringLiteral("No BIAS")),
+        both(QStringLiteral("Termination"),
+             s.TermFitted ? QStringLiteral("Terminate on") : QStringLiteral("Terminate off")),
+        {QStringLiteral("IRQ"), IrqText(s.IrqA), IrqText(s.IrqB)},
+        {QStringLiteral("Base address"),
+         QStringLiteral("%1 (%2)").arg(QString::number(s.BaseAddress, 16).toUpper(),
+                                       RangeText(s.BaseAddress)),
+         QStringLiteral("not set by this program")},
+    };
+}
+
+HeaderWords ProtocolWords(const CardSettings &s)
+{
+    QString where;
+    switch (s.Protocol) {
+    case jsRight:
+        where = QStringLiteral("all 5 caps on the 422 pair");
+        break;
+    case jsLeft:
+        where = QStringLiteral("all 5 caps on the 232 pair");
+        break;
+    case jsOpen:
+        where = QStringLiteral("open (no caps)");
+        break;
+    }
+    return {QStringLiteral("Protocol (J1, J2)"),
+            {QStringLiteral("J1, port A: ") + where, QStringLiteral("J2, port B: ") + where}};
+}
+
+HeaderWords EchoRtsWords(const CardSettings &s)
+{
+    const QString caps = QStringLiteral("ECHO %1, RTS %2, AUTO %3")
+                             .arg(Fitted(s.EchoFitted), Fitted(s.RtsFitted), Fitted(s.AutoFitted));
+    return {QStringLiteral("Echo and Auto RTS (J5, J6)"),
+            {QStringLiteral("J5, port A: ") + caps, QStringLiteral("J6, port B: ") + caps}};
+}
+
+HeaderWords TermWords(const CardSettings &s)
+{
+    const QString cap = QStringLiteral("TERM ") + Fitted(s.TermFitted);
+    return {QStringLiteral("Termination (J3, J4)"),
+            {QStringLiteral("J3, port A: ") + cap, QStringLiteral("J4, port B: ") + cap}};
+}
+
+HeaderWords BiasWords(const CardSettings &s)
+{
+    const QString caps =
+        s.BiasFitted ? QStringLiteral("both BIAS caps on") : QStringLiteral("both BIAS open");
+    return {QStringLiteral("Bias (J7, J8)"),
+            {QStringLiteral("J7, port A: ") + caps, QStringLiteral("J8, port B: ") + caps}};
+}
+
+HeaderWords IrqWords(const CardSettings &s)
+{
+    HeaderWords words{QStringLiteral("IRQ (J9: 10 to 15, J10: 2 to 7)"), {}};
+    const std::optional<int> irqs[] = {s.IrqA, s.IrqB};
+    for (int port = 0; port < 2; ++port) {
+        // A cap on the lower pair is port A's, on the upper pair port B's.
+        const QString pair = port == 0 ? QStringLiteral("lower") : QStringLiteral("upper");
+        if (irqs[port])
+            words.Lines << QStringLiteral("%1, %2: cap on IRQ%3 (%4 pair)")
+                               .arg(IrqHeaderName(*irqs[port]), Port(port))
+                               .arg(*irqs[port])
+                               .arg(pair);
+        else
+            words.Lines << QStringLiteral("J9 and J10, %1: no cap (IRQ None)").arg(Port(port));
+    }
+    return words;
+}
+
+HeaderWords SwitchWords(const CardSettings &s)
+{
+    QStringList levers;
+    for (std::size_t i = 0; i < s.Switches.size(); ++i)
+        levers << QStringLiteral("%1 %2").arg(i + 1).arg(s.Switches[i].On ? QStringLiteral("on")
+                                                                          : QStringLiteral("off"));
+    return {QStringLiteral("Base address (SW1)"),
+            {QStringLiteral("SW1: ") + levers.join(QStringLiteral(", ")),
+             QStringLiteral("address %1, range %2")
+                 .arg(QString::number(s.BaseAddress, 16).toUpper(), RangeText(s.BaseAddress))}};
+}
+
+QStringList NoteLines(const CardSettings &s)
+{
+    QStringList notes;
+    if (!s.BaseNote.isEmpty())
+        notes << QStringLiteral("Base address: ") + s.BaseNote;
+    if (!s.IrqANote.isEmpty())
+        notes << QStringLiteral("Port A: ") + s.IrqANote;
+    if (!s.IrqBNote.isEmpty())
+        notes << QStringLiteral("Port B: ") + s.IrqBNote;
+    return notes;
+}
+
+QStringList LinuxLines(const CardSettings &s)
+{
+    QStringList lines{QStringLiteral("Now (as root):"),
+                      QStringLiteral("  ") + s.Linux.A.Setserial,
+                      QStringLiteral("  ") + s.Linux.B.Setserial,
+                      QStringLiteral("Across reboots on Debian, in /etc/serial.conf:"),
+                      QStringLiteral("  ") + s.Linux.A.SerialConf,
+                      QStringLiteral("  ") + s.Linux.B.SerialConf,
+                      s.Linux.PortBNote};
+    if (!s.Linux.TtyNote.isEmpty())
+        lines << s.Linux.TtyNote;
+    return lines;
+}
+
+QString SettingsSummaryText(const CardSettings &s)
+{
+    QStringList out;
+    out << QStringLiteral("%1 settings, %2")
+               .arg(s.CardName, s.When.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    out << QString();
+
+    const std::vector<SettingsRow> rows = SettingsRows(s);
+    qsizetype optionWidth = 6, aWidth = 6;
+    for (const SettingsRow &row : rows) {
+        optionWidth = std::max(optionWidth, row.Option.size());
+        aWidth = std::max(aWidth, row.PortA.size());
+    }
+    const auto line = [&](const QString &option, const QString &a, const QString &b) {
+        return (option.leftJustified(optionWidth + 2) + a.leftJustified(aWidth + 2) + b).trimmed();
+    };
+    out << line(QStringLiteral("Option"), QStringLiteral("Port A"), QStringLiteral("Port B"));
+    for (const SettingsRow &row : rows)
+        out << line(row.Option, row.PortA, row.PortB);
+
+    out << QString() << QStringLiteral("Jumpers and switch:");
+    for (const HeaderWords &header : {ProtocolWords(s), EchoRtsWords(s), TermWords(s), BiasWords(s),
+                                      IrqWords(s), SwitchWords(s)})
+        for (const QString &words : header.Lines)
+            out << QStringLiteral("  ") + words;
+
+    out << QString() << QStringLiteral("Linux:");
+    for (const QString &l : LinuxLines(s))
+        out << QStringLiteral("  ") + l;
+
+    out << QString() << QStringLiteral("Notes:");
+    const QStringList notes = NoteLines(s);
+    if (notes.isEmpty())
+        out << QStringLiteral("  none: nothing known uses this address or these interrupts");
+    for (const QString &note : notes)
+        out << QStringLiteral("  ") + note;
+    return out.join(u'\n') + u'\n';
+}

@@ -1,0 +1,326 @@
+#include "app/SettingsSheet.h"
+
+#include "app/CardSettings.h"
+#include "setupctrls/SetupCtrls.h"
+
+#include <QFontDatabase>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// --- The headers: the library's controls on a white panel, each rendered by
+// its own painting and put together at their places.
+
+QImage Compose(TRadioPanel &panel)
+{
+    QImage image(panel.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (QWidget *control : panel.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        QImage picture(control->size(), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        control->render(&picture);
+        painter.drawImage(control->pos(), picture);
+    }
+    return image;
+}
+
+std::unique_ptr<TRadioPanel> WhitePanel(QSize size)
+{
+    auto panel = std::make_unique<TRadioPanel>();
+    panel->SetColor(clWhite);
+    panel->resize(size);
+    return panel;
+}
+
+void AddTwoJumper(TRadioPanel &panel, QPoint at, bool closed)
+{
+    auto *jumper = new TTwoJumper(&panel);
+    jumper->move(at);
+    jumper->SetClosed(closed);
+}
+
+// Jumper x in the interrupt row, as the interrupt panel places it (less its margin).
+int IrqJumperX(int t)
+{
+    return (t <= 6 ? 106 + 17 * t : 206 - 17 * t) - 19;
+}
+
+// --- The page, laid out in points.
+
+QFont SheetFont(int points, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(points); // the painter is scaled to points
+    font.setBold(bold);
+    return font;
+}
+
+QFont MonoFont(int points)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(points);
+    return font;
+}
+
+// Draws text wrapped into the width of rect, from its top; returns the height used.
+qreal Paragraph(QPainter &painter, const QRectF &rect, const QString &text, const QFont &font,
+                int flags = Qt::AlignLeft)
+{
+    painter.setFont(font);
+    QRectF used;
+    painter.drawText(QRectF(rect.left(), rect.top(), rect.width(), 10000),
+                     flags | Qt::AlignTop | Qt::TextWordWrap, text, &used);
+    return used.height();
+}
+
+// A drawn header scaled crisply: every pixel becomes a block of the page.
+void DrawPicture(QPainter &painter, const QRectF &target, const QImage &picture)
+{
+    constexpr int Blow = 8;
+    const QImage big =
+        picture.scaled(picture.size() * Blow, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    painter.drawImage(target, big);
+}
+
+struct Cell
+{
+    QRectF Box;
+    qreal Scale; // points per pixel of the drawing
+};
+
+// Title, drawing (with its labels, placed by the caller through origin and
+// scale) and words; returns the bottom.
+qreal HeaderCell(QPainter &painter, const Cell &cell, const HeaderWords &words,
+                 const QImage &picture, qreal labelsLeft, qreal labelsTop,
+                 const std::function<void(QPointF origin, qreal scale)> &labels)
+{
+    qreal y = cell.Box.top();
+    y += Paragraph(painter, QRectF(cell.Box.left(), y, cell.Box.width(), 0), words.Title,
+                   SheetFont(8, true)) +
+         4;
+    const QPointF origin(cell.Box.left() + labelsLeft, y + labelsTop);
+    const QSizeF size(picture.width() * cell.Scale, picture.height() * cell.Scale);
+    DrawPicture(painter, QRectF(origin, size), picture);
+    painter.setFont(SheetFont(7));
+    if (labels)
+        labels(origin, cell.Scale);
+    y = origin.y() + size.height() + 5;
+    for (const QString &line : words.Lines)
+        y += Paragraph(painter, QRectF(cell.Box.left(), y, cell.Box.width() - 6, 0), line,
+                       SheetFont(7)) +
+             1;
+    return y;
+}
+
+void Label(QPainter &painter, QPointF centre, const QString &text)
+{
+    const QRectF box(centre.x() - 20, centre.y() - 5, 40, 10);
+    painter.drawText(box, Qt::AlignCenter, text);
+}
+
+void LabelRight(QPainter &painter, QPointF rightMiddle, const QString &text)
+{
+    const QRectF box(rightMiddle.x() - 60, rightMiddle.y() - 5, 60, 10);
+    painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, text);
+}
+
+qreal SectionTitle(QPainter &painter, qreal width, qreal y, const QString &title)
+{
+    painter.setFont(SheetFont(10, true));
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(0, y, width, 14), Qt::AlignLeft | Qt::AlignVCenter, title);
+    painter.setPen(QPen(QColor(0x99, 0x99, 0x99), 0.5));
+    painter.drawLine(QPointF(0, y + 14), QPointF(width, y + 14));
+    painter.setPen(Qt::black);
+    return y + 18;
+}
+
+} // namespace
+
+QPageSize DefaultSheetPageSize()
+{
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+               ? QPageSize(QPageSize::Letter)
+               : QPageSize(QPageSize::A4);
+}
+
+QImage HeaderPicture(SheetHeader header, const CardSettings &s)
+{
+    std::unique_ptr<TRadioPanel> panel;
+    switch (header) {
+    case SheetHeader::Protocol:
+        panel = WhitePanel({43, 5 * 18});
+        for (int i = 0; i < 5; ++i) {
+            auto *jumper = new TThreeJumper(panel.get());
+            jumper->move(0, 18 * i);
+            jumper->SetJumperState(s.Protocol);
+        }
+        break;
+    case SheetHeader::EchoRts: // ECHO, RTS, AUTO from the top, as on the card
+        panel = WhitePanel({34, 3 * 18});
+        AddTwoJumper(*panel, {0, 0}, s.EchoFitted);
+        AddTwoJumper(*panel, {0, 18}, s.RtsFitted);
+        AddTwoJumper(*panel, {0, 36}, s.AutoFitted);
+        break;
+    case SheetHeader::Term:
+        panel = WhitePanel({34, 18});
+        AddTwoJumper(*panel, {0, 0}, s.TermFitted);
+        break;
+    case SheetHeader::Bias:
+        panel = WhitePanel({34, 2 * 18});
+        AddTwoJumper(*panel, {0, 0}, s.BiasFitted);
+        AddTwoJumper(*panel, {0, 18}, s.BiasFitted);
+        break;
+    case SheetHeader::Irq:
+        panel = WhitePanel({IrqJumperX(6) + 18, 43});
+        for (int t = 1; t <= 11; ++t) {
+            auto *jumper = new TThreeJumper(panel.get());
+            jumper->SetOrientation(otRight);
+            jumper->setGeometry(IrqJumperX(t), 0, 18, 43);
+            const int line = IrqRowLines[t - 1];
+            jumper->SetJumperState(s.IrqA == line ? jsRight : s.IrqB == line ? jsLeft : jsOpen);
+        }
+        break;
+    case SheetHeader::Switch: {
+        panel = WhitePanel({61, 102});
+        auto *sw = new TBaseAddress(panel.get());
+        sw->SetOrientation(otRight);
+        sw->setGeometry(0, 0, 61, 102);
+        sw->SetBaseAddressStr(QString::number(s.BaseAddress, 16));
+        break;
+    }
+    }
+    return Compose(*panel);
+}
+
+bool PaintSettingsSheet(QPagedPaintDevice &device, const CardSettings &s)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const qreal k = device.logicalDpiX() / 72.0;
+    painter.scale(k, k);
+    const qreal W = device.width() / k;
+    painter.setPen(Qt::black);
+
+    // Title and time.
+    qreal y = 0;
+    painter.setFont(SheetFont(18, true));
+    painter.drawText(QRectF(0, y, W, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                     s.CardName + QStringLiteral(" Settings Sheet"));
+    painter.setFont(SheetFont(9));
+    painter.drawText(QRectF(0, y, W, 24), Qt::AlignRight | Qt::AlignVCenter,
+                     s.When.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    y += 26;
+    y += Paragraph(painter, QRectF(0, y, W, 0),
+                   QStringLiteral("Two-port serial card. Set the jumpers and the switch as "
+                                  "drawn; a cap shown over two pins is fitted there."),
+                   SheetFont(8)) +
+         8;
+
+    // The options of both ports.
+    y = SectionTitle(painter, W, y, QStringLiteral("Options"));
+    const qreal colA = 110, colB = 110 + (W - 110) / 2, rowH = 13;
+    const auto row = [&](const SettingsRow &r, bool bold) {
+        painter.setFont(SheetFont(8, bold));
+        painter.drawText(QRectF(0, y, colA, rowH), Qt::AlignLeft | Qt::AlignVCenter, r.Option);
+        painter.drawText(QRectF(colA, y, colB - colA, rowH), Qt::AlignLeft | Qt::AlignVCenter,
+                         r.PortA);
+        painter.drawText(QRectF(colB, y, W - colB, rowH), Qt::AlignLeft | Qt::AlignVCenter,
+                         r.PortB);
+        y += rowH;
+        painter.setPen(QPen(QColor(0xcc, 0xcc, 0xcc), 0.5));
+        painter.drawLine(QPointF(0, y), QPointF(W, y));
+        painter.setPen(Qt::black);
+    };
+    row({QStringLiteral("Option"), QStringLiteral("Port A"), QStringLiteral("Port B")}, true);
+    for (const SettingsRow &r : SettingsRows(s))
+        row(r, false);
+    y += 10;
+
+    // The headers, drawn and in words.
+    y = SectionTitle(painter, W, y, QStringLiteral("Jumpers and switch"));
+    const qreal scale = 1.5;
+    const qreal quarter = W / 4;
+    qreal bottom = y;
+    bottom = std::max(
+        bottom,
+        HeaderCell(painter, {QRectF(0, y, quarter, 0), scale}, ProtocolWords(s),
+                   HeaderPicture(SheetHeader::Protocol, s), 30, 10, [&](QPointF o, qreal f) {
+                       // The pairs' centres in the upright picture.
+                       Label(painter, o + QPointF(15.5 * f, -6), QStringLiteral("232"));
+                       Label(painter, o + QPointF(27.5 * f, -6), QStringLiteral("422"));
+                   }));
+    bottom = std::max(
+        bottom, HeaderCell(painter, {QRectF(quarter, y, quarter, 0), scale}, EchoRtsWords(s),
+                           HeaderPicture(SheetHeader::EchoRts, s), 40, 0, [&](QPointF o, qreal f) {
+                               const char *names[] = {"ECHO", "RTS", "AUTO"};
+                               for (int i = 0; i < 3; ++i)
+                                   LabelRight(painter, o + QPointF(-4, (18 * i + 9) * f),
+                                              QLatin1String(names[i]));
+                           }));
+    bottom = std::max(
+        bottom, HeaderCell(painter, {QRectF(2 * quarter, y, quarter, 0), scale}, TermWords(s),
+                           HeaderPicture(SheetHeader::Term, s), 40, 0, [&](QPointF o, qreal f) {
+                               LabelRight(painter, o + QPointF(-4, 9 * f), QStringLiteral("TERM"));
+                           }));
+    bottom = std::max(
+        bottom, HeaderCell(painter, {QRectF(3 * quarter, y, quarter, 0), scale}, BiasWords(s),
+                           HeaderPicture(SheetHeader::Bias, s), 40, 0, [&](QPointF o, qreal f) {
+                               for (int i = 0; i < 2; ++i)
+                                   LabelRight(painter, o + QPointF(-4, (18 * i + 9) * f),
+                                              QStringLiteral("BIAS"));
+                           }));
+    y = bottom + 8;
+    const qreal irqWidth = W * 0.7;
+    bottom = HeaderCell(painter, {QRectF(0, y, irqWidth, 0), scale}, IrqWords(s),
+                        HeaderPicture(SheetHeader::Irq, s), 20, 10, [&](QPointF o, qreal f) {
+                            for (int t = 1; t <= 11; ++t)
+                                Label(painter, o + QPointF((IrqJumperX(t) + 9) * f, -6),
+                                      QString::number(IrqRowLines[t - 1]));
+                            // Upper pair port B, lower pair port A, between the two headers.
+                            const qreal gap = (IrqJumperX(7) + 18 + IrqJumperX(1)) / 2.0;
+                            Label(painter, o + QPointF(gap * f, 15.5 * f), QStringLiteral("B"));
+                            Label(painter, o + QPointF(gap * f, 27.5 * f), QStringLiteral("A"));
+                        });
+    bottom = std::max(bottom, HeaderCell(painter, {QRectF(irqWidth, y, W - irqWidth, 0), scale},
+                                         SwitchWords(s), HeaderPicture(SheetHeader::Switch, s), 10,
+                                         0, nullptr));
+    y = bottom + 8;
+
+    // Linux.
+    y = SectionTitle(painter, W, y, QStringLiteral("Linux"));
+    for (const QString &line : LinuxLines(s)) {
+        const bool command = line.startsWith(u' ');
+        y += Paragraph(painter, QRectF(0, y, W, 0), command ? line.mid(2) : line,
+                       command ? MonoFont(8) : SheetFont(8)) +
+             1;
+    }
+    y += 8;
+
+    // Notes.
+    y = SectionTitle(painter, W, y, QStringLiteral("Notes"));
+    QStringList notes = NoteLines(s);
+    if (notes.isEmpty())
+        notes << QStringLiteral("None: nothing known uses this address or these interrupts.");
+    for (const QString &note : notes)
+        y += Paragraph(painter, QRectF(0, y, W, 0), note, SheetFont(8)) + 1;
+    return painter.end();
+}
+
+bool WriteSettingsSheetPdf(const QString &path, const CardSettings &settings)
+{
+    QPdfWriter writer(path);
+    writer.setTitle(settings.CardName + QStringLiteral(" Settings Sheet"));
+    writer.setCreator(QStringLiteral("Setup"));
+    writer.setPageSize(DefaultSheetPageSize());
+    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    writer.setResolution(300);
+    return PaintSettingsSheet(writer, settings);
+}

@@ -1,0 +1,22 @@
+// The settings sheet: one page with the options in words, every header drawn
+// by the library's own controls, the Linux lines and the notes.
+#pragma once
+
+#include <QImage>
+#include <QPageSize>
+#include <QString>
+
+class QPagedPaintDevice;
+struct CardSettings;
+
+// Letter where the locale measures in inches, A4 elsewhere.
+QPageSize DefaultSheetPageSize();
+
+// The headers as the program draws them, at their own pixel size.
+enum class SheetHeader { Protocol, EchoRts, Term, Bias, Irq, Switch };
+QImage HeaderPicture(SheetHeader header, const CardSettings &settings);
+
+// Paints the sheet on the device's first page; false when the device cannot be painted.
+bool PaintSettingsSheet(QPagedPaintDevice &device, const CardSettings &settings);
+// False when the file cannot be written.
+bool WriteSettingsSheetPdf(const QString &path, const CardSettings &settings);

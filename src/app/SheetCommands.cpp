@@ -1,0 +1,85 @@
+// File menu commands that take the settings away: a PDF sheet, a printed
+// sheet, the same as text on the clipboard.
+#include "platform/Application.h"
+#include "app/CardSettings.h"
+#include "platform/Menus.h"
+#include "app/SettingsSheet.h"
+#include "app/template.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+void TMainForm::CreateSheetCommands()
+{
+    const auto item = [this](const char *name, const QString &caption,
+                             void (TMainForm::*method)(TObject *)) {
+        auto *menuItem = new TMenuItem(this);
+        menuItem->SetName(QLatin1String(name));
+        menuItem->SetCaption(caption);
+        if (method)
+            menuItem->OnClick = [this, method](TObject *sender) { (this->*method)(sender); };
+        return menuItem;
+    };
+    N1 = item("N1", QStringLiteral("-"), nullptr);
+    SaveSettingsSheet1 = item("SaveSettingsSheet1", QStringLiteral("Save Settings &Sheet..."),
+                              &TMainForm::SaveSettingsSheet1Click);
+    PrintSettingsSheet1 = item("PrintSettingsSheet1", QStringLiteral("&Print Settings Sheet..."),
+                               &TMainForm::PrintSettingsSheet1Click);
+    CopySettingsSummary1 = item("CopySettingsSummary1", QStringLiteral("&Copy Settings Summary"),
+                                &TMainForm::CopySettingsSummary1Click);
+    // Above Exit, wherever Exit stands.
+    int at = 0;
+    while (at < File1->Count() && File1->Items(at) != Exit2)
+        ++at;
+    for (TMenuItem *added : {N1, SaveSettingsSheet1, PrintSettingsSheet1, CopySettingsSummary1})
+        File1->Insert(at++, added);
+}
+
+void TMainForm::SaveSettingsSheet1Click(TObject *)
+{
+    if (!Application)
+        return;
+    QFileDialog dialog(this, QStringLiteral("Save Settings Sheet"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("PDF documents (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    dialog.setDirectory(folder.isEmpty() ? QDir::homePath() : folder);
+    dialog.selectFile(QStringLiteral("TX-7Q-settings.pdf"));
+    if (Application->ExecDialog(dialog) != QDialog::Accepted)
+        return;
+    const QString path = dialog.selectedFiles().value(0);
+    if (path.isEmpty())
+        return;
+    if (!WriteSettingsSheetPdf(path, CurrentSettings()))
+        Application->MessageBox(QStringLiteral("The settings sheet could not be written to %1.")
+                                    .arg(QDir::toNativeSeparators(path)),
+                                QStringLiteral("Setup"), MB_OK | MB_ICONERROR);
+}
+
+void TMainForm::PrintSettingsSheet1Click(TObject *)
+{
+    if (!Application)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(DefaultSheetPageSize());
+    printer.setDocName(QStringLiteral("TX-7Q Settings Sheet"));
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Print Settings Sheet"));
+    if (Application->ExecDialog(dialog) != QDialog::Accepted)
+        return;
+    if (!PaintSettingsSheet(printer, CurrentSettings()))
+        Application->MessageBox(QStringLiteral("The settings sheet could not be printed."),
+                                QStringLiteral("Setup"), MB_OK | MB_ICONERROR);
+}
+
+void TMainForm::CopySettingsSummary1Click(TObject *)
+{
+    QGuiApplication::clipboard()->setText(SettingsSummaryText(CurrentSettings()));
+}
