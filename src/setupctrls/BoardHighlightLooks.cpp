@@ -1,0 +1,285 @@
+#include "setupctrls/BoardHighlight.h"
+
+#include "platform/Canvas.h"
+#include "platform/Menus.h"
+#include "platform/SysUtils.h"
+#include "setupctrls/BoardImage.h"
+#include "setupctrls/PaintedSoFar.h"
+
+#include <QPainter>
+#include <QScopeGuard>
+#include <cfenv>
+#include <cmath>
+
+// The circle's looks: the ring, the three cached images built over what lies
+// beneath the circle, and the paint that shows one of them.
+
+namespace {
+
+// Rounds to the nearest integer in the rounding mode in force, which
+// DrawRing makes the even one: adding 1.5 * 2^52 leaves no fraction bits, so
+// the addition itself rounds, once. Exact for |value| < 2^51.
+inline int RoundInMode(double value)
+{
+    constexpr double shift = 6755399441055744.0;
+    return int((value + shift) - shift);
+}
+
+// Holds round-to-nearest-even for the life of one ring instead of switching
+// the mode around every colour byte.
+class RoundToNearest
+{
+public:
+    RoundToNearest() : FSaved(std::fegetround()) { std::fesetround(FE_TONEAREST); }
+    ~RoundToNearest() { std::fesetround(FSaved); }
+    RoundToNearest(const RoundToNearest &) = delete;
+    RoundToNearest &operator=(const RoundToNearest &) = delete;
+
+private:
+    int FSaved;
+};
+
+} // namespace
+
+void TBoardHighlight::DrawRing(QImage &Image, int W1, int H1, TColor Color, float Intensity,
+                               bool Doubled)
+{
+    if (W1 <= 0 || H1 <= 0 || Image.width() <= W1 || Image.height() <= H1)
+        return;
+    const TColor rgb = ColorToRGB(Color);
+    // Pixel byte order: blue lowest; the colour's matching bytes in that order.
+    const double colour[3] = {double((rgb >> 16) & 0xFF), double((rgb >> 8) & 0xFF), double(rgb & 0xFF)};
+    // Every step is a 32-bit float, rounded before it is used further.
+    const float sx = 2.0f / float(W1);
+    const float sy = 2.0f / float(H1);
+    // The disc's bound 0.5929 at extended precision: an e that rounds to
+    // 0.5929 in float lies just below it and still counts as inside, so the
+    // float bound is the first float above it.
+    static const float discBound = [] {
+        float f = 0.5929f;
+        if (static_cast<long double>(f) < 0.5929L)
+            f = std::nextafter(f, 1.0f);
+        return f;
+    }();
+    const RoundToNearest evenHalves;
+    for (int y = 0; y <= H1; ++y) {
+        auto *row = reinterpret_cast<quint32 *>(Image.scanLine(y));
+        const float sv = float(y) * sy;
+        const float v = sv - 1.0f;
+        const float v2 = v * v;
+        for (int x = 0; x <= W1; ++x) {
+            const float su = float(x) * sx;
+            const float u = su - 1.0f;
+            const float u2 = u * u;
+            const float e = u2 + v2;
+            if (e >= 1.0f)
+                continue;
+            quint32 base = row[x];
+            float h;
+            if (e < discBound) {
+                h = 0.16f;
+            } else {
+                const float r = std::sqrt(e);
+                const float d = std::fabs(r - 0.875f);
+                const float d8 = 8.0f * d;
+                h = 1.0f - d8;
+                if (Doubled) {
+                    h = 2.0f * h;
+                    if (h > 1.0f) {
+                        // The image format keeps its fourth byte opaque.
+                        base = 0xFFFFFFFFu;
+                        h = 2.0f - h;
+                    }
+                }
+            }
+            const float l = h * Intensity;
+            const float m = 1.0f - l;
+            const double dl = double(l), dm = double(m);
+            quint32 out = base & 0xFF000000u;
+            for (int i = 0; i < 3; ++i) {
+                const double b = double((base >> (8 * i)) & 0xFF);
+                out |= quint32(RoundInMode(b * dm + colour[i] * dl) & 0xFF) << (8 * i);
+            }
+            row[x] = out;
+        }
+    }
+}
+
+void TBoardHighlight::RenderImages()
+{
+    if (FPaintedSoFar) {
+        RenderImagesOver(FPaintedSoFar->copy(geometry()));
+        return;
+    }
+    // Outside a paint nothing has been painted so far: take the parent's own
+    // painting, without its children.
+    const int w = width(), h = height();
+    QImage beneath = NewBitmap(std::max(w, 0), std::max(h, 0));
+    if (w > 0 && h > 0) {
+        beneath.fill(Qt::black);
+        if (QWidget *parent = parentWidget())
+            parent->render(&beneath, QPoint(), QRegion(geometry()), QWidget::DrawWindowBackground);
+    }
+    RenderImagesOver(beneath);
+}
+
+void TBoardHighlight::RenderImagesOver(const QImage &beneath)
+{
+    // What lies beneath may have changed: the dense looks follow at their next paint.
+    FDeviceRatio = 0.0;
+    const int w = width(), h = height();
+    struct Look
+    {
+        QImage *image;
+        float intensity;
+        bool doubled;
+    };
+    const Look looks[] = {{&FIdleImage, FIdleIntensity, false},
+                          {&FFullImage, FFullIntensity, true},
+                          {&FLitImage, FLitIntensity, false}};
+    for (const Look &look : looks) {
+        if (w <= 0 || h <= 0) {
+            *look.image = NewBitmap(0, 0);
+            continue;
+        }
+        *look.image = beneath.copy();
+        DrawRing(*look.image, w - 1, h - 1, FRingColor, look.intensity, look.doubled);
+    }
+}
+
+bool TBoardHighlight::NeedsRender() const
+{
+    return IsDesigning(this) || !FImagesBuilt || FImagesStale;
+}
+
+bool TBoardHighlight::AnyNeeds(const QWidget *parent, qreal ratio)
+{
+    for (QObject *child : parent->children()) {
+        if (!IsExactly(child, "TBoardHighlight"))
+            continue;
+        auto *circle = static_cast<TBoardHighlight *>(child);
+        if (ratio == 1.0 ? circle->NeedsRender() : circle->NeedsDeviceRender(ratio))
+            return true;
+    }
+    return false;
+}
+
+bool TBoardHighlight::NeedsDeviceRender(qreal ratio) const
+{
+    return ratio > 1.0 && (NeedsRender() || FDeviceRatio != ratio);
+}
+
+// The ring profile is relative to the circle's box, so at ratio r it is simply
+// evaluated over the r times larger box of device pixels.
+void TBoardHighlight::RenderDeviceImages(qreal ratio, const QImage *capture)
+{
+    const auto d = [ratio](int v) { return ScaledCoord(v, ratio); };
+    const QRect box = geometry();
+    const QRect deviceBox(QPoint(d(box.left()), d(box.top())),
+                          QPoint(d(box.left() + box.width()) - 1, d(box.top() + box.height()) - 1));
+    QImage beneath;
+    if (capture) {
+        beneath = capture->copy(deviceBox);
+    } else {
+        beneath = NewBitmap(width(), height(), ratio);
+        beneath.fill(Qt::black);
+        if (QWidget *parent = parentWidget(); parent && !beneath.isNull())
+            parent->render(&beneath, QPoint(), QRegion(box), QWidget::DrawWindowBackground);
+    }
+    beneath.setDevicePixelRatio(ratio);
+    struct Look
+    {
+        QImage *image;
+        float intensity;
+        bool doubled;
+    };
+    const Look looks[] = {{&FDeviceIdle, FIdleIntensity, false},
+                          {&FDeviceFull, FFullIntensity, true},
+                          {&FDeviceLit, FLitIntensity, false}};
+    for (const Look &look : looks) {
+        *look.image = beneath.copy();
+        if (!beneath.isNull())
+            DrawRing(*look.image, beneath.width() - 1, beneath.height() - 1, FRingColor, look.intensity,
+                     look.doubled);
+    }
+    FDeviceRatio = ratio;
+}
+
+void TBoardHighlight::paintEvent(QPaintEvent *)
+{
+    Paint();
+}
+
+void TBoardHighlight::resizeEvent(QResizeEvent *event)
+{
+    if (FImagesBuilt)
+        FImagesStale = true;
+    TGraphicControl::resizeEvent(event);
+}
+
+void TBoardHighlight::Paint()
+{
+    qreal ratio = 1.0;
+    {
+        const QPainter probe(this);
+        ratio = PaintDeviceRatio(probe);
+    }
+    QWidget *parent = parentWidget();
+    // What has been painted beneath the circle so far in this paint, at 1x
+    // and, on a dense screen, at the paint's ratio.
+    struct
+    {
+        QImage *logical = nullptr;
+        QImage *device = nullptr;
+    } soFar;
+    if (parent) {
+        PaintedSoFar &painted = PaintedSoFar::Of(parent);
+        soFar.logical = painted.Surface(this, 1.0, [parent] { return AnyNeeds(parent, 1.0); });
+        if (ratio > 1.0)
+            soFar.device = painted.Surface(this, ratio, [parent, ratio] { return AnyNeeds(parent, ratio); });
+    }
+    FPaintedSoFar = soFar.logical;
+    const auto done = qScopeGuard([this] { FPaintedSoFar = nullptr; });
+    if (IsDesigning(this)) {
+        RenderImages();
+    } else if (!FImagesBuilt) {
+        PrepareAtFirstPaint();
+        FImagesBuilt = true;
+        FImagesStale = false;
+    } else if (FImagesStale) {
+        RenderImages();
+        FImagesStale = false;
+    }
+    const bool full = FPopupActive && FEntered, lit = FPopupActive || FEntered;
+    const QImage &image = full ? FFullImage : lit ? FLitImage : FIdleImage;
+    if (soFar.logical) {
+        QPainter over(soFar.logical);
+        over.setCompositionMode(QPainter::CompositionMode_Source);
+        over.drawImage(pos(), image);
+    }
+    const QImage *shown = &image;
+    if (ratio > 1.0) {
+        if (FDeviceRatio != ratio)
+            RenderDeviceImages(ratio, soFar.device);
+        shown = full ? &FDeviceFull : lit ? &FDeviceLit : &FDeviceIdle;
+        if (soFar.device) {
+            QPainter over(soFar.device);
+            over.setCompositionMode(QPainter::CompositionMode_Source);
+            over.drawImage(pos(), *shown);
+        }
+    }
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPointF(0, 0), *shown);
+}
+
+void TBoardHighlight::PrepareAtFirstPaint()
+{
+    RenderImages();
+    if (ParentIsBoardImage()) {
+        FMainMenu = static_cast<TBoardImage *>(parentWidget())->Menu();
+        AddToMenu();
+    } else {
+        FMainMenu = nullptr;
+    }
+}
