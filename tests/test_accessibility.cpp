@@ -156,7 +156,7 @@ TEST_F(Accessibility, IrqPopupReadsListsAndJumpersWithTheirState)
     QAccessibleInterface *jumper = Iface(irq5);
     ASSERT_NE(jumper, nullptr);
     EXPECT_EQ(jumper->role(), QAccessible::Button);
-    EXPECT_EQ(jumper->text(QAccessible::Name), QStringLiteral("IRQ5"));
+    EXPECT_EQ(jumper->text(QAccessible::Name), QStringLiteral("J10 IRQ5"));
     EXPECT_EQ(jumper->text(QAccessible::Value), QStringLiteral("open"));
     EXPECT_TRUE(jumper->text(QAccessible::Description).contains(QStringLiteral("COM-A")));
 

@@ -1,5 +1,7 @@
 // The interrupt row's widgets: the jumpers and the two lists show a TIrqRow and
 // hand every user step to the row's rule.
+#include "app/CardSettings.h"
+#include "app/ConflictNotes.h"
 #include "app/IrqRules.h"
 #include "app/template.h"
 
@@ -50,7 +52,9 @@ void TMainForm::IRQPanelEnter(TObject *)
         jumper->show();
         jumper->SetJumperState(jsOpen);
         jumper->OnClick = [this](TObject *sender) { IRQJumperClick(sender); };
-        jumper->setAccessibleName(IRQBoxA->itemText(t));
+        // The header printed on the card, then the line: "J10 IRQ5".
+        const QString line = IRQBoxA->itemText(t);
+        jumper->setAccessibleName(IrqHeaderName(IrqFromListItem(line).value_or(0)) + u' ' + line);
         jumper->setAccessibleDescription(
             QStringLiteral("pins 1-2 give the line to COM-B, pins 2-3 to COM-A"));
     }
