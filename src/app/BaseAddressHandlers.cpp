@@ -10,18 +10,6 @@ namespace {
 constexpr std::uint64_t MinBaseAddress = 0x100;
 constexpr std::uint64_t MaxBaseAddress = 0x3F0;
 
-int HexDigitValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return -1;
-}
-
 // Reads the hexadecimal digits of text, dropping each character at which a
 // 32-bit read fails: a non-digit, or a digit arriving once the value already
 // exceeds $0FFFFFFF. Dropping a character leaves the text before it unchanged,

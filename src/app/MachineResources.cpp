@@ -1,5 +1,7 @@
 #include "app/MachineResources.h"
 
+#include "platform/SysUtils.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -61,26 +63,15 @@ int SmallNumber(QByteArrayView s)
     return value;
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // Reads hex digits at pos (at most 16, so the value fits); false when there are none.
 bool ReadHex(QByteArrayView s, qsizetype &pos, std::uint64_t &value)
 {
     value = 0;
     const qsizetype start = pos;
-    while (pos < s.size() && HexDigit(s[pos]) >= 0) {
+    while (pos < s.size() && HexDigitValue(s[pos]) >= 0) {
         if (pos - start == 16)
             return false;
-        value = value * 16 + std::uint64_t(HexDigit(s[pos]));
+        value = value * 16 + std::uint64_t(HexDigitValue(s[pos]));
         ++pos;
     }
     return pos > start;

@@ -1,5 +1,7 @@
 #include "platform/RichText.h"
 
+#include "platform/SysUtils.h"
+
 #include <algorithm>
 
 #include <QColor>
@@ -20,17 +22,6 @@ char16_t FromCp1252(unsigned char byte)
         0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
         0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     return byte >= 0x80 && byte < 0xA0 ? high[byte - 0x80] : char16_t(byte);
-}
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 bool IsLetter(char c)
@@ -131,8 +122,8 @@ private:
             Character(char16_t(c));
             break;
         case '\'': {
-            const int hi = pos < in.size() ? HexValue(in[pos]) : -1;
-            const int lo = pos + 1 < in.size() ? HexValue(in[pos + 1]) : -1;
+            const int hi = pos < in.size() ? HexDigitValue(in[pos]) : -1;
+            const int lo = pos + 1 < in.size() ? HexDigitValue(in[pos + 1]) : -1;
             // A broken escape stands for nothing.
             if (hi < 0)
                 break;

@@ -11,18 +11,6 @@ namespace {
     throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
 }
 
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 int StrToInt(const QString &text)
@@ -51,7 +39,7 @@ int StrToInt(const QString &text)
     const unsigned long long limit =
         hex ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
     for (; i < n; ++i) {
-        const int d = hex ? hexDigit(text[i]) : (text[i].isDigit() ? text[i].unicode() - '0' : -1);
+        const int d = hex ? HexDigitValue(text[i]) : (text[i].isDigit() ? text[i].unicode() - '0' : -1);
         if (d < 0 || (hex && d > 15) || (!hex && d > 9))
             fail(text);
         value = value * (hex ? 16 : 10) + unsigned(d);

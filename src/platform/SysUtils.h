@@ -30,6 +30,26 @@ public:
 // anything else raises EConvertError "'<text>' is not a valid integer value".
 int StrToInt(const QString &text);
 
+// The value of one hexadecimal digit (either case), or -1 for any other character.
+constexpr int HexDigitValue(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+constexpr int HexDigitValue(char c)
+{
+    return HexDigitValue(char16_t(static_cast<unsigned char>(c)));
+}
+inline int HexDigitValue(QChar c)
+{
+    return HexDigitValue(c.unicode());
+}
+
 // Nearest integer, an exact half going to the even neighbour (Round(4.5) = 4).
 long long Round(double value);
 

@@ -86,6 +86,7 @@ private:
 
     void Paint();
     void RenderImagesOver(const QImage &beneath);
+    void DrawLooks(const QImage &beneath, QImage &idle, QImage &full, QImage &lit) const;
     void RenderDeviceImages(qreal ratio, const QImage *capture);
     // The looks must be (re)built at the next paint.
     bool NeedsRender() const;

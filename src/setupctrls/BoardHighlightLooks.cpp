@@ -127,23 +127,24 @@ void TBoardHighlight::RenderImagesOver(const QImage &beneath)
 {
     // What lies beneath may have changed: the dense looks follow at their next paint.
     FDeviceRatio = 0.0;
-    const int w = width(), h = height();
+    DrawLooks(beneath, FIdleImage, FFullImage, FLitImage);
+}
+
+// The three looks over one background, each the size of the background.
+void TBoardHighlight::DrawLooks(const QImage &beneath, QImage &idle, QImage &full, QImage &lit) const
+{
     struct Look
     {
         QImage *image;
         float intensity;
         bool doubled;
     };
-    const Look looks[] = {{&FIdleImage, FIdleIntensity, false},
-                          {&FFullImage, FFullIntensity, true},
-                          {&FLitImage, FLitIntensity, false}};
+    const Look looks[] = {{&idle, FIdleIntensity, false}, {&full, FFullIntensity, true}, {&lit, FLitIntensity, false}};
     for (const Look &look : looks) {
-        if (w <= 0 || h <= 0) {
-            *look.image = NewBitmap(0, 0);
-            continue;
-        }
         *look.image = beneath.copy();
-        DrawRing(*look.image, w - 1, h - 1, FRingColor, look.intensity, look.doubled);
+        if (!beneath.isNull())
+            DrawRing(*look.image, beneath.width() - 1, beneath.height() - 1, FRingColor, look.intensity,
+                     look.doubled);
     }
 }
 
@@ -187,21 +188,7 @@ void TBoardHighlight::RenderDeviceImages(qreal ratio, const QImage *capture)
             parent->render(&beneath, QPoint(), QRegion(box), QWidget::DrawWindowBackground);
     }
     beneath.setDevicePixelRatio(ratio);
-    struct Look
-    {
-        QImage *image;
-        float intensity;
-        bool doubled;
-    };
-    const Look looks[] = {{&FDeviceIdle, FIdleIntensity, false},
-                          {&FDeviceFull, FFullIntensity, true},
-                          {&FDeviceLit, FLitIntensity, false}};
-    for (const Look &look : looks) {
-        *look.image = beneath.copy();
-        if (!beneath.isNull())
-            DrawRing(*look.image, beneath.width() - 1, beneath.height() - 1, FRingColor, look.intensity,
-                     look.doubled);
-    }
+    DrawLooks(beneath, FDeviceIdle, FDeviceFull, FDeviceLit);
     FDeviceRatio = ratio;
 }
 
