@@ -13,16 +13,23 @@
 
 namespace {
 
+// Device pixels per pixel of the program's drawings on the sheet.
+constexpr qreal SheetDensity = 8;
+
 // --- The headers: the library's controls on a white panel, each rendered by
 // its own painting and put together at their places.
 
-QImage Compose(TRadioPanel &panel)
+QImage Compose(TRadioPanel &panel, qreal ratio)
 {
-    QImage image(panel.size(), QImage::Format_RGB32);
+    // At a ratio above 1 the controls draw themselves at that density, as on a
+    // dense screen: round pins stay round on paper.
+    QImage image(panel.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
     for (QWidget *control : panel.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        QImage picture(control->size(), QImage::Format_RGB32);
+        QImage picture(control->size() * ratio, QImage::Format_RGB32);
+        picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::white);
         control->render(&picture);
         painter.drawImage(control->pos(), picture);
@@ -79,13 +86,10 @@ qreal Paragraph(QPainter &painter, const QRectF &rect, const QString &text, cons
     return used.height();
 }
 
-// A drawn header scaled crisply: every pixel becomes a block of the page.
+// A drawn header, already at the page's density, put in its place.
 void DrawPicture(QPainter &painter, const QRectF &target, const QImage &picture)
 {
-    constexpr int Blow = 8;
-    const QImage big =
-        picture.scaled(picture.size() * Blow, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    painter.drawImage(target, big);
+    painter.drawImage(target, picture);
 }
 
 struct Cell
@@ -105,7 +109,7 @@ qreal HeaderCell(QPainter &painter, const Cell &cell, const HeaderWords &words,
                    SheetFont(8, true)) +
          4;
     const QPointF origin(cell.Box.left() + labelsLeft, y + labelsTop);
-    const QSizeF size(picture.width() * cell.Scale, picture.height() * cell.Scale);
+    const QSizeF size = picture.deviceIndependentSize() * cell.Scale;
     DrawPicture(painter, QRectF(origin, size), picture);
     painter.setFont(SheetFont(7));
     if (labels)
@@ -150,7 +154,7 @@ QPageSize DefaultSheetPageSize()
                : QPageSize(QPageSize::A4);
 }
 
-QImage HeaderPicture(SheetHeader header, const CardSettings &s)
+QImage HeaderPicture(SheetHeader header, const CardSettings &s, qreal ratio)
 {
     std::unique_ptr<TRadioPanel> panel;
     switch (header) {
@@ -196,7 +200,7 @@ QImage HeaderPicture(SheetHeader header, const CardSettings &s)
         break;
     }
     }
-    return Compose(*panel);
+    return Compose(*panel, ratio);
 }
 
 bool PaintSettingsSheet(QPagedPaintDevice &device, const CardSettings &s)
@@ -252,14 +256,14 @@ bool PaintSettingsSheet(QPagedPaintDevice &device, const CardSettings &s)
     bottom = std::max(
         bottom,
         HeaderCell(painter, {QRectF(0, y, quarter, 0), scale}, ProtocolWords(s),
-                   HeaderPicture(SheetHeader::Protocol, s), 30, 10, [&](QPointF o, qreal f) {
+                   HeaderPicture(SheetHeader::Protocol, s, SheetDensity), 30, 10, [&](QPointF o, qreal f) {
                        // The pairs' centres in the upright picture.
                        Label(painter, o + QPointF(15.5 * f, -6), QStringLiteral("232"));
                        Label(painter, o + QPointF(27.5 * f, -6), QStringLiteral("422"));
                    }));
     bottom = std::max(
         bottom, HeaderCell(painter, {QRectF(quarter, y, quarter, 0), scale}, EchoRtsWords(s),
-                           HeaderPicture(SheetHeader::EchoRts, s), 40, 0, [&](QPointF o, qreal f) {
+                           HeaderPicture(SheetHeader::EchoRts, s, SheetDensity), 40, 0, [&](QPointF o, qreal f) {
                                const char *names[] = {"ECHO", "RTS", "AUTO"};
                                for (int i = 0; i < 3; ++i)
                                    LabelRight(painter, o + QPointF(-4, (18 * i + 9) * f),
@@ -267,12 +271,12 @@ bool PaintSettingsSheet(QPagedPaintDevice &device, const CardSettings &s)
                            }));
     bottom = std::max(
         bottom, HeaderCell(painter, {QRectF(2 * quarter, y, quarter, 0), scale}, TermWords(s),
-                           HeaderPicture(SheetHeader::Term, s), 40, 0, [&](QPointF o, qreal f) {
+                           HeaderPicture(SheetHeader::Term, s, SheetDensity), 40, 0, [&](QPointF o, qreal f) {
                                LabelRight(painter, o + QPointF(-4, 9 * f), QStringLiteral("TERM"));
                            }));
     bottom = std::max(
         bottom, HeaderCell(painter, {QRectF(3 * quarter, y, quarter, 0), scale}, BiasWords(s),
-                           HeaderPicture(SheetHeader::Bias, s), 40, 0, [&](QPointF o, qreal f) {
+                           HeaderPicture(SheetHeader::Bias, s, SheetDensity), 40, 0, [&](QPointF o, qreal f) {
                                for (int i = 0; i < 2; ++i)
                                    LabelRight(painter, o + QPointF(-4, (18 * i + 9) * f),
                                               QStringLiteral("BIAS"));
@@ -280,7 +284,7 @@ bool PaintSettingsSheet(QPagedPaintDevice &device, const CardSettings &s)
     y = bottom + 8;
     const qreal irqWidth = W * 0.7;
     bottom = HeaderCell(painter, {QRectF(0, y, irqWidth, 0), scale}, IrqWords(s),
-                        HeaderPicture(SheetHeader::Irq, s), 20, 10, [&](QPointF o, qreal f) {
+                        HeaderPicture(SheetHeader::Irq, s, SheetDensity), 20, 10, [&](QPointF o, qreal f) {
                             for (int t = 1; t <= 11; ++t)
                                 Label(painter, o + QPointF((IrqJumperX(t) + 9) * f, -6),
                                       QString::number(IrqRowLines[t - 1]));
@@ -290,7 +294,7 @@ bool PaintSettingsSheet(QPagedPaintDevice &device, const CardSettings &s)
                             Label(painter, o + QPointF(gap * f, 27.5 * f), QStringLiteral("A"));
                         });
     bottom = std::max(bottom, HeaderCell(painter, {QRectF(irqWidth, y, W - irqWidth, 0), scale},
-                                         SwitchWords(s), HeaderPicture(SheetHeader::Switch, s), 10,
+                                         SwitchWords(s), HeaderPicture(SheetHeader::Switch, s, SheetDensity), 10,
                                          0, nullptr));
     y = bottom + 8;
 

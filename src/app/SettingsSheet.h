@@ -12,9 +12,10 @@ struct CardSettings;
 // Letter where the locale measures in inches, A4 elsewhere.
 QPageSize DefaultSheetPageSize();
 
-// The headers as the program draws them, at their own pixel size.
+// The headers as the program draws them, at their own size and the given
+// device pixel ratio (the controls draw themselves at that density).
 enum class SheetHeader { Protocol, EchoRts, Term, Bias, Irq, Switch };
-QImage HeaderPicture(SheetHeader header, const CardSettings &settings);
+QImage HeaderPicture(SheetHeader header, const CardSettings &settings, qreal ratio = 1.0);
 
 // Paints the sheet on the device's first page; false when the device cannot be painted.
 bool PaintSettingsSheet(QPagedPaintDevice &device, const CardSettings &settings);
