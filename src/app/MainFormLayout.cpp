@@ -42,7 +42,10 @@ TLabel *MakeLabel(QWidget *parent, const char *name, QRect bounds, const QString
                   bool autoSize = true)
 {
     auto *label = Make<TLabel>(parent, name, bounds);
-    label->SetAutoSize(autoSize);
+    // A label sizes itself to its caption already; sized first to no text it
+    // would measure twice.
+    if (!autoSize)
+        label->SetAutoSize(false);
     label->SetCaption(caption);
     return label;
 }

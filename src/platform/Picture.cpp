@@ -1,5 +1,9 @@
 #include "platform/Picture.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
 namespace {
 
 // Leaves out the pixels of the image's bottom-left pixel's colour.
@@ -37,6 +41,7 @@ void TPicture::Assign(const TPicture &other)
 {
     FImage = other.FImage;
     FDense = other.FDense;
+    FDenseEncoded = other.FDenseEncoded;
     FTransparent = other.FTransparent;
     changed();
 }
@@ -45,6 +50,7 @@ void TPicture::SetGraphic(const QImage &image)
 {
     FImage = image.convertToFormat(QImage::Format_RGB32);
     FDense = QImage();
+    FDenseEncoded.clear();
     changed();
 }
 
@@ -54,8 +60,22 @@ bool TPicture::SetDenseGraphic(const QImage &image)
         return false;
     FDense = image.convertToFormat(QImage::Format_RGB32);
     FDense.setDevicePixelRatio(2);
+    FDenseEncoded.clear();
     changed();
     return true;
+}
+
+const QImage &TPicture::DenseGraphic() const
+{
+    if (!FDenseEncoded.isEmpty()) {
+        QImage decoded = QImage::fromData(FDenseEncoded);
+        FDenseEncoded.clear();
+        if (decoded.size() == FImage.size() * 2) {
+            FDense = decoded.convertToFormat(QImage::Format_RGB32);
+            FDense.setDevicePixelRatio(2);
+        }
+    }
+    return FDense;
 }
 
 bool TPicture::LoadFromFile(const QString &fileName)
@@ -64,10 +84,19 @@ bool TPicture::LoadFromFile(const QString &fileName)
     if (image.isNull())
         return false;
     SetGraphic(image);
-    // A denser copy that does not match is left out rather than painted askew.
-    const QImage dense(DenseFileName(fileName));
-    if (!dense.isNull())
-        SetDenseGraphic(dense);
+    // A denser copy that does not match is left out rather than painted askew;
+    // its header tells its size without decoding it.
+    QFile denseFile(DenseFileName(fileName));
+    if (!denseFile.open(QIODevice::ReadOnly))
+        return true;
+    QByteArray encoded = denseFile.readAll();
+    QBuffer header(&encoded);
+    header.open(QIODevice::ReadOnly);
+    QImageReader reader(&header);
+    if (reader.canRead() && reader.size() == FImage.size() * 2) {
+        FDenseEncoded = std::move(encoded);
+        changed();
+    }
     return true;
 }
 
@@ -75,6 +104,7 @@ void TPicture::Clear()
 {
     FImage = QImage();
     FDense = QImage();
+    FDenseEncoded.clear();
     changed();
 }
 
@@ -92,11 +122,12 @@ QImage TPicture::DrawnImage() const
 
 QImage TPicture::DrawnImage(qreal pixelRatio) const
 {
-    if (pixelRatio < 1.5 || FDense.isNull())
+    const QImage &dense = pixelRatio < 1.5 ? FDense : DenseGraphic();
+    if (dense.isNull())
         return DrawnImage();
     if (!FTransparent)
-        return FDense;
-    QImage masked = Masked(FDense);
-    masked.setDevicePixelRatio(FDense.devicePixelRatio());
+        return dense;
+    QImage masked = Masked(dense);
+    masked.setDevicePixelRatio(dense.devicePixelRatio());
     return masked;
 }

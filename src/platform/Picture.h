@@ -6,6 +6,7 @@
 
 #include "platform/Component.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -26,7 +27,7 @@ public:
     void Clear();
 
     // The drawing at twice the density of the graphic, or null.
-    const QImage &DenseGraphic() const { return FDense; }
+    const QImage &DenseGraphic() const;
     // Refused (returns false) unless the graphic is set and image is exactly
     // twice its size.
     bool SetDenseGraphic(const QImage &image);
@@ -46,6 +47,10 @@ private:
     void changed();
 
     QImage FImage;
-    QImage FDense;
+    // A denser copy loaded from a file stays encoded until a dense screen
+    // asks for it: most screens never do, and decoded it is four times the
+    // graphic's memory.
+    mutable QImage FDense;
+    mutable QByteArray FDenseEncoded;
     bool FTransparent = false;
 };

@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 #include <cfenv>
 #include <cmath>
+#include <vector>
 
 // The circle's looks: the ring, the three cached images built over what lies
 // beneath the circle, and the paint that shows one of them.
@@ -62,45 +63,63 @@ void TBoardHighlight::DrawRing(QImage &Image, int W1, int H1, TColor Color, floa
         return f;
     }();
     const RoundToNearest evenHalves;
+    // u depends on the column alone: its square is worked out once per column.
+    std::vector<float> u2s(size_t(W1) + 1);
+    for (int x = 0; x <= W1; ++x) {
+        const float su = float(x) * sx;
+        const float u = su - 1.0f;
+        u2s[size_t(x)] = u * u;
+    }
+    const auto blend = [&colour, Intensity](quint32 base, float h) {
+        const float l = h * Intensity;
+        const float m = 1.0f - l;
+        const double dl = double(l), dm = double(m);
+        quint32 out = base & 0xFF000000u;
+        for (int i = 0; i < 3; ++i) {
+            const double b = double((base >> (8 * i)) & 0xFF);
+            out |= quint32(RoundInMode(b * dm + colour[i] * dl) & 0xFF) << (8 * i);
+        }
+        return out;
+    };
+    // Inside the disc every pixel takes the same weights: each byte's result
+    // is looked up rather than worked out again.
+    quint8 disc[3][256];
+    {
+        const float l = 0.16f * Intensity;
+        const float m = 1.0f - l;
+        const double dl = double(l), dm = double(m);
+        for (int i = 0; i < 3; ++i)
+            for (int b = 0; b < 256; ++b)
+                disc[i][b] = quint8(RoundInMode(double(b) * dm + colour[i] * dl) & 0xFF);
+    }
     for (int y = 0; y <= H1; ++y) {
         auto *row = reinterpret_cast<quint32 *>(Image.scanLine(y));
         const float sv = float(y) * sy;
         const float v = sv - 1.0f;
         const float v2 = v * v;
         for (int x = 0; x <= W1; ++x) {
-            const float su = float(x) * sx;
-            const float u = su - 1.0f;
-            const float u2 = u * u;
-            const float e = u2 + v2;
+            const float e = u2s[size_t(x)] + v2;
             if (e >= 1.0f)
                 continue;
-            quint32 base = row[x];
-            float h;
+            const quint32 base = row[x];
             if (e < discBound) {
-                h = 0.16f;
-            } else {
-                const float r = std::sqrt(e);
-                const float d = std::fabs(r - 0.875f);
-                const float d8 = 8.0f * d;
-                h = 1.0f - d8;
-                if (Doubled) {
-                    h = 2.0f * h;
-                    if (h > 1.0f) {
-                        // The image format keeps its fourth byte opaque.
-                        base = 0xFFFFFFFFu;
-                        h = 2.0f - h;
-                    }
+                row[x] = (base & 0xFF000000u) | quint32(disc[0][base & 0xFF]) |
+                         quint32(disc[1][(base >> 8) & 0xFF]) << 8 | quint32(disc[2][(base >> 16) & 0xFF]) << 16;
+                continue;
+            }
+            const float r = std::sqrt(e);
+            const float d = std::fabs(r - 0.875f);
+            const float d8 = 8.0f * d;
+            float h = 1.0f - d8;
+            if (Doubled) {
+                h = 2.0f * h;
+                if (h > 1.0f) {
+                    // The image format keeps its fourth byte opaque.
+                    row[x] = blend(0xFFFFFFFFu, 2.0f - h);
+                    continue;
                 }
             }
-            const float l = h * Intensity;
-            const float m = 1.0f - l;
-            const double dl = double(l), dm = double(m);
-            quint32 out = base & 0xFF000000u;
-            for (int i = 0; i < 3; ++i) {
-                const double b = double((base >> (8 * i)) & 0xFF);
-                out |= quint32(RoundInMode(b * dm + colour[i] * dl) & 0xFF) << (8 * i);
-            }
-            row[x] = out;
+            row[x] = blend(base, h);
         }
     }
 }
