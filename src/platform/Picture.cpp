@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QResource>
 #include <QImageReader>
 
 namespace {
@@ -86,10 +87,17 @@ bool TPicture::LoadFromFile(const QString &fileName)
     SetGraphic(image);
     // A denser copy that does not match is left out rather than painted askew;
     // its header tells its size without decoding it.
-    QFile denseFile(DenseFileName(fileName));
-    if (!denseFile.open(QIODevice::ReadOnly))
-        return true;
-    QByteArray encoded = denseFile.readAll();
+    const QString denseName = DenseFileName(fileName);
+    QByteArray encoded;
+    if (const QResource resource(denseName); resource.isValid()) {
+        // A resource's bytes are in the program already: refer to them, no copy.
+        encoded = resource.uncompressedData();
+    } else {
+        QFile denseFile(denseName);
+        if (!denseFile.open(QIODevice::ReadOnly))
+            return true;
+        encoded = denseFile.readAll();
+    }
     QBuffer header(&encoded);
     header.open(QIODevice::ReadOnly);
     QImageReader reader(&header);

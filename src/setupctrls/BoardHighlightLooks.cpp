@@ -274,6 +274,12 @@ void TBoardHighlight::Paint()
             over.drawImage(pos(), *shown);
         }
     }
+    // Once no circle needs a capture any more, it is let go at once rather
+    // than at the next paint.
+    if (soFar.logical && !AnyNeeds(parent, 1.0))
+        PaintedSoFar::Of(parent).Release(1.0);
+    if (soFar.device && !AnyNeeds(parent, ratio))
+        PaintedSoFar::Of(parent).Release(ratio);
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPointF(0, 0), *shown);

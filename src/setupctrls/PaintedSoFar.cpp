@@ -46,6 +46,13 @@ QImage *PaintedSoFar::Surface(const QWidget *child, qreal ratio, const std::func
     return pass->surface.isNull() ? nullptr : &pass->surface;
 }
 
+void PaintedSoFar::Release(qreal ratio)
+{
+    for (Pass &pass : FPasses)
+        if (pass.ratio == ratio)
+            pass.surface = QImage();
+}
+
 bool PaintedSoFar::eventFilter(QObject *, QEvent *event)
 {
     // Qt paints a parent before its children: a new paint starts here.

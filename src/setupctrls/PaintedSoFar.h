@@ -24,6 +24,10 @@ public:
     // asks again without its parent painting first (a grab of the child alone).
     QImage *Surface(const QWidget *child, qreal ratio, const std::function<bool()> &needed);
 
+    // Lets the capture at `ratio` go for the rest of this paint: no child
+    // needs it any more.
+    void Release(qreal ratio);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
