@@ -119,6 +119,11 @@ void TCustomPanel::paintEvent(QPaintEvent *)
 void TCustomPanel::Paint()
 {
     QPainter painter(this);
+    PaintOn(painter);
+}
+
+void TCustomPanel::PaintOn(QPainter &painter)
+{
     painter.fillRect(rect(), ToQColor(FColor));
     if (FBevelOuter != bvNone) {
         const QColor light = Qt::white, dark = QColor(128, 128, 128);

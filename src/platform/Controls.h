@@ -71,6 +71,8 @@ enum TBevelCut { bvNone, bvLowered, bvRaised };
 enum TBorderStyle { bsNone, bsSingle };
 
 // A windowed container with a background colour and an optional outer bevel.
+class QPainter;
+
 class TCustomPanel : public QWidget
 {
     Q_OBJECT
@@ -88,11 +90,15 @@ public:
     TNotifyEvent OnExit;
 
     virtual void Dispatch(TMessage &message);
+    // The panel's own painting (background and bevel, without children) on
+    // any painter, so that what lies beneath a child can be captured without
+    // a render of the whole window.
+    virtual void PaintOn(QPainter &painter);
 
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    // The panel's own painting: background and bevel.
+    // Paints the panel on itself.
     virtual void Paint();
 
 private:

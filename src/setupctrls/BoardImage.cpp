@@ -134,6 +134,11 @@ void TBoardImage::Paint()
             QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
     }
     QPainter painter(this);
+    PaintOn(painter);
+}
+
+void TBoardImage::PaintOn(QPainter &painter)
+{
     painter.fillRect(rect(), ToQColor(Color()));
     if (IsDesigning(this)) {
         if (FScale)

@@ -50,6 +50,8 @@ public:
     double AspectRatio() const { return FAspectRatio; }
     bool Opaque() const { return testAttribute(Qt::WA_OpaquePaintEvent); }
     QRect PictureRect() const;
+    // The picture (and the design-mode frame) on any painter.
+    void PaintOn(QPainter &painter) override;
 
 protected:
     void Dispatch(TMessage &message) override;

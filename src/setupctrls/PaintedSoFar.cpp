@@ -1,9 +1,11 @@
 #include "setupctrls/PaintedSoFar.h"
 
 #include "platform/Canvas.h"
+#include "platform/Controls.h"
 
 #include <QEvent>
 #include <QHash>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QWidget>
 #include <algorithm>
@@ -33,9 +35,15 @@ QImage *PaintedSoFar::Surface(const QWidget *child, qreal ratio, const std::func
             fresh.surface = ratio == 1.0 ? NewBitmap(FParent->width(), FParent->height())
                                          : NewBitmap(FParent->width(), FParent->height(), ratio);
             fresh.surface.fill(Qt::black);
-            // The parent's paint event that this capture causes is not a new paint.
-            const QScopedValueRollback capturing(FCapturing, true);
-            FParent->render(&fresh.surface, QPoint(), QRegion(FParent->rect()), QWidget::DrawWindowBackground);
+            // A panel paints itself straight onto the capture; anything else is
+            // rendered, whose paint event is then not a new paint.
+            if (auto *panel = qobject_cast<TCustomPanel *>(FParent)) {
+                QPainter painter(&fresh.surface);
+                panel->PaintOn(painter);
+            } else {
+                const QScopedValueRollback capturing(FCapturing, true);
+                FParent->render(&fresh.surface, QPoint(), QRegion(FParent->rect()), QWidget::DrawWindowBackground);
+            }
         }
         FPasses.append(std::move(fresh));
         pass = FPasses.end() - 1;
