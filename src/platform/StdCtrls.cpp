@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <limits>
 
 TButton::TButton(QWidget *parent) : QPushButton(parent)
@@ -14,7 +15,12 @@ TButton::TButton(QWidget *parent) : QPushButton(parent)
 
 TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
 {
-    setEditable(true);
+    // Giving the box its edit makes it editable without setEditable, which
+    // would also build the drop-down's window now; that is built, for an
+    // editable box, the first time the list drops down.
+    auto *edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    setLineEdit(edit);
     setInsertPolicy(QComboBox::NoInsert);
     // Qt completes typed text inline into an item; here the typed text stays as typed.
     setCompleter(nullptr);
