@@ -149,9 +149,11 @@ protected:
                    {{form->Term2Jumper, true}});
         // A chosen item is what the list shows.
         for (TComboBox *box : {form->COMBox, form->AutoBox, form->EchoBox, form->BiasBox,
-                               form->TermBox, form->IRQBoxA, form->IRQBoxB})
-            if (box->ItemIndex() >= 0)
+                               form->TermBox, form->IRQBoxA, form->IRQBoxB}) {
+            if (box->ItemIndex() >= 0) {
                 EXPECT_EQ(box->Text(), box->itemText(box->ItemIndex())) << Name(box);
+            }
+        }
     }
 
     void CheckInterrupts()
@@ -174,10 +176,12 @@ protected:
         }
         EXPECT_LE(countA, 1) << "port A on several lines";
         EXPECT_LE(countB, 1) << "port B on several lines";
-        if (form->IRQBoxA->ItemIndex() >= 0)
+        if (form->IRQBoxA->ItemIndex() >= 0) {
             EXPECT_EQ(form->IRQBoxA->ItemIndex(), lineA) << "IRQBoxA against the row";
-        if (form->IRQBoxB->ItemIndex() >= 0)
+        }
+        if (form->IRQBoxB->ItemIndex() >= 0) {
             EXPECT_EQ(form->IRQBoxB->ItemIndex(), lineB) << "IRQBoxB against the row";
+        }
         const QString a = form->IRQBoxA->Text(), b = form->IRQBoxB->Text();
         if (a == b && a != QStringLiteral("None") && form->IRQBoxA->findText(a) >= 0)
             ADD_FAILURE() << "both interrupt lists name " << a.toStdString();

@@ -30,12 +30,8 @@ CardSettings TMainForm::CurrentSettings() const
     }
 
     s.BaseAddress = std::uint32_t(BaseBA->BaseAddress());
-    const int n = std::min(BaseBA->NumSwitches(), 10);
-    for (int i = 0; i < n; ++i) {
-        const int bit = BaseBA->LeftToRight() ? 9 - i : 10 - n + i;
-        const bool one = (s.BaseAddress >> bit) & 1u;
-        s.Switches.push_back({10 - n + i, one == BaseBA->OnIsOne()});
-    }
+    for (int i = 0; i < BaseBA->SwitchCount(); ++i)
+        s.Switches.push_back({BaseBA->SwitchBit(i), BaseBA->SwitchOn(i)});
 
     AddMachineFacts(s, *FSystemSource);
     return s;

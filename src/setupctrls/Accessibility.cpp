@@ -16,7 +16,6 @@
 #include <QHash>
 #include <QPointer>
 
-#include <algorithm>
 
 namespace SetupAccessibility {
 
@@ -35,15 +34,9 @@ QString JumperStateWords(TJumperState state)
 
 QString SwitchPositionWords(const TBaseAddress *dip)
 {
-    // As drawn: switch i (from the left of the upright picture) sets one
-    // address line, and its lever is at ON when that bit equals OnIsOne.
-    const int n = std::min<int>(dip->NumSwitches(), 10);
     QStringList levers;
-    for (int i = 0; i < n; ++i) {
-        const int bit = dip->LeftToRight() ? 9 - i : 10 - n + i;
-        const bool one = (quint32(dip->BaseAddress()) >> bit) & 1u;
-        levers << QStringLiteral("%1 %2").arg(i + 1).arg(one == dip->OnIsOne() ? "on" : "off");
-    }
+    for (int i = 0; i < dip->SwitchCount(); ++i)
+        levers << QStringLiteral("%1 %2").arg(i + 1).arg(dip->SwitchOn(i) ? "on" : "off");
     return levers.join(QStringLiteral(", ")) + QStringLiteral(" = ") + dip->BaseAddressStr();
 }
 

@@ -48,6 +48,19 @@ int TBaseAddress::SwitchCount() const
     return std::min<int>(FNumSwitches, kMaxSwitches);
 }
 
+// The label names the address line the switch sets, so it follows the bit
+// when the order is reversed.
+int TBaseAddress::SwitchBit(int i) const
+{
+    return FLeftToRight ? kMaxSwitches - 1 - i : kMaxSwitches - SwitchCount() + i;
+}
+
+bool TBaseAddress::SwitchOn(int i) const
+{
+    const bool one = (quint32(FBaseAddress) >> SwitchBit(i)) & 1u;
+    return one == FOnIsOne;
+}
+
 quint32 TBaseAddress::Mask() const
 {
     const int n = SwitchCount();
@@ -125,17 +138,14 @@ void TBaseAddress::Draw(TCanvas &canvas, int W, int H)
         canvas.Brush.Color = FSwitchColor;
         for (int i = 0; i < N; ++i) {
             const int x = left(i);
-            // The label names the address line the switch sets, so it follows
-            // the bit when the order is reversed.
-            const int bit = FLeftToRight ? 9 - i : kMaxSwitches - N + i;
+            const int bit = SwitchBit(i);
             const int labelX = x + sw / 2 - w / 2;
             canvas.Brush.Style = bsClear;
             canvas.TextOut(labelX, B, QStringLiteral("A"));
             canvas.TextOut(labelX, B + fh - 1, QString::number(bit));
             canvas.Brush.Style = bsSolid;
 
-            const bool one = (quint32(FBaseAddress) >> bit) & 1u;
-            if (one == FOnIsOne)
+            if (SwitchOn(i))
                 canvas.Rectangle(x, 13, x + sw, 13 + lev);
             else
                 canvas.Rectangle(x, B - 3 - lev, x + sw, B - 3);

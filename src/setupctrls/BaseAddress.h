@@ -32,6 +32,13 @@ public:
 
     // The address bits the switches cover: bits 10 - N up to 9.
     quint32 Mask() const;
+    // The switches drawn (NumSwitches, at most 10) and, for switch i counted
+    // from the left of the upright picture, the address line it sets and
+    // whether its lever sits at ON: the one rule the drawing and every
+    // description of it follow.
+    int SwitchCount() const;
+    int SwitchBit(int i) const;
+    bool SwitchOn(int i) const;
 
     // Whether the switch has been painted; its pictures are read through DrawnControls_p.h.
     bool Painted() const { return FPicture.Painted(); }
@@ -45,7 +52,6 @@ private:
     void Paint();
     // Draws the switch upright on a W x H canvas filled with the background.
     void Draw(TCanvas &canvas, int W, int H);
-    int SwitchCount() const;
 
     TColor FSwitchColor = clWhite;
     bool FOnIsOne = false;

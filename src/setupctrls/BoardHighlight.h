@@ -74,6 +74,8 @@ public:
     TPopupForm *Popup() const { return FPopup; }
     TMainMenu *MainMenu() const;
     QString PopupCaption() const { return FPopupCaption; }
+    // The circles of this one's group in the parent's order, itself included.
+    QList<QPointer<TBoardHighlight>> Group() const;
     QString TitleIdent() const { return FTitleIdent; }
 
 protected:
@@ -99,8 +101,6 @@ private:
     void CMMouseEnter(TMessage &message);
     void CMMouseLeave(TMessage &message);
     bool ParentIsBoardImage() const;
-    // The circles of this one's group in the parent's order, itself included.
-    QList<QPointer<TBoardHighlight>> Group() const;
     void StepMenu(bool forward);
     bool FindTitleItem(TMenuItem *&entry, int &index) const;
     void RelayToGroup(unsigned msg);

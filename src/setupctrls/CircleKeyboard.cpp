@@ -207,17 +207,9 @@ TPopupForm *GroupPopup(TBoardHighlight *circle)
 {
     if (circle->Popup())
         return circle->Popup();
-    QWidget *board = circle->parentWidget();
-    if (!board)
-        return nullptr;
-    for (QObject *child : board->children()) {
-        if (!IsExactly(child, "TBoardHighlight"))
-            continue;
-        auto *member = static_cast<TBoardHighlight *>(child);
-        if (member->Popup() && member->Title() == circle->Title() &&
-            member->HighlightType() == circle->HighlightType())
+    for (const QPointer<TBoardHighlight> &member : circle->Group())
+        if (member && member->Popup())
             return member->Popup();
-    }
     return nullptr;
 }
 
