@@ -222,12 +222,15 @@ protected:
             EXPECT_FALSE(group[0]->Popup() && group[1]->Popup())
                 << "two popups for " << item->Caption().toStdString();
             const bool shown = popup && popup->isVisible();
-            if (item->Checked())
+            if (item->Checked()) {
                 EXPECT_TRUE(shown) << "menu item " << item->Caption().toStdString()
                                    << " checked while its popup is closed";
-            if (!shown)
-                for (TBoardHighlight *c : group)
+            }
+            if (!shown) {
+                for (TBoardHighlight *c : group) {
                     EXPECT_FALSE(c->Entered()) << Name(c) << " lit while its popup is closed";
+                }
+            }
             if (popup) {
                 TRadioPanel *panel = group[0]->RadioPanel();
                 EXPECT_EQ(panel->window(), popup) << Name(panel) << " left its popup";
