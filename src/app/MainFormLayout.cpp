@@ -2,6 +2,7 @@
 // property values, in creation order. The handlers live in template.cpp (menu
 // and start-up), OptionHandlers.cpp, IrqHandlers.cpp and BaseAddressHandlers.cpp.
 #include "app/template.h"
+#include "platform/Canvas.h"
 #include "platform/Menus.h"
 
 #include <tuple>
@@ -86,7 +87,7 @@ void TMainForm::CreateComponents()
     setObjectName(QStringLiteral("MainForm"));
     SetCaption(QStringLiteral("Setup"));
     SetColor(clWhite);
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font = InstalledFont(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     setFont(font);
     SetPosition(poScreenCenter);

@@ -1,6 +1,7 @@
 #include "app/SettingsSheet.h"
 
 #include "app/CardSettings.h"
+#include "platform/Canvas.h"
 #include "setupctrls/SetupCtrls.h"
 
 #include <QFontDatabase>
@@ -62,7 +63,7 @@ int IrqJumperX(int t)
 
 QFont SheetFont(int points, bool bold = false)
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font = InstalledFont(QStringLiteral("Arial"));
     font.setPixelSize(points); // the painter is scaled to points
     font.setBold(bold);
     return font;

@@ -10,14 +10,19 @@
 #include <cstdio>
 #include <exception>
 
+#ifdef SETUP_HAVE_GLIB
+#include <glib.h>
+#endif
+
 TApplication *Application = nullptr;
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     Application = this;
     InstallFontSubstitutes();
-    connect(QAbstractEventDispatcher::instance(thread()), &QAbstractEventDispatcher::aboutToBlock,
-            this, &TApplication::idle);
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread());
+    FGlibLoop = dispatcher->inherits("QEventDispatcherGlib");
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TApplication::idle);
 }
 
 TApplication::~TApplication()
@@ -44,9 +49,21 @@ int TApplication::Run()
     return exec();
 }
 
+// The GLib loop announces it may wait before every pass, also when events are
+// ready; the pass that follows handles them and announces it again.
+bool TApplication::EventsWaiting() const
+{
+#ifdef SETUP_HAVE_GLIB
+    // Qt runs the main thread's loop on GLib's default context.
+    if (FGlibLoop)
+        return g_main_context_pending(nullptr);
+#endif
+    return false;
+}
+
 void TApplication::idle()
 {
-    if (!OnIdle)
+    if (!OnIdle || EventsWaiting())
         return;
     // The handler may unhook itself; keep it alive while it runs.
     const TIdleEvent handler = OnIdle;

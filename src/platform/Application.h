@@ -50,7 +50,8 @@ public:
     // Shows the main form and runs the event loop until it closes.
     int Run();
 
-    // Fired when the event loop is about to wait for events.
+    // Fired when the event loop has nothing left to do: every waiting event,
+    // the first paint of a window among them, comes first.
     TIdleEvent OnIdle;
 
     // The modal message box; returns IDOK, IDRETRY, IDCANCEL, ...
@@ -73,9 +74,11 @@ public:
 
 private:
     void idle();
+    bool EventsWaiting() const;
 
     TForm *FMainForm = nullptr;
     int FExceptionCount = 0;
+    bool FGlibLoop = false;
 };
 
 extern TApplication *Application;

@@ -24,9 +24,14 @@ int TFont::PixelHeight() const
     return int(Round(Size * ScreenPixelsPerInch() / 72.0));
 }
 
+QFont InstalledFont(const QString &name)
+{
+    return QFont(QFont::substitute(name));
+}
+
 QFont TFont::ToQFont() const
 {
-    QFont font(Name);
+    QFont font = InstalledFont(Name);
     font.setPixelSize(PixelHeight());
     font.setBold(Bold);
     return font;

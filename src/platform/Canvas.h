@@ -46,6 +46,11 @@ struct TFont
     QFont ToQFont() const;
 };
 
+// A font asked for by the family that stands in here for a Windows font name
+// (see TApplication::InstallFontSubstitutes): asked for by the Windows name, Qt
+// would first search its fallbacks for a family it does not have.
+QFont InstalledFont(const QString &name);
+
 // Dots per inch of the screen, as fonts are scaled for it (96 when unknown).
 int ScreenPixelsPerInch();
 

@@ -2,9 +2,25 @@
 
 #include "platform/Application.h"
 
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <limits>
+
+namespace {
+
+// Qt builds a completer for an edit handed to a list unless the edit has one;
+// ours never completes, so every edit borrows this one until the list has it.
+QCompleter *BorrowedCompleter()
+{
+    static QPointer<QCompleter> completer;
+    if (!completer)
+        completer = new QCompleter(QCoreApplication::instance());
+    return completer;
+}
+
+} // namespace
 
 TButton::TButton(QWidget *parent) : QPushButton(parent)
 {
@@ -20,6 +36,7 @@ TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
     // editable box, the first time the list drops down.
     auto *edit = new QLineEdit(this);
     edit->setPalette(palette());
+    edit->setCompleter(BorrowedCompleter());
     setLineEdit(edit);
     setInsertPolicy(QComboBox::NoInsert);
     // Qt completes typed text inline into an item; here the typed text stays as typed.

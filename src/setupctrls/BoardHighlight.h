@@ -14,6 +14,7 @@
 class TRadioPanel;
 class TPopupForm;
 class TMainMenu;
+class PaintedSoFar;
 class TMenuItem;
 
 class TBoardHighlight : public TGraphicControl
@@ -94,7 +95,7 @@ private:
     bool NeedsRender() const;
     // The same for the looks of a paint at ratio.
     bool NeedsDeviceRender(qreal ratio) const;
-    // Some circle of parent needs its looks at ratio (1 for the 1x looks).
+    // Some circle of parent needs its looks at ratio (> 1).
     static bool AnyNeeds(const QWidget *parent, qreal ratio);
     void PrepareAtFirstPaint();
     void AddToMenu();
@@ -133,7 +134,7 @@ private:
     // A type or size change after the images were built re-renders them.
     bool FImagesStale = false;
     // What the parent has painted so far, while this circle paints.
-    QImage *FPaintedSoFar = nullptr;
+    PaintedSoFar *FPaintedSoFar = nullptr;
 
     TPopupForm *FPopup = nullptr;
     bool FPinned = false;

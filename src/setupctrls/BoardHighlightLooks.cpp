@@ -127,7 +127,7 @@ void TBoardHighlight::DrawRing(QImage &Image, int W1, int H1, TColor Color, floa
 void TBoardHighlight::RenderImages()
 {
     if (FPaintedSoFar) {
-        RenderImagesOver(FPaintedSoFar->copy(geometry()));
+        RenderImagesOver(FPaintedSoFar->Beneath(geometry()));
         return;
     }
     // Outside a paint nothing has been painted so far: take the parent's own
@@ -233,18 +233,16 @@ void TBoardHighlight::Paint()
     QWidget *parent = parentWidget();
     // What has been painted beneath the circle so far in this paint, at 1x
     // and, on a dense screen, at the paint's ratio.
-    struct
-    {
-        QImage *logical = nullptr;
-        QImage *device = nullptr;
-    } soFar;
+    PaintedSoFar *logical = nullptr;
+    QImage *device = nullptr;
     if (parent) {
         PaintedSoFar &painted = PaintedSoFar::Of(parent);
-        soFar.logical = painted.Surface(this, 1.0, [parent] { return AnyNeeds(parent, 1.0); });
+        if (painted.Join(this))
+            logical = &painted;
         if (ratio > 1.0)
-            soFar.device = painted.Surface(this, ratio, [parent, ratio] { return AnyNeeds(parent, ratio); });
+            device = painted.Surface(this, ratio, [parent, ratio] { return AnyNeeds(parent, ratio); });
     }
-    FPaintedSoFar = soFar.logical;
+    FPaintedSoFar = logical;
     const auto done = qScopeGuard([this] { FPaintedSoFar = nullptr; });
     if (IsDesigning(this)) {
         RenderImages();
@@ -258,27 +256,22 @@ void TBoardHighlight::Paint()
     }
     const bool full = FPopupActive && FEntered, lit = FPopupActive || FEntered;
     const QImage &image = full ? FFullImage : lit ? FLitImage : FIdleImage;
-    if (soFar.logical) {
-        QPainter over(soFar.logical);
-        over.setCompositionMode(QPainter::CompositionMode_Source);
-        over.drawImage(pos(), image);
-    }
+    if (logical)
+        logical->Lay(pos(), image);
     const QImage *shown = &image;
     if (ratio > 1.0) {
         if (FDeviceRatio != ratio)
-            RenderDeviceImages(ratio, soFar.device);
+            RenderDeviceImages(ratio, device);
         shown = full ? &FDeviceFull : lit ? &FDeviceLit : &FDeviceIdle;
-        if (soFar.device) {
-            QPainter over(soFar.device);
+        if (device) {
+            QPainter over(device);
             over.setCompositionMode(QPainter::CompositionMode_Source);
             over.drawImage(pos(), *shown);
         }
     }
     // Once no circle needs a capture any more, it is let go at once rather
     // than at the next paint.
-    if (soFar.logical && !AnyNeeds(parent, 1.0))
-        PaintedSoFar::Of(parent).Release(1.0);
-    if (soFar.device && !AnyNeeds(parent, ratio))
+    if (device && !AnyNeeds(parent, ratio))
         PaintedSoFar::Of(parent).Release(ratio);
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);

@@ -1,6 +1,7 @@
 #include "setupctrls/HelpForms.h"
 
 #include "platform/Anchors.h"
+#include "platform/Canvas.h"
 #include "platform/RichText.h"
 #include "platform/Screen.h"
 #include "platform/StdCtrls.h"
@@ -31,7 +32,7 @@ TButton *MakeButton(QWidget *parent, const QString &caption, QRect bounds, TNoti
 
 QFont ArialBold(int points)
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font = InstalledFont(QStringLiteral("Arial"));
     font.setPointSize(points);
     font.setBold(true);
     return font;

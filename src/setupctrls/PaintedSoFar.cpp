@@ -26,14 +26,52 @@ PaintedSoFar::PaintedSoFar(QWidget *parent) : FParent(parent)
     parent->installEventFilter(this);
 }
 
+bool PaintedSoFar::Join(const QWidget *child)
+{
+    if (FJoined.contains(child))
+        return false;
+    FJoined.insert(child);
+    return true;
+}
+
+QImage PaintedSoFar::Beneath(const QRect &box)
+{
+    QImage beneath = NewBitmap(std::max(box.width(), 0), std::max(box.height(), 0));
+    if (beneath.isNull())
+        return beneath;
+    beneath.fill(Qt::black);
+    // A panel paints itself straight onto the box; anything else is rendered,
+    // whose paint event is then not a new paint.
+    if (auto *panel = qobject_cast<TCustomPanel *>(FParent)) {
+        QPainter painter(&beneath);
+        painter.translate(-box.topLeft());
+        painter.setClipRect(box);
+        panel->PaintOn(painter);
+    } else {
+        const QScopedValueRollback capturing(FCapturing, true);
+        FParent->render(&beneath, QPoint(), QRegion(box), QWidget::DrawWindowBackground);
+    }
+    QPainter painter(&beneath);
+    painter.translate(-box.topLeft());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const Laid &laid : std::as_const(FLaid))
+        if (box.intersects(QRect(laid.pos, laid.image.size())))
+            painter.drawImage(laid.pos, laid.image);
+    return beneath;
+}
+
+void PaintedSoFar::Lay(QPoint pos, const QImage &image)
+{
+    FLaid.append({pos, image});
+}
+
 QImage *PaintedSoFar::Surface(const QWidget *child, qreal ratio, const std::function<bool()> &needed)
 {
     auto pass = std::find_if(FPasses.begin(), FPasses.end(), [ratio](const Pass &p) { return p.ratio == ratio; });
     if (pass == FPasses.end()) {
         Pass fresh{ratio, QImage(), {}};
         if (needed()) {
-            fresh.surface = ratio == 1.0 ? NewBitmap(FParent->width(), FParent->height())
-                                         : NewBitmap(FParent->width(), FParent->height(), ratio);
+            fresh.surface = NewBitmap(FParent->width(), FParent->height(), ratio);
             fresh.surface.fill(Qt::black);
             // A panel paints itself straight onto the capture; anything else is
             // rendered, whose paint event is then not a new paint.
@@ -64,7 +102,10 @@ void PaintedSoFar::Release(qreal ratio)
 bool PaintedSoFar::eventFilter(QObject *, QEvent *event)
 {
     // Qt paints a parent before its children: a new paint starts here.
-    if (event->type() == QEvent::Paint && !FCapturing)
+    if (event->type() == QEvent::Paint && !FCapturing) {
+        FJoined.clear();
+        FLaid.clear();
         FPasses.clear();
+    }
     return false;
 }
