@@ -465,3 +465,35 @@ TEST(ApplicationObject, IdleHandlerRunsWhenTheLoopWaitsAndMayUnhookItself)
 }
 
 #include "test_platform.moc"
+
+// An auto-sized label measures its caption itself; it must come to the size
+// Qt's own label would take, whatever the caption, alignment and font.
+TEST(Label, AutoSizeFitsTheCaptionAsQtsLabelWould)
+{
+    QFont small = InstalledFont(QStringLiteral("MS Sans Serif"));
+    small.setPixelSize(11);
+    QFont large = InstalledFont(QStringLiteral("Arial"));
+    large.setPointSize(14);
+    large.setBold(true);
+    const QString captions[] = {QStringLiteral("232"), QStringLiteral("Auto ON--RTS is hardware controlled."),
+                                QStringLiteral("IRQ 5"), QString(), QStringLiteral("a  b\tc"),
+                                QStringLiteral("Two\nlines"), QStringLiteral("&Mnemonic"),
+                                QStringLiteral("<b>rich</b>"), QStringLiteral("Ünïcødé Ω")};
+    for (const QFont &font : {small, large}) {
+        for (const TAlignment alignment : {taLeftJustify, taCenter, taRightJustify}) {
+            for (const QString &caption : captions) {
+                TLabel label;
+                label.setFont(font);
+                label.SetAlignment(alignment);
+                label.SetCaption(caption);
+                QLabel reference;
+                reference.setFont(font);
+                reference.setAlignment(label.alignment());
+                reference.setText(caption);
+                reference.adjustSize();
+                EXPECT_EQ(label.size(), reference.size())
+                    << caption.toStdString() << " aligned " << int(alignment) << " in " << font.pointSize();
+            }
+        }
+    }
+}

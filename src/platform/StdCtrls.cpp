@@ -149,14 +149,33 @@ void TLabel::SetCaption(const QString &caption)
 {
     setText(caption);
     if (FAutoSize)
-        adjustSize();
+        FitText();
 }
 
 void TLabel::SetAutoSize(bool autoSize)
 {
     FAutoSize = autoSize;
     if (autoSize)
+        FitText();
+}
+
+// Qt's label lays its text out three times for its size hints, of which
+// adjusting the size uses one: for a caption on one line, with no mnemonic,
+// margin, indent or frame, that one is measured here directly. (An empty
+// caption still takes Qt's own size, which is not that of no text.)
+void TLabel::FitText()
+{
+    const QString caption = text();
+    if (caption.isEmpty() || wordWrap() || caption.contains(u'&') || margin() != 0 || indent() >= 0 || frameWidth() != 0 ||
+        (textFormat() != Qt::PlainText && Qt::mightBeRichText(caption)) || !contentsMargins().isNull()) {
         adjustSize();
+        return;
+    }
+    // As Qt's label measures: tabs expanded, without centring, against a
+    // 2000-pixel box.
+    const int flags = int(alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs;
+    const QRect bounds = fontMetrics().boundingRect(0, 0, 2000, 2000, flags, caption);
+    resize(bounds.size().expandedTo(minimumSize()));
 }
 
 // An auto-sized label keeps fitting its text when it takes on another font,
@@ -165,7 +184,7 @@ void TLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange && FAutoSize)
-        adjustSize();
+        FitText();
 }
 
 void TLabel::SetAlignment(TAlignment alignment)

@@ -91,6 +91,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void FitText();
+
     bool FAutoSize = true;
     TAlignment FAlignment = taLeftJustify;
 };
