@@ -283,6 +283,20 @@ TEST(BoardHighlight, TypeWriteRepaintsOnlyOnChangeAndRerendersTheLook)
     EXPECT_EQ(PixelAt(Grab(circle), 60, 32), (Rgb{0, 0, 64}));
 }
 
+// The lit and full looks are drawn when first shown, yet from the background
+// and ring of the paint that built the idle look: a later type change does not
+// leak into them before the next paint builds them again.
+TEST(BoardHighlight, LooksShownLaterKeepTheRingTheyWereBuiltWith)
+{
+    Board board;
+    TBoardHighlight *circle = board.Circle("X", {10, 10, 65, 65});
+    board.Show(circle);
+    circle->SetHighlightType(htOptions);
+    EXPECT_EQ(PixelAt(LitImage(*circle), 60, 32), (Rgb{191, 191, 0}));
+    EXPECT_EQ(PixelAt(FullImage(*circle), 60, 32), (Rgb{255, 255, 255}));
+    EXPECT_EQ(PixelAt(IdleImage(*circle), 60, 32), (Rgb{128, 128, 0}));
+}
+
 TEST(BoardHighlight, PaintShowsIdleLitOrFullLook)
 {
     Board board;

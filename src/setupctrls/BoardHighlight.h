@@ -89,7 +89,22 @@ private:
 
     void Paint();
     void RenderImagesOver(const QImage &beneath);
-    void DrawLooks(const QImage &beneath, QImage &idle, QImage &full, QImage &lit) const;
+    // The full and lit looks at one density are drawn the first time they are
+    // shown, from the background and ring that the idle look was drawn with:
+    // only a circle under the pointer or with its popup open shows them.
+    struct DueLooks
+    {
+        QImage beneath;
+        TColor color = clBlack;
+        float full = 0.0f;
+        float lit = 0.0f;
+        bool fullDue = false;
+        bool litDue = false;
+    };
+    void DrawLooks(const QImage &beneath, QImage &idle, DueLooks &due) const;
+    static const QImage &Drawn(QImage &look, DueLooks &due, bool full);
+    const QImage &FullLook() const { return Drawn(FFullImage, FDue, true); }
+    const QImage &LitLook() const { return Drawn(FLitImage, FDue, false); }
     void RenderDeviceImages(qreal ratio, const QImage *capture);
     // The looks must be (re)built at the next paint.
     bool NeedsRender() const;
@@ -120,12 +135,14 @@ private:
     float FFullIntensity = 0.0f;
     float FLitIntensity = 0.0f;
     QImage FIdleImage;
-    QImage FFullImage;
-    QImage FLitImage;
+    mutable QImage FFullImage;
+    mutable QImage FLitImage;
+    mutable DueLooks FDue;
     // The three looks again at FDeviceRatio; a ratio of 0 means none are built.
     QImage FDeviceIdle;
     QImage FDeviceFull;
     QImage FDeviceLit;
+    DueLooks FDeviceDue;
     qreal FDeviceRatio = 0.0;
 
     bool FEntered = false;

@@ -146,25 +146,32 @@ void TBoardHighlight::RenderImagesOver(const QImage &beneath)
 {
     // What lies beneath may have changed: the dense looks follow at their next paint.
     FDeviceRatio = 0.0;
-    DrawLooks(beneath, FIdleImage, FFullImage, FLitImage);
+    DrawLooks(beneath, FIdleImage, FDue);
 }
 
-// The three looks over one background, each the size of the background.
-void TBoardHighlight::DrawLooks(const QImage &beneath, QImage &idle, QImage &full, QImage &lit) const
+// The looks over one background, each the size of the background: the idle
+// look now, the full and lit looks when first shown.
+void TBoardHighlight::DrawLooks(const QImage &beneath, QImage &idle, DueLooks &due) const
 {
-    struct Look
-    {
-        QImage *image;
-        float intensity;
-        bool doubled;
-    };
-    const Look looks[] = {{&idle, FIdleIntensity, false}, {&full, FFullIntensity, true}, {&lit, FLitIntensity, false}};
-    for (const Look &look : looks) {
-        *look.image = beneath.copy();
-        if (!beneath.isNull())
-            DrawRing(*look.image, beneath.width() - 1, beneath.height() - 1, FRingColor, look.intensity,
-                     look.doubled);
+    idle = beneath.copy();
+    if (!beneath.isNull())
+        DrawRing(idle, beneath.width() - 1, beneath.height() - 1, FRingColor, FIdleIntensity, false);
+    due = {beneath, FRingColor, FFullIntensity, FLitIntensity, true, true};
+}
+
+const QImage &TBoardHighlight::Drawn(QImage &look, DueLooks &due, bool full)
+{
+    bool &pending = full ? due.fullDue : due.litDue;
+    if (pending) {
+        look = due.beneath.copy();
+        if (!due.beneath.isNull())
+            DrawRing(look, due.beneath.width() - 1, due.beneath.height() - 1, due.color,
+                     full ? due.full : due.lit, full);
+        pending = false;
+        if (!due.fullDue && !due.litDue)
+            due.beneath = QImage();
     }
+    return look;
 }
 
 bool TBoardHighlight::NeedsRender() const
@@ -207,7 +214,7 @@ void TBoardHighlight::RenderDeviceImages(qreal ratio, const QImage *capture)
             parent->render(&beneath, QPoint(), QRegion(box), QWidget::DrawWindowBackground);
     }
     beneath.setDevicePixelRatio(ratio);
-    DrawLooks(beneath, FDeviceIdle, FDeviceFull, FDeviceLit);
+    DrawLooks(beneath, FDeviceIdle, FDeviceDue);
     FDeviceRatio = ratio;
 }
 
@@ -255,14 +262,16 @@ void TBoardHighlight::Paint()
         FImagesStale = false;
     }
     const bool full = FPopupActive && FEntered, lit = FPopupActive || FEntered;
-    const QImage &image = full ? FFullImage : lit ? FLitImage : FIdleImage;
+    const QImage &image = full ? FullLook() : lit ? LitLook() : FIdleImage;
     if (logical)
         logical->Lay(pos(), image);
     const QImage *shown = &image;
     if (ratio > 1.0) {
         if (FDeviceRatio != ratio)
             RenderDeviceImages(ratio, device);
-        shown = full ? &FDeviceFull : lit ? &FDeviceLit : &FDeviceIdle;
+        shown = full  ? &Drawn(FDeviceFull, FDeviceDue, true)
+                : lit ? &Drawn(FDeviceLit, FDeviceDue, false)
+                      : &FDeviceIdle;
         if (device) {
             QPainter over(device);
             over.setCompositionMode(QPainter::CompositionMode_Source);

@@ -7,8 +7,8 @@
 struct TBoardHighlightPrivate
 {
     static const QImage &Idle(const TBoardHighlight &c) { return c.FIdleImage; }
-    static const QImage &Lit(const TBoardHighlight &c) { return c.FLitImage; }
-    static const QImage &Full(const TBoardHighlight &c) { return c.FFullImage; }
+    static const QImage &Lit(const TBoardHighlight &c) { return c.LitLook(); }
+    static const QImage &Full(const TBoardHighlight &c) { return c.FullLook(); }
     static const QImage &DeviceIdle(const TBoardHighlight &c) { return c.FDeviceIdle; }
     static float IdleStrength(const TBoardHighlight &c) { return c.FIdleIntensity; }
     static float LitStrength(const TBoardHighlight &c) { return c.FLitIntensity; }
