@@ -27,8 +27,10 @@ case $check in
 files)
     prefix=$tmp/p
     install_into "$prefix"
+    libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
     expected=(
         bin/tx7q-setup
+        "${libdir:-lib}/tx7q-setup/libtx7q-print.so"
         share/applications/$id.desktop
         share/metainfo/$id.metainfo.xml
         share/man/man1/tx7q-setup.1
@@ -39,7 +41,7 @@ files)
     for f in "${expected[@]}"; do
         [ -s "$prefix/$f" ] || fail "$f is missing or empty"
     done
-    # Nothing else: no libraries, headers, tools or tests go along.
+    # Nothing else: no other libraries, headers, tools or tests go along.
     extra=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort | comm -23 - <(printf '%s\n' "${expected[@]}" | sort))
     [ -z "$extra" ] || fail "unexpected files installed: $extra"
 

@@ -28,7 +28,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Maintainer) =~ ^.+\ \<.+@.+\>$ ]] || fail "Maintainer is '$(field Maintainer)'"
 [ -n "$(field Description)" ] || fail "no Description"
 depends=$(field Depends)
-for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
     [[ $depends =~ (^|, )$lib( |,|$) ]] || fail "Depends lacks $lib: $depends"
 done
 dpkg-deb -I "$deb" >/dev/null || fail "dpkg-deb -I"
@@ -41,7 +41,10 @@ for f in ./usr/bin/tx7q-setup ./usr/share/applications/$id.desktop ./usr/share/m
     grep -q " $f\$" "$tmp/contents" || fail "package lacks $f"
 done
 grep -q "^-rwxr-xr-x ./usr/bin/tx7q-setup\$" "$tmp/contents" || fail "tx7q-setup is not mode 755"
-if grep -v "^d" "$tmp/contents" | grep -v " ./usr/\(bin\|share\)/" >/dev/null; then
+# The print module, loaded at the first print, in a directory of its own.
+module='./usr/lib/\([a-z0-9_-]*/\)\?tx7q-setup/libtx7q-print\.so'
+grep -q " $module\$" "$tmp/contents" || fail "package lacks the print module"
+if grep -v "^d" "$tmp/contents" | grep -v " ./usr/\(bin\|share\)/" | grep -v " $module\$" >/dev/null; then
     fail "files outside /usr/bin and /usr/share: $(grep -v '^d' "$tmp/contents" | grep -v ' ./usr/\(bin\|share\)/')"
 fi
 

@@ -3,6 +3,7 @@
 
 #include "platform/Application.h"
 #include "app/CardSettings.h"
+#include "app/PrintJob.h"
 #include "platform/Menus.h"
 #include "OptionPanelFixture.h"
 #include "setupctrls/PopupForm.h"
@@ -13,6 +14,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include "app/PrintJob.h"
+
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -65,6 +68,9 @@ protected:
     {
         OptionPanelTest::SetUp();
         form->SetSystemSource(RecordedMachine());
+        const QString moduleDir = QStringLiteral(SETUP_PRINT_MODULE_BUILD_DIR);
+        if (!PrintModuleDirectories().contains(moduleDir))
+            AddPrintModuleDirectory(moduleDir);
     }
 
     void TearDown() override
@@ -339,6 +345,17 @@ TEST_F(SettingsSheetTest, PrintedSheetGoesToThePrinterTheDialogSet)
     };
     form->PrintSettingsSheet1->Click();
     EXPECT_TRUE(PdfText(path).contains(u"J9 and J10, port B: no cap (IRQ None)"));
+}
+
+// Installed, the module lies in its own directory under the libraries, which
+// the program finds from where it lies itself.
+TEST(PrintModule, IsLookedForBesideTheProgramAndWhereAnInstallPutsIt)
+{
+    const QDir prefix(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    const QStringList directories = PrintModuleDirectories();
+    ASSERT_GE(directories.size(), 2);
+    EXPECT_EQ(directories[0], QCoreApplication::applicationDirPath());
+    EXPECT_EQ(directories[1], QDir::cleanPath(prefix.filePath(QStringLiteral(SETUP_PRINT_MODULE_DIR))));
 }
 
 TEST_F(SettingsSheetTest, CopyPutsTheSummaryOnTheClipboard)

@@ -2,6 +2,7 @@
 // sheet, the same as text on the clipboard.
 #include "platform/Application.h"
 #include "app/CardSettings.h"
+#include "app/PrintJob.h"
 #include "platform/Menus.h"
 #include "app/SettingsSheet.h"
 #include "app/template.h"
@@ -10,8 +11,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStandardPaths>
 
 void TMainForm::CreateSheetCommands()
@@ -67,16 +66,28 @@ void TMainForm::PrintSettingsSheet1Click(TObject *)
 {
     if (!Application)
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(DefaultSheetPageSize());
-    printer.setDocName(QStringLiteral("TX-7Q Settings Sheet"));
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Print Settings Sheet"));
-    if (Application->ExecDialog(dialog) != QDialog::Accepted)
-        return;
-    if (!PaintSettingsSheet(printer, CurrentSettings()))
+    const CardSettings settings = CurrentSettings();
+    PrintJob job;
+    job.parent = this;
+    job.pageSize = DefaultSheetPageSize();
+    job.documentName = QStringLiteral("TX-7Q Settings Sheet");
+    job.dialogTitle = QStringLiteral("Print Settings Sheet");
+    job.execDialog = [](QDialog &dialog) { return Application->ExecDialog(dialog); };
+    job.paint = [&settings](QPagedPaintDevice &printer) { return PaintSettingsSheet(printer, settings); };
+    QString why;
+    switch (RunPrintJob(job, &why)) {
+    case PrintOutcome::Cancelled:
+    case PrintOutcome::Printed:
+        break;
+    case PrintOutcome::PaintFailed:
         Application->MessageBox(QStringLiteral("The settings sheet could not be printed."),
                                 QStringLiteral("Setup"), MB_OK | MB_ICONERROR);
+        break;
+    case PrintOutcome::Unavailable:
+        Application->MessageBox(QStringLiteral("Printing is not available: %1.").arg(why),
+                                QStringLiteral("Setup"), MB_OK | MB_ICONERROR);
+        break;
+    }
 }
 
 void TMainForm::CopySettingsSummary1Click(TObject *)

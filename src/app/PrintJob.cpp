@@ -1,0 +1,59 @@
+#include "app/PrintJob.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+namespace {
+
+const QString ModuleFile = QStringLiteral("libtx7q-print.so");
+
+QStringList &AddedDirectories()
+{
+    static QStringList directories;
+    return directories;
+}
+
+} // namespace
+
+QStringList PrintModuleDirectories()
+{
+    // Only places fixed by where the program itself lies: never the working
+    // directory or a search path that the environment could point elsewhere.
+    const QString programDir = QCoreApplication::applicationDirPath();
+    QStringList directories{programDir,
+                            QDir::cleanPath(programDir + QLatin1Char('/') +
+                                            QStringLiteral(SETUP_PRINT_MODULE_FROM_BINDIR))};
+    directories += AddedDirectories();
+    return directories;
+}
+
+void AddPrintModuleDirectory(const QString &directory)
+{
+    AddedDirectories().append(directory);
+}
+
+PrintOutcome RunPrintJob(const PrintJob &job, QString *why)
+{
+    static PrintEntry entry = nullptr;
+    QString error = QStringLiteral("%1 was not found").arg(ModuleFile);
+    for (const QString &directory : PrintModuleDirectories()) {
+        if (entry)
+            break;
+        const QString path = QDir(directory).filePath(ModuleFile);
+        if (!QFileInfo::exists(path))
+            continue;
+        // Stays loaded for the rest of the run: QLibrary unloads only when asked.
+        QLibrary module(path);
+        entry = reinterpret_cast<PrintEntry>(module.resolve(SETUP_PRINT_ENTRY));
+        if (!entry)
+            error = module.errorString();
+    }
+    if (!entry) {
+        if (why)
+            *why = error;
+        return PrintOutcome::Unavailable;
+    }
+    return PrintOutcome(entry(job));
+}
