@@ -60,16 +60,19 @@ void BM_DrawRingPerPixel(benchmark::State &state)
 }
 BENCHMARK(BM_DrawRingPerPixel);
 
-// The whole first-paint rendering outside a paint: capturing the picture
-// beneath each circle and drawing its three rings.
+// The whole rendering outside a paint: capturing the picture beneath each
+// circle and drawing its three rings (the lit and full ones are drawn when
+// first shown; asking for them here draws them).
 void BM_RenderImagesFourteenCircles(benchmark::State &state)
 {
     TMainForm form;
     const QList<TBoardHighlight *> circles = Circles(form);
     for (auto _ : state) {
-        for (TBoardHighlight *c : circles)
+        for (TBoardHighlight *c : circles) {
             c->RenderImages();
-        benchmark::DoNotOptimize(FullImage(*circles.back()).constBits());
+            benchmark::DoNotOptimize(LitImage(*c).constBits());
+            benchmark::DoNotOptimize(FullImage(*c).constBits());
+        }
     }
 }
 BENCHMARK(BM_RenderImagesFourteenCircles);
