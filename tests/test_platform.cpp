@@ -464,6 +464,25 @@ TEST(ApplicationObject, IdleHandlerRunsWhenTheLoopWaitsAndMayUnhookItself)
     EXPECT_FALSE(Application->OnIdle);
 }
 
+// Idle means nothing is waiting: events already queued when the loop starts (a
+// window's first paint among them, on the real program) are handled first.
+TEST(ApplicationObject, IdleHandlerWaitsUntilNothingIsPending)
+{
+    QStringList order;
+    Application->OnIdle = [&](TObject *, bool &) {
+        order << QStringLiteral("idle");
+        Application->OnIdle = nullptr;
+    };
+    QObject receiver;
+    QMetaObject::invokeMethod(&receiver, [&] { order << QStringLiteral("posted"); }, Qt::QueuedConnection);
+    QTimer::singleShot(0, &receiver, [&] { order << QStringLiteral("timer"); });
+    QEventLoop loop;
+    QTimer::singleShot(50, &loop, &QEventLoop::quit);
+    loop.exec();
+    ASSERT_EQ(order.size(), 3) << order.join(u' ').toStdString();
+    EXPECT_EQ(order.last(), QStringLiteral("idle")) << order.join(u' ').toStdString();
+}
+
 #include "test_platform.moc"
 
 // An auto-sized label measures its caption itself; it must come to the size

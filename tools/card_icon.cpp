@@ -1,4 +1,5 @@
 #include "card_icon.h"
+#include "card_drawing.h"
 
 #include <QColor>
 #include <QHash>
@@ -84,12 +85,12 @@ QColor rgba(int r, int g, int b, double alpha = 1)
 // ---------------------------------------------------------------------------------
 // The design, on a 128-unit square. Colours are the card picture's.
 
-const QColor kGold(0xd9, 0xb2, 0x4c);
-const QColor kGoldLight(0xf6, 0xe3, 0x9a);
-const QColor kGoldDark(0x8c, 0x6a, 0x1e);
-const QColor kHousing(0x24, 0x24, 0x24);
-const QColor kTrace(0x2e, 0x87, 0x50);
-const QColor kTin(0xc8, 0xcb, 0xce);
+using card::kGold;
+using card::kGoldDark;
+using card::kGoldLight;
+using card::kHousing;
+using card::kTin;
+using card::kTrace;
 
 // Long straight edges sit on whole pixels of the 48-pixel icon as well (8/3 units
 // per pixel), so the small size keeps crisp outlines.

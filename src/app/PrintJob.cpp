@@ -7,7 +7,7 @@
 
 namespace {
 
-const QString ModuleFile = QStringLiteral("libtx7q-print.so");
+constexpr char ModuleFile[] = "libtx7q-print.so";
 
 QStringList &AddedDirectories()
 {
@@ -37,18 +37,18 @@ void AddPrintModuleDirectory(const QString &directory)
 PrintOutcome RunPrintJob(const PrintJob &job, QString *why)
 {
     static PrintEntry entry = nullptr;
-    QString error = QStringLiteral("%1 was not found").arg(ModuleFile);
-    for (const QString &directory : PrintModuleDirectories()) {
-        if (entry)
-            break;
-        const QString path = QDir(directory).filePath(ModuleFile);
+    QString error = QStringLiteral("%1 was not found").arg(QLatin1String(ModuleFile));
+    const QStringList directories = entry ? QStringList() : PrintModuleDirectories();
+    for (const QString &directory : directories) {
+        const QString path = QDir(directory).filePath(QLatin1String(ModuleFile));
         if (!QFileInfo::exists(path))
             continue;
         // Stays loaded for the rest of the run: QLibrary unloads only when asked.
         QLibrary module(path);
         entry = reinterpret_cast<PrintEntry>(module.resolve(SETUP_PRINT_ENTRY));
-        if (!entry)
-            error = module.errorString();
+        if (entry)
+            break;
+        error = module.errorString();
     }
     if (!entry) {
         if (why)

@@ -166,14 +166,17 @@ void TLabel::SetAutoSize(bool autoSize)
 void TLabel::FitText()
 {
     const QString caption = text();
-    if (caption.isEmpty() || wordWrap() || caption.contains(u'&') || margin() != 0 || indent() >= 0 || frameWidth() != 0 ||
-        (textFormat() != Qt::PlainText && Qt::mightBeRichText(caption)) || !contentsMargins().isNull()) {
+    if (caption.isEmpty() || wordWrap() || caption.contains(u'&') || margin() != 0 ||
+        indent() >= 0 || frameWidth() != 0 ||
+        (textFormat() != Qt::PlainText && Qt::mightBeRichText(caption)) ||
+        !contentsMargins().isNull()) {
         adjustSize();
         return;
     }
     // As Qt's label measures: tabs expanded, without centring, against a
     // 2000-pixel box.
-    const int flags = int(alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs;
+    const int flags =
+        int(alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter)) | Qt::TextExpandTabs;
     const QRect bounds = fontMetrics().boundingRect(0, 0, 2000, 2000, flags, caption);
     resize(bounds.size().expandedTo(minimumSize()));
 }

@@ -102,6 +102,8 @@ private:
         bool litDue = false;
     };
     void DrawLooks(const QImage &beneath, QImage &idle, DueLooks &due) const;
+    // A copy of beneath with the ring drawn over it.
+    static QImage Ringed(const QImage &beneath, TColor color, float intensity, bool doubled);
     static const QImage &Drawn(QImage &look, DueLooks &due, bool full);
     const QImage &FullLook() const { return Drawn(FFullImage, FDue, true); }
     const QImage &LitLook() const { return Drawn(FLitImage, FDue, false); }

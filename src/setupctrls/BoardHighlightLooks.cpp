@@ -49,7 +49,8 @@ void TBoardHighlight::DrawRing(QImage &Image, int W1, int H1, TColor Color, floa
         return;
     const TColor rgb = ColorToRGB(Color);
     // Pixel byte order: blue lowest; the colour's matching bytes in that order.
-    const double colour[3] = {double((rgb >> 16) & 0xFF), double((rgb >> 8) & 0xFF), double(rgb & 0xFF)};
+    const double colour[3] = {double((rgb >> 16) & 0xFF), double((rgb >> 8) & 0xFF),
+                              double(rgb & 0xFF)};
     // Every step is a 32-bit float, rounded before it is used further.
     const float sx = 2.0f / float(W1);
     const float sy = 2.0f / float(H1);
@@ -104,7 +105,8 @@ void TBoardHighlight::DrawRing(QImage &Image, int W1, int H1, TColor Color, floa
             const quint32 base = row[x];
             if (e < discBound) {
                 row[x] = (base & 0xFF000000u) | quint32(disc[0][base & 0xFF]) |
-                         quint32(disc[1][(base >> 8) & 0xFF]) << 8 | quint32(disc[2][(base >> 16) & 0xFF]) << 16;
+                         quint32(disc[1][(base >> 8) & 0xFF]) << 8 |
+                         quint32(disc[2][(base >> 16) & 0xFF]) << 16;
                 continue;
             }
             const float r = std::sqrt(e);
@@ -153,20 +155,23 @@ void TBoardHighlight::RenderImagesOver(const QImage &beneath)
 // look now, the full and lit looks when first shown.
 void TBoardHighlight::DrawLooks(const QImage &beneath, QImage &idle, DueLooks &due) const
 {
-    idle = beneath.copy();
-    if (!beneath.isNull())
-        DrawRing(idle, beneath.width() - 1, beneath.height() - 1, FRingColor, FIdleIntensity, false);
+    idle = Ringed(beneath, FRingColor, FIdleIntensity, false);
     due = {beneath, FRingColor, FFullIntensity, FLitIntensity, true, true};
+}
+
+QImage TBoardHighlight::Ringed(const QImage &beneath, TColor color, float intensity, bool doubled)
+{
+    QImage look = beneath.copy();
+    if (!beneath.isNull())
+        DrawRing(look, beneath.width() - 1, beneath.height() - 1, color, intensity, doubled);
+    return look;
 }
 
 const QImage &TBoardHighlight::Drawn(QImage &look, DueLooks &due, bool full)
 {
     bool &pending = full ? due.fullDue : due.litDue;
     if (pending) {
-        look = due.beneath.copy();
-        if (!due.beneath.isNull())
-            DrawRing(look, due.beneath.width() - 1, due.beneath.height() - 1, due.color,
-                     full ? due.full : due.lit, full);
+        look = Ringed(due.beneath, due.color, full ? due.full : due.lit, full);
         pending = false;
         if (!due.fullDue && !due.litDue)
             due.beneath = QImage();
@@ -247,7 +252,8 @@ void TBoardHighlight::Paint()
         if (painted.Join(this))
             logical = &painted;
         if (ratio > 1.0)
-            device = painted.Surface(this, ratio, [parent, ratio] { return AnyNeeds(parent, ratio); });
+            device =
+                painted.Surface(this, ratio, [parent, ratio] { return AnyNeeds(parent, ratio); });
     }
     FPaintedSoFar = logical;
     const auto done = qScopeGuard([this] { FPaintedSoFar = nullptr; });

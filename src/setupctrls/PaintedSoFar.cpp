@@ -39,18 +39,7 @@ QImage PaintedSoFar::Beneath(const QRect &box)
     QImage beneath = NewBitmap(std::max(box.width(), 0), std::max(box.height(), 0));
     if (beneath.isNull())
         return beneath;
-    beneath.fill(Qt::black);
-    // A panel paints itself straight onto the box; anything else is rendered,
-    // whose paint event is then not a new paint.
-    if (auto *panel = qobject_cast<TCustomPanel *>(FParent)) {
-        QPainter painter(&beneath);
-        painter.translate(-box.topLeft());
-        painter.setClipRect(box);
-        panel->PaintOn(painter);
-    } else {
-        const QScopedValueRollback capturing(FCapturing, true);
-        FParent->render(&beneath, QPoint(), QRegion(box), QWidget::DrawWindowBackground);
-    }
+    PaintParent(beneath, box);
     QPainter painter(&beneath);
     painter.translate(-box.topLeft());
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -60,28 +49,37 @@ QImage PaintedSoFar::Beneath(const QRect &box)
     return beneath;
 }
 
+void PaintedSoFar::PaintParent(QImage &image, const QRect &box)
+{
+    image.fill(Qt::black);
+    // A panel paints itself straight onto the image; anything else is
+    // rendered, whose paint event is then not a new paint.
+    if (auto *panel = qobject_cast<TCustomPanel *>(FParent)) {
+        QPainter painter(&image);
+        painter.translate(-box.topLeft());
+        painter.setClipRect(box);
+        panel->PaintOn(painter);
+    } else {
+        const QScopedValueRollback capturing(FCapturing, true);
+        FParent->render(&image, QPoint(), QRegion(box), QWidget::DrawWindowBackground);
+    }
+}
+
 void PaintedSoFar::Lay(QPoint pos, const QImage &image)
 {
     FLaid.append({pos, image});
 }
 
-QImage *PaintedSoFar::Surface(const QWidget *child, qreal ratio, const std::function<bool()> &needed)
+QImage *PaintedSoFar::Surface(const QWidget *child, qreal ratio,
+                              const std::function<bool()> &needed)
 {
-    auto pass = std::find_if(FPasses.begin(), FPasses.end(), [ratio](const Pass &p) { return p.ratio == ratio; });
+    auto pass = std::find_if(FPasses.begin(), FPasses.end(),
+                             [ratio](const Pass &p) { return p.ratio == ratio; });
     if (pass == FPasses.end()) {
         Pass fresh{ratio, QImage(), {}};
         if (needed()) {
             fresh.surface = NewBitmap(FParent->width(), FParent->height(), ratio);
-            fresh.surface.fill(Qt::black);
-            // A panel paints itself straight onto the capture; anything else is
-            // rendered, whose paint event is then not a new paint.
-            if (auto *panel = qobject_cast<TCustomPanel *>(FParent)) {
-                QPainter painter(&fresh.surface);
-                panel->PaintOn(painter);
-            } else {
-                const QScopedValueRollback capturing(FCapturing, true);
-                FParent->render(&fresh.surface, QPoint(), QRegion(FParent->rect()), QWidget::DrawWindowBackground);
-            }
+            PaintParent(fresh.surface, FParent->rect());
         }
         FPasses.append(std::move(fresh));
         pass = FPasses.end() - 1;

@@ -46,6 +46,9 @@ protected:
 
 private:
     explicit PaintedSoFar(QWidget *parent);
+    // The parent's own painting of box (parent coordinates) onto image, whose
+    // size is box's at the image's pixel ratio.
+    void PaintParent(QImage &image, const QRect &box);
 
     struct Laid
     {
