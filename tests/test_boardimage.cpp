@@ -5,6 +5,7 @@
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -233,6 +234,46 @@ TEST(BoardImage, ADenserCopyOfTheWrongSizeIsIgnored)
     QImage dense = RenderAt(&image, 2);
     dense.setDevicePixelRatio(1);
     EXPECT_EQ(dense, BlownUp(oneX, 2));
+}
+
+// A picture decoded on a worker thread loads as the file itself would: the
+// same graphic and denser copy, and a failure for a file that does not decode.
+TEST(BoardImage, APictureDecodedAheadLoadsAsTheFileWould)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage oneX = Solid(10, 8, QColor(0, 100, 0));
+    oneX.setPixel(3, 2, qRgb(255, 0, 0));
+    ASSERT_TRUE(oneX.save(dir.filePath("card.png")));
+    ASSERT_TRUE(Solid(20, 16, Qt::blue).save(dir.filePath("card@2x.png")));
+
+    TPicture direct;
+    ASSERT_TRUE(direct.LoadFromFile(dir.filePath("card.png")));
+    TPictureDecode decode(dir.filePath("card.png"));
+    TPicture ahead;
+    int changes = 0;
+    ahead.OnChange = [&] { ++changes; };
+    ASSERT_TRUE(ahead.LoadFromFile(decode));
+    EXPECT_GT(changes, 0);
+    EXPECT_EQ(ahead.Graphic(), direct.Graphic());
+    EXPECT_EQ(ahead.DenseGraphic(), direct.DenseGraphic());
+    EXPECT_FALSE(ahead.DenseGraphic().isNull());
+    // Taken once: a second load has nothing and leaves the picture as it is.
+    EXPECT_FALSE(ahead.LoadFromFile(decode));
+    EXPECT_EQ(ahead.Graphic(), direct.Graphic());
+
+    QFile broken(dir.filePath("broken.png"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("\x89PNG\r\n\x1a\n not a picture");
+    broken.close();
+    for (const QString &name : {dir.filePath("broken.png"), dir.filePath("missing.png")}) {
+        TPictureDecode failing(name);
+        TPicture picture;
+        EXPECT_FALSE(picture.LoadFromFile(failing)) << name.toStdString();
+        EXPECT_FALSE(picture.HasGraphic());
+    }
+    // A decode never taken is waited for, not left running.
+    TPictureDecode untaken(dir.filePath("card.png"));
 }
 
 TEST(BoardImage, ASetterGivenItsCurrentValueCausesNoRepaint)

@@ -95,11 +95,14 @@ void TMainForm::CreateComponents()
     SetAlign(this, alClient);
     setWindowState(Qt::WindowMaximized);
 
+    // Decoding the card drawing is the longest single step of start-up: it
+    // goes on beside the building of the circles and panels.
+    TPictureDecode cardDrawing(QStringLiteral(":/card.png"));
+
     // Board picture: the card drawing at its own size.
     BoardImage1 = Make<TBoardImage>(Client(), "BoardImage1", {166, 120, 600, 437});
     BoardImage1->SetAutoSize(false);
     BoardImage1->SetStretch(true);
-    BoardImage1->Picture().LoadFromFile(QStringLiteral(":/card.png"));
 
     // Circles on the picture, in the board image's child order; all keep the
     // yellow settings type and create their popups.
@@ -124,6 +127,7 @@ void TMainForm::CreateComponents()
     BaseA = circle("BaseA", {62, 145, 30, 63}, QStringLiteral("Base &Address"));
 
     CreateOptionPanels();
+    BoardImage1->Picture().LoadFromFile(cardDrawing);
     // Both circles of a pair show the same panel.
     const std::tuple<TBoardHighlight *, TBoardHighlight *, TRadioPanel *> panelOfPair[] = {
         {CommProtA, ComProtB, ComProtPanel}, {RTSA, RTSB, RTSPanel},   {EchoA, EchoB, EchoPanel},

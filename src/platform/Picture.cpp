@@ -5,6 +5,8 @@
 #include <QResource>
 #include <QImageReader>
 
+#include <system_error>
+
 namespace {
 
 // Leaves out the pixels of the image's bottom-left pixel's colour.
@@ -79,9 +81,33 @@ const QImage &TPicture::DenseGraphic() const
     return FDense;
 }
 
+TPictureDecode::TPictureDecode(const QString &fileName) : FFileName(fileName)
+{
+    auto decode = [fileName] { return QImage(fileName); };
+    try {
+        FImage = std::async(std::launch::async, decode);
+    } catch (const std::system_error &) {
+        FImage = std::async(std::launch::deferred, decode);
+    }
+}
+
+QImage TPictureDecode::Take()
+{
+    return FImage.valid() ? FImage.get() : QImage();
+}
+
 bool TPicture::LoadFromFile(const QString &fileName)
 {
-    QImage image(fileName);
+    return Load(fileName, QImage(fileName));
+}
+
+bool TPicture::LoadFromFile(TPictureDecode &decode)
+{
+    return Load(decode.FileName(), decode.Take());
+}
+
+bool TPicture::Load(const QString &fileName, const QImage &image)
+{
     if (image.isNull())
         return false;
     SetGraphic(image);

@@ -10,6 +10,28 @@
 #include <QImage>
 #include <QString>
 
+#include <future>
+
+// A picture file decoding on a worker thread while its caller goes on with
+// other work; TPicture::LoadFromFile takes the result exactly as if it had
+// decoded the file itself. Without a thread to spare it decodes when taken.
+class TPictureDecode
+{
+public:
+    explicit TPictureDecode(const QString &fileName);
+    TPictureDecode(const TPictureDecode &) = delete;
+    TPictureDecode &operator=(const TPictureDecode &) = delete;
+
+    const QString &FileName() const { return FFileName; }
+    // Waits for the decode; a second call gets a null image.
+    QImage Take();
+
+private:
+    QString FFileName;
+    // Its destructor waits for the worker, which thus never outlives us.
+    std::future<QImage> FImage;
+};
+
 class TPicture
 {
 public:
@@ -24,6 +46,7 @@ public:
     // Also takes "name@2x.ext" beside the file as the denser copy when it is
     // exactly twice the size.
     bool LoadFromFile(const QString &fileName);
+    bool LoadFromFile(TPictureDecode &decode);
     void Clear();
 
     // The drawing at twice the density of the graphic, or null.
@@ -45,6 +68,7 @@ public:
 
 private:
     void changed();
+    bool Load(const QString &fileName, const QImage &image);
 
     QImage FImage;
     // A denser copy loaded from a file stays encoded until a dense screen
