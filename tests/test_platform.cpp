@@ -108,6 +108,11 @@ TEST(Components, NamesAreFoundWithoutCaseAndMadeUnique)
     EXPECT_EQ(FindComponent(&owner, QStringLiteral("bias1")), a);
     EXPECT_EQ(FindComponent(&owner, QStringLiteral("Bias2")), b);
     EXPECT_EQ(FindComponent(&owner, QStringLiteral("Bias3")), nullptr);
+    // Of two with one name, the first in findChildren's order wins: a child's
+    // own children come before its later siblings.
+    auto *later = new QObject(&owner);
+    later->setObjectName(QStringLiteral("bias2"));
+    EXPECT_EQ(FindComponent(&owner, QStringLiteral("bias2")), b);
     EXPECT_EQ(UniqueName(&owner, QStringLiteral("Bias")), QStringLiteral("Bias3"));
     EXPECT_EQ(UniqueName(&owner, QStringLiteral("Settings")), QStringLiteral("Settings1"));
 }

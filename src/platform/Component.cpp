@@ -5,6 +5,22 @@
 namespace {
 constexpr const char *kDesigning = "csDesigning";
 constexpr const char *kLoading = "csLoading";
+
+// Depth first, each object before its children: the order findChildren lists
+// them in, without building the list. Qt folds case one code unit for one, so
+// names of another length never match.
+QObject *FindAmong(const QObject *parent, const QString &name)
+{
+    for (QObject *child : parent->children()) {
+        const QString childName = child->objectName();
+        if (childName.size() == name.size() && QString::compare(childName, name, Qt::CaseInsensitive) == 0)
+            return child;
+        if (QObject *found = FindAmong(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool IsExactly(const QObject *obj, const char *className)
@@ -17,12 +33,7 @@ QObject *FindComponent(const QObject *owner, const QString &name)
 {
     if (!owner || name.isEmpty())
         return nullptr;
-    const auto all = owner->findChildren<QObject *>();
-    for (QObject *child : all) {
-        if (QString::compare(child->objectName(), name, Qt::CaseInsensitive) == 0)
-            return child;
-    }
-    return nullptr;
+    return FindAmong(owner, name);
 }
 
 QString UniqueName(const QObject *owner, const QString &stem)
