@@ -58,14 +58,18 @@ soak: deps
 	    SOAK_STEPS=$(SOAK_STEPS) $(TEST_BUILD)/tests/test_soak
 
 # Optimised like a user's build, without the tests: the start-up pair first
-# (the program against a bare Qt window), then the Google Benchmark programs.
+# (the program against a bare Qt window, STARTUP_RUNS runs each), then the
+# Google Benchmark programs.
+STARTUP_RUNS ?= 40
 bench: deps
 	@cmake -S . -B $(BENCH_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSETUP_SANITIZE=OFF \
 	    -DSETUP_TESTS=OFF -DSETUP_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_BUILD)
 	@$(BENCH_BUILD)/bench/startup/startup_pair $(BENCH_BUILD)/src/app/Setup \
-	    $(BENCH_BUILD)/bench/startup/bare_window $(BENCH_BUILD)/bench/startup/plugins
-	@for b in $(BENCH_BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	    $(BENCH_BUILD)/bench/startup/bare_window $(BENCH_BUILD)/bench/startup/plugins $(STARTUP_RUNS)
+	@for b in $(BENCH_BUILD)/bench/bench_*; do \
+	    if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; \
+	done
 
 # Fuzzes each target for FUZZ_SECONDS, starting from its seed corpus in
 # fuzz/corpus; what it finds new is kept in $(FUZZ_BUILD)/corpus, failing inputs

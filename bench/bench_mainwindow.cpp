@@ -21,7 +21,9 @@ void BM_MainWindowConstruction(benchmark::State &state)
         benchmark::DoNotOptimize(form.BoardImage1);
     }
 }
-BENCHMARK(BM_MainWindowConstruction)->Unit(benchmark::kMicrosecond);
+// Timed on the clock: the card drawing decodes on a worker thread, whose time
+// the main thread's CPU time would leave out.
+BENCHMARK(BM_MainWindowConstruction)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_MainWindowFirstPaint(benchmark::State &state)
 {
