@@ -16,7 +16,6 @@
 #include <QHash>
 #include <QPointer>
 
-
 namespace SetupAccessibility {
 
 QString JumperStateWords(TJumperState state)

@@ -194,12 +194,7 @@ void TBoardHighlight::CMMouseLeave(TMessage &message)
 // marked with parameter 1 so that nobody relays it again.
 void TBoardHighlight::RelayToGroup(unsigned msg)
 {
-    if (!ParentIsBoardImage())
-        return;
-    // A snapshot: showing a popup may reorder the parent's children.
-    for (const QPointer<TBoardHighlight> &member : Group())
-        if (member)
-            SendMessage(member, msg, 1, 0);
+    ForEachInGroup([msg](TBoardHighlight *member) { SendMessage(member, msg, 1, 0); });
 }
 
 void TBoardHighlight::Click()
@@ -219,11 +214,12 @@ void TBoardHighlight::SetPopupActive(bool Value, bool Relay)
     FPopupActive = Value;
     raise();
     update();
-    if (!Relay || !ParentIsBoardImage())
+    if (!Relay)
         return;
     // Each member moves to the front as it is handled; walking a snapshot in the
     // former order leaves this circle and then the others, in that order, in front.
-    for (const QPointer<TBoardHighlight> &member : Group())
-        if (member && member != this)
+    ForEachInGroup([this, Value](TBoardHighlight *member) {
+        if (member != this)
             member->SetPopupActive(Value, false);
+    });
 }

@@ -122,6 +122,17 @@ private:
     void StepMenu(bool forward);
     bool FindTitleItem(TMenuItem *&entry, int &index) const;
     void RelayToGroup(unsigned msg);
+    // Circles act as a group only on a board image. The walk is over a
+    // snapshot, since handling a member may reorder the parent's children,
+    // and passes over members gone meanwhile.
+    template <typename Action> void ForEachInGroup(Action action) const
+    {
+        if (!ParentIsBoardImage())
+            return;
+        for (const QPointer<TBoardHighlight> &member : Group())
+            if (member)
+                action(member.data());
+    }
 
     bool FCreatePopup = true;
     // Starts as the enumeration's first value so that the constructor's write

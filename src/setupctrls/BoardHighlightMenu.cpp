@@ -139,10 +139,10 @@ void TBoardHighlight::MenuItemClick(TObject *Sender)
             FPopup->close();
             return;
         }
-        if (ParentIsBoardImage())
-            for (const QPointer<TBoardHighlight> &member : Group())
-                if (member && member->FPopup)
-                    member->MenuItemClick(Sender);
+        ForEachInGroup([Sender](TBoardHighlight *member) {
+            if (member->FPopup)
+                member->MenuItemClick(Sender);
+        });
         return;
     }
     SendMessage(this, CM_MOUSEENTER, 0, 0);

@@ -67,11 +67,7 @@ void TBoardHighlight::PopupClosed(TObject *, TCloseAction &)
     if (FPopup)
         FPopup->SetCloseOnLeave(false);
     ClearEntered();
-    if (!ParentIsBoardImage())
-        return;
-    for (const QPointer<TBoardHighlight> &member : Group())
-        if (member)
-            member->ClearEntered();
+    ForEachInGroup([](TBoardHighlight *member) { member->ClearEntered(); });
 }
 
 void TBoardHighlight::PinPopup()
@@ -80,11 +76,7 @@ void TBoardHighlight::PinPopup()
         FPinned = true;
         SetMenuChecked(true);
     }
-    if (!ParentIsBoardImage())
-        return;
-    for (const QPointer<TBoardHighlight> &member : Group())
-        if (member)
-            member->PinAndFocus();
+    ForEachInGroup([](TBoardHighlight *member) { member->PinAndFocus(); });
 }
 
 void TBoardHighlight::PinAndFocus()

@@ -13,28 +13,17 @@ struct TOrientedPicturePrivate
     }
 };
 
-inline const QImage &UprightBitmap(const TJumperControl &c)
+// For a jumper header (TJumperControl and its kinds) or the DIP switch.
+template <typename Control> const QImage &UprightBitmap(const Control &c)
 {
     return TOrientedPicturePrivate::Of(c).Upright();
 }
-inline const QImage &OrientedBitmap(const TJumperControl &c)
-{
-    return TOrientedPicturePrivate::Of(c).Oriented();
-}
-inline const QImage &UprightBitmap(const TBaseAddress &c)
-{
-    return TOrientedPicturePrivate::Of(c).Upright();
-}
-inline const QImage &OrientedBitmap(const TBaseAddress &c)
+template <typename Control> const QImage &OrientedBitmap(const Control &c)
 {
     return TOrientedPicturePrivate::Of(c).Oriented();
 }
 // The picture shown on a denser screen, drawn at the last paint's ratio.
-inline const QImage &DeviceBitmap(const TJumperControl &c)
-{
-    return TOrientedPicturePrivate::Of(c).DeviceOriented();
-}
-inline const QImage &DeviceBitmap(const TBaseAddress &c)
+template <typename Control> const QImage &DeviceBitmap(const Control &c)
 {
     return TOrientedPicturePrivate::Of(c).DeviceOriented();
 }
