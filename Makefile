@@ -7,7 +7,7 @@ PREFIX     ?= /usr/local
 GENERATOR  := -G Ninja
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := richtext registry baseaddress conversions
+FUZZ_TARGETS := richtext registry baseaddress conversions machine ttys
 
 .PHONY: all deps build app run install package test soak bench fuzz clean drawing
 
