@@ -57,8 +57,9 @@ std::vector<IoPortUse> CheckIoPorts(const QByteArray &text)
         FUZZ_CHECK(use.Depth >= 0);
         FUZZ_CHECK(OneCleanLine(use.Name));
         written += QByteArray(2 * use.Depth, ' ') +
-                   QByteArray::asprintf("%04llx-%04llx : ", static_cast<unsigned long long>(use.First),
-                                        static_cast<unsigned long long>(use.Last)) +
+                   QString::asprintf("%04llx-%04llx : ", static_cast<unsigned long long>(use.First),
+                                     static_cast<unsigned long long>(use.Last))
+                       .toLatin1() +
                    use.Name.toUtf8() + '\n';
     }
     FUZZ_CHECK(ParseIoPorts(written) == ranges);
@@ -78,8 +79,9 @@ std::vector<IrqUse> CheckInterrupts(const QByteArray &text)
         FUZZ_CHECK(use.Line >= 0 && use.Line <= 15);
         FUZZ_CHECK(!use.Devices.isEmpty());
         FUZZ_CHECK(OneCleanLine(use.Devices));
-        written += QByteArray::asprintf("%3d:         12          0   IO-APIC   %d-edge      ",
-                                        use.Line, use.Line) +
+        written += QString::asprintf("%3d:         12          0   IO-APIC   %d-edge      ",
+                                     use.Line, use.Line)
+                       .toLatin1() +
                    use.Devices.toUtf8() + '\n';
     }
     FUZZ_CHECK(ParseInterrupts(written) == uses);

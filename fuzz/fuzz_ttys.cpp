@@ -104,7 +104,7 @@ void CheckDriver(const QByteArray &text)
     FUZZ_CHECK(choice->PortA == expected[0] && choice->PortB == expected[1]);
 
     // Rows given twice are the same devices; a cut last row is not trusted.
-    FUZZ_CHECK(TtyFromDriver(QByteArray(complete) + QByteArray(complete)) == choice);
+    FUZZ_CHECK(TtyFromDriver(complete.toByteArray() + complete.toByteArray()) == choice);
     FUZZ_CHECK(TtyFromDriver(complete) == choice);
 }
 

@@ -288,6 +288,10 @@ TEST(NotesTest, LongDeviceNamesAreShortened)
               QString::fromUtf8("IRQ5 is in use on this machine by snd_hda_intel_very_…"));
     EXPECT_EQ(BaseAddressNote(0x208, machine),
               QString::fromUtf8("200-21F is in use on this machine by Some Vendor Multi I…"));
+    // The longest note, IRQ2 met on IRQ9, leaves the name less room.
+    machine.Irqs.push_back({9, "snd_hda_intel:card0"});
+    EXPECT_EQ(IrqNote(2, machine),
+              QString::fromUtf8("IRQ2, seen as IRQ9, is in use on this machine by snd_hda_in…"));
 }
 
 TEST(NotesTest, StayShortForEveryChoiceOnEveryMachine)

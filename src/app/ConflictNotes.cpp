@@ -4,13 +4,14 @@ namespace {
 
 // Keeps a note inside a small status bar whatever a driver calls itself.
 constexpr qsizetype MaxDeviceNameLength = 20;
+constexpr qsizetype MaxNoteLength = 60;
 
-QString ShortDeviceName(const QString &devices)
+QString ShortDeviceName(const QString &devices, qsizetype longest = MaxDeviceNameLength)
 {
     // Shared lines list several devices; the first one is enough to look up.
     QString name = devices.section(QLatin1Char(','), 0, 0).trimmed();
-    if (name.size() > MaxDeviceNameLength)
-        name = name.left(MaxDeviceNameLength - 1) + QChar(0x2026);
+    if (name.size() > longest)
+        name = name.left(longest - 1) + QChar(0x2026);
     return name;
 }
 
@@ -106,9 +107,10 @@ QString IrqNote(std::optional<int> irq, const MachineResources &machine)
     // Behind the AT's second controller a card's IRQ2 arrives as IRQ9.
     if (*irq == 2)
         for (const IrqUse &use : machine.Irqs)
-            if (use.Line == 9)
-                return QStringLiteral("IRQ2, seen as IRQ9, is in use on this machine by %1")
-                    .arg(ShortDeviceName(use.Devices));
+            if (use.Line == 9) {
+                const QString note = QStringLiteral("IRQ2, seen as IRQ9, is in use on this machine by ");
+                return note + ShortDeviceName(use.Devices, MaxNoteLength - note.size());
+            }
     for (const ClassicIrq &line : ClassicIrqMap())
         if (line.Line == *irq)
             return QStringLiteral("IRQ%1 is the classic %2 line")

@@ -54,7 +54,8 @@ std::optional<TtyChoice> TtyFromDriver(QByteArrayView text)
 
 std::optional<TtyChoice> TtyFromDeviceNames(const QStringList &names)
 {
-    static const QRegularExpression ttyName(QStringLiteral(R"(^ttyS(\d{1,4})$)"));
+    // To the very end of the name: "$" would also pass one ending in a newline.
+    static const QRegularExpression ttyName(QStringLiteral(R"(\AttyS(\d{1,4})\z)"));
     std::set<int> existing;
     for (const QString &name : names)
         if (const auto match = ttyName.match(name); match.hasMatch())
