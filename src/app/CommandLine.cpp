@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 #include <cstdio>
@@ -36,13 +37,57 @@ bool displayAvailable(const QCommandLineParser &parser)
            || !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-} // namespace
-
-int HandleCommandLine(int argc, char **argv)
+QStringList argumentList(int argc, char **argv)
 {
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
+    return args;
+}
+
+// -platform NAME as Qt reads it, and the -platform=NAME form the parser takes.
+bool namesPlatform(const QStringList &args)
+{
+    for (int i = 1; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (arg == QLatin1String("--"))
+            break;
+        if (arg == QLatin1String("-platform") || arg == QLatin1String("--platform") ||
+            arg.startsWith(QLatin1String("-platform=")) || arg.startsWith(QLatin1String("--platform=")))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString ChoosePlatform(const QProcessEnvironment &environment, const QStringList &args)
+{
+    const auto isSet = [&environment](const char *name) {
+        return !environment.value(QLatin1String(name)).isEmpty();
+    };
+    if (namesPlatform(args) || isSet("QT_QPA_PLATFORM"))
+        return {};
+    // A Wayland session as Qt itself recognises one.
+    const bool wayland = isSet("WAYLAND_DISPLAY") ||
+                         environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland");
+    // Wayland lets no client place its own windows, and its clients never learn
+    // the cursor's place on the screen; the popups need both.
+    if (wayland && isSet("DISPLAY"))
+        return QStringLiteral("xcb");
+    return {};
+}
+
+void ApplyPlatformChoice(int argc, char **argv)
+{
+    const QString platform = ChoosePlatform(QProcessEnvironment::systemEnvironment(), argumentList(argc, argv));
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
+}
+
+int HandleCommandLine(int argc, char **argv)
+{
+    const QStringList args = argumentList(argc, argv);
     const QString program = QFileInfo(args.value(0, QStringLiteral("tx7q-setup"))).fileName();
 
     QCommandLineParser parser;

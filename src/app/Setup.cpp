@@ -8,6 +8,7 @@ int main(int argc, char **argv)
 {
     if (const int exitCode = HandleCommandLine(argc, argv); exitCode >= 0)
         return exitCode;
+    ApplyPlatformChoice(argc, argv);
 
     TApplication app(argc, argv);
     TApplication::setApplicationName(QStringLiteral("Setup"));

@@ -3,7 +3,9 @@
 #include "platform/Anchors.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
+#include "platform/Controls.h"
 #include "platform/Menus.h"
+#include "platform/Screen.h"
 #include "platform/StdCtrls.h"
 
 #include <QCloseEvent>
@@ -182,18 +184,41 @@ void TForm::Show()
     applyPosition();
     show();
     raise();
-    activateWindow();
+    // Where the window system refuses, asking only earns a warning.
+    if (!Screen::WindowSystemDecides())
+        activateWindow();
 }
 
 void TForm::FocusControl(QWidget *control)
 {
     if (!isVisible())
         return;
+    if (Screen::WindowSystemDecides()) {
+        focusInactive(control ? control : this);
+        return;
+    }
     activateWindow();
     if (control)
         control->setFocus(Qt::OtherFocusReason);
     else
         setFocus(Qt::OtherFocusReason);
+}
+
+// Qt moves the focus into a window only while the window is active, and only
+// the window system can make it so here. The control takes the focus now all
+// the same, as far as the panels around it know, so that what they do when
+// the focus enters them does not wait for a window that may never be active.
+void TForm::focusInactive(QWidget *control)
+{
+    control->setFocus(Qt::OtherFocusReason);
+    if (isActiveWindow())
+        return;
+    QList<TCustomPanel *> panels;
+    for (QWidget *w = control; w && w != this; w = w->parentWidget())
+        if (auto *panel = qobject_cast<TCustomPanel *>(w))
+            panels.prepend(panel);
+    for (TCustomPanel *panel : panels)
+        Fire(panel->OnEnter, panel);
 }
 
 void TForm::Dispatch(TMessage &) {}

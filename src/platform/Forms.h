@@ -84,6 +84,7 @@ private:
     int frameExtraHeight() const;
     int menuHeight() const;
     void applyPosition();
+    void focusInactive(QWidget *control);
 
     QWidget *FClient;
     TMainMenu *FMenu = nullptr;
@@ -100,5 +101,6 @@ private:
 QSize ParentOuterSize(const QWidget *control);
 // The form a control sits on, or nullptr.
 TForm *ParentForm(const QWidget *control);
-// Whether the mouse cursor is inside window's outer frame.
+// Whether the mouse cursor is inside window's outer frame; a guess where
+// Screen::WindowSystemDecides().
 bool CursorInside(const QWidget *window);

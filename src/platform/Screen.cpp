@@ -7,6 +7,7 @@
 
 namespace {
 QSize sizeOverride;
+std::optional<bool> windowSystemDecidesOverride;
 
 QSize screenSize()
 {
@@ -65,4 +66,17 @@ QPoint Screen::Confine(QPoint topLeft, QSize size)
 void Screen::SetSizeOverride(QSize size)
 {
     sizeOverride = size;
+}
+
+bool Screen::WindowSystemDecides()
+{
+    if (windowSystemDecidesOverride)
+        return *windowSystemDecidesOverride;
+    // "wayland", or a named variant such as "wayland-egl".
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void Screen::SetWindowSystemDecidesOverride(std::optional<bool> decides)
+{
+    windowSystemDecidesOverride = decides;
 }

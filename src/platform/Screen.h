@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <QSize>
 
+#include <optional>
+
 class TForm;
 
 namespace Screen {
@@ -17,4 +19,11 @@ QList<TForm *> Forms();
 QPoint Confine(QPoint topLeft, QSize size);
 // Tests pretend to have another display size; an empty size restores the real one.
 void SetSizeOverride(QSize size);
+// Whether the window system keeps to itself where windows and the cursor lie
+// on the screen and which window is active, as Wayland does with its clients:
+// the program's window places and cursor positions are then guesses, and a
+// request to activate a window is refused.
+bool WindowSystemDecides();
+// Tests act as on such a window system, or not; none restores the real answer.
+void SetWindowSystemDecidesOverride(std::optional<bool> decides);
 } // namespace Screen

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "platform/Menus.h"
+#include "platform/Screen.h"
 #include "platform/SysUtils.h"
 #include "setupctrls/Accessibility.h"
 #include "setupctrls/BoardImage.h"
@@ -166,6 +167,8 @@ void TBoardHighlight::CMMouseEnter(TMessage &message)
         return;
     FEntered = true;
     update();
+    if (message.WParam == 0)
+        CloseOtherGroupsHoverPopups();
     if (FCreatePopup)
         ShowPopup();
     if (message.WParam == 1)
@@ -177,7 +180,8 @@ void TBoardHighlight::CMMouseLeave(TMessage &message)
 {
     if (!FEntered)
         return;
-    if (FPopup && !FPinned) {
+    // Without the cursor's place, whether the mouse went into the popup is unknown.
+    if (FPopup && !FPinned && !Screen::WindowSystemDecides()) {
         if (CursorInside(FPopup)) {
             FPopup->SetCloseOnLeave(true);
             PinPopup();

@@ -118,6 +118,9 @@ private:
     void AddToMenu();
     void CMMouseEnter(TMessage &message);
     void CMMouseLeave(TMessage &message);
+    // Where the cursor's place is unknown a popup opened by hovering stays
+    // open after the mouse leaves; entering another group's circle closes it.
+    void CloseOtherGroupsHoverPopups();
     bool ParentIsBoardImage() const;
     void StepMenu(bool forward);
     bool FindTitleItem(TMenuItem *&entry, int &index) const;

@@ -61,6 +61,23 @@ void TBoardHighlight::ShowPopup()
     popup->FocusControl(panel ? static_cast<QWidget *>(panel) : done);
 }
 
+void TBoardHighlight::CloseOtherGroupsHoverPopups()
+{
+    if (!Screen::WindowSystemDecides() || !parentWidget())
+        return;
+    // Closing runs the other group's handlers; only live circles are visited.
+    QList<QPointer<TBoardHighlight>> others;
+    for (QObject *child : parentWidget()->children())
+        if (IsExactly(child, "TBoardHighlight")) {
+            auto *other = static_cast<TBoardHighlight *>(child);
+            if (other->FTitle != FTitle || other->FHighlightType != FHighlightType)
+                others << other;
+        }
+    for (const QPointer<TBoardHighlight> &other : others)
+        if (other && other->FPopup && other->FPopup->isVisible() && !other->FPinned)
+            other->FPopup->close();
+}
+
 void TBoardHighlight::PopupClosed(TObject *, TCloseAction &)
 {
     SetMenuChecked(false);
