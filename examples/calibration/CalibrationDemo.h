@@ -3,6 +3,7 @@
 // red circle opens the calibration popup. The supporter's engine fills the
 // channel list from a simulated card every 100 ms while a run is active.
 
+#include "platform/Application.h"
 #include "setupctrls/SetupCtrls.h"
 
 #include <QImage>
@@ -24,7 +25,8 @@ public:
     TBoardImage *BoardImage1 = nullptr;
     TBoardHighlight *CalibCircle = nullptr;
     TRadioPanel *CalibPanel = nullptr;
-    TLabel *HintLabel = nullptr;
+    // A label that the first pass of a run hides.
+    QWidget *HintLabel = nullptr;
     TComboBox *ChannelList = nullptr;
     TButton *RunButton = nullptr;
     QCheckBox *AnswersBox = nullptr;
