@@ -6,10 +6,11 @@ BENCH_BUILD ?= build-bench
 PREFIX     ?= /usr/local
 GENERATOR  := -G Ninja
 FUZZ_BUILD ?= build-fuzz
+DOCS_BUILD ?= build-docs
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := richtext registry baseaddress conversions machine ttys
 
-.PHONY: all deps build app run install package test soak bench fuzz clean drawing
+.PHONY: all deps build app run install package test soak bench fuzz docs clean drawing
 
 all: build
 
@@ -95,6 +96,14 @@ fuzz:
 	    grep '^Done' $$log; \
 	done
 
+# The components' API reference, from the headers' own comments and the pages in
+# docs/api, into $(DOCS_BUILD)/html. Any Doxygen warning fails it.
+docs:
+	@scripts/install-deps docs
+	@rm -rf $(DOCS_BUILD)/html && mkdir -p $(DOCS_BUILD)
+	@SETUPCTRLS_DOCS_DIR=$(abspath $(DOCS_BUILD)) doxygen docs/api/Doxyfile
+	@echo "docs: $(DOCS_BUILD)/html/index.html"
+
 # Regenerates the card drawing (1x and 2x) and the desktop icons drawn from it,
 # from tools/gen_card_drawing.cpp and tools/card_icon.cpp.
 drawing: build
@@ -102,4 +111,4 @@ drawing: build
 	@$(BUILD)/tools/gen_card_drawing --icons dist/icons/hicolor
 
 clean:
-	@rm -rf $(BUILD) $(APP_BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)
+	@rm -rf $(BUILD) $(APP_BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(DOCS_BUILD)

@@ -68,8 +68,8 @@ protected:
             const int answer = answers.isEmpty() ? IDCANCEL : answers.takeFirst();
             return answer;
         };
-        ASSERT_TRUE(sup.AddCalibControls(a.Record()));
-        ASSERT_TRUE(sup.AddCalibControls(b.Record()));
+        sup.AddCalibControls(a.Record());
+        sup.AddCalibControls(b.Record());
         sup.SetOnBeginCalib([this](TObject *sender) {
             EXPECT_EQ(sender, &sup);
             ++passes;
@@ -270,7 +270,7 @@ TEST_F(Calibration, ErrorInsideAPassIsReportedOnceAndEndsTheRun)
 {
     OnlyChannelThreeGood();
     Popup short_(2);
-    ASSERT_TRUE(sup.AddCalibControls(short_.Record()));
+    sup.AddCalibControls(short_.Record());
     sup.StartCalibration();
     Tick();
     ASSERT_EQ(boxes.size(), 1);
@@ -326,9 +326,82 @@ TEST_F(Calibration, AtMost256Records)
     TSetupSupporter fresh;
     TComboBox *none = nullptr;
     for (int i = 0; i < 256; ++i)
-        ASSERT_TRUE(fresh.AddCalibControls({&none, nullptr, nullptr, nullptr}));
-    EXPECT_FALSE(fresh.AddCalibControls({&none, nullptr, nullptr, nullptr}));
+        fresh.AddCalibControls({&none, nullptr, nullptr, nullptr});
+    try {
+        fresh.AddCalibControls({&none, nullptr, nullptr, nullptr});
+        ADD_FAILURE() << "a 257th record was taken";
+    } catch (const EListError &e) {
+        EXPECT_STREQ(e.what(), "Too many calibration popups: at most 256 can be registered");
+    }
     EXPECT_EQ(fresh.CalibControlsCount(), 256);
+}
+
+// A start hands the run buttons to the engine; a real click on either ends the
+// run and hands them back to the start handler.
+TEST_F(Calibration, StartMakesStopButtonsWhoseClickEndsTheRun)
+{
+    OnlyChannelThreeGood();
+    for (Popup *p : {&a, &b}) {
+        p->run->setText("Start");
+        p->window.resize(200, 100);
+        p->run->setGeometry(10, 10, 80, 25);
+        p->window.show();
+    }
+    sup.StartCalibration();
+    for (Popup *p : {&a, &b})
+        EXPECT_EQ(p->run->text(), "Stop");
+    Tick();
+    EXPECT_EQ(passes, 1);
+
+    QTest::mouseClick(b.run, Qt::LeftButton);
+    EXPECT_FALSE(sup.Calibrating());
+    EXPECT_FALSE(sup.TimerActive());
+    EXPECT_EQ(a.stopClicks + b.stopClicks, 0);
+    for (Popup *p : {&a, &b})
+        EXPECT_EQ(p->run->text(), "Start");
+    QTest::mouseClick(a.run, Qt::LeftButton);
+    EXPECT_EQ(startClicks, 1);
+    Tick();
+    EXPECT_EQ(passes, 1);
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(Calibration, StartLeavesButtonsAloneWhenItCannotRun)
+{
+    // Without ChangeButtons the program keeps its buttons.
+    sup.SetChangeButtons(false);
+    a.run->setText("Begin");
+    sup.StartCalibration();
+    EXPECT_TRUE(sup.Calibrating());
+    EXPECT_EQ(a.run->text(), "Begin");
+    a.run->Click();
+    EXPECT_EQ(a.stopClicks, 1);
+    sup.SetCalibrating(false);
+
+    // A refused timer starts nothing.
+    RefusingSupporter refusing;
+    Popup c(8);
+    c.run->setText("Start");
+    refusing.AddCalibControls(c.Record());
+    EXPECT_THROW(refusing.StartCalibration(), EOutOfResources);
+    EXPECT_EQ(c.run->text(), "Start");
+    c.run->Click();
+    EXPECT_EQ(c.stopClicks, 1);
+}
+
+// The supporter may go before the buttons it handed a Stop handler.
+TEST_F(Calibration, StopButtonOutlivingTheSupporterDoesNothing)
+{
+    Popup c(8);
+    {
+        TSetupSupporter brief;
+        brief.AddCalibControls(c.Record());
+        brief.StartCalibration();
+        EXPECT_EQ(c.run->text(), "Stop");
+    }
+    c.run->Click();
+    EXPECT_EQ(c.run->text(), "Stop");
+    EXPECT_EQ(c.stopClicks, 0);
 }
 
 TEST_F(Calibration, RefusedTimerLeavesTheStateAsItWas)

@@ -14,9 +14,9 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TAnchors)
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
 TAnchors Anchors(const QWidget *control);
-// Takes the control's current place and its parent's size as the reference.
+/// Takes the control's current place and its parent's size as the reference.
 void SetAnchors(QWidget *control, TAnchors anchors);
 TAlign Align(const QWidget *control);
 void SetAlign(QWidget *control, TAlign align);
-// Re-records the reference after code moved the control or changed its parent.
+/// Re-records the reference after code moved the control or changed its parent.
 void UpdateAnchorRules(QWidget *control);

@@ -13,7 +13,7 @@ class TForm;
 
 using TIdleEvent = std::function<void(TObject *Sender, bool &Done)>;
 
-// Message-box flags and answers with the platform's values.
+/// Message-box flags and answers with the platform's values.
 constexpr unsigned MB_OK = 0x0;
 constexpr unsigned MB_RETRYCANCEL = 0x5;
 constexpr unsigned MB_YESNO = 0x4;
@@ -29,7 +29,7 @@ constexpr int IDRETRY = 4;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
-// Message dialogs (used in design mode only).
+/// Message dialogs (used in design mode only).
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation };
 enum TMsgDlgBtn { mbYes = 1, mbNo = 2, mbOK = 4 };
 using TMsgDlgButtons = unsigned;
@@ -42,32 +42,32 @@ public:
     TApplication(int &argc, char **argv);
     ~TApplication() override;
 
-    // Substitutes the fonts the layout names with the ones installed here.
+    /// Substitutes the fonts the layout names with the ones installed here.
     static void InstallFontSubstitutes();
 
     TForm *MainForm() const { return FMainForm; }
     void SetMainForm(TForm *form) { FMainForm = form; }
-    // Shows the main form and runs the event loop until it closes.
+    /// Shows the main form and runs the event loop until it closes.
     int Run();
 
-    // Fired when the event loop has nothing left to do: every waiting event,
-    // the first paint of a window among them, comes first.
+    /// Fired when the event loop has nothing left to do: every waiting event,
+    /// the first paint of a window among them, comes first.
     TIdleEvent OnIdle;
 
-    // The modal message box; returns IDOK, IDRETRY, IDCANCEL, ...
+    /// The modal message box; returns IDOK, IDRETRY, IDCANCEL, ...
     int MessageBox(const QString &text, const QString &caption, unsigned flags);
-    // The message dialog; returns mrOk, mrYes, mrNo.
+    /// The message dialog; returns mrOk, mrYes, mrNo.
     int MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons);
-    // Tests answer boxes here instead of a person: (text, caption, flags) -> answer.
+    /// Tests answer boxes here instead of a person: (text, caption, flags) -> answer.
     std::function<int(const QString &, const QString &, unsigned)> MessageBoxHook;
-    // Every other modal dialog (file, print) runs here; returns QDialog::Accepted
-    // or Rejected. Tests answer through DialogHook, which may fill the dialog in.
+    /// Every other modal dialog (file, print) runs here; returns QDialog::Accepted
+    /// or Rejected. Tests answer through DialogHook, which may fill the dialog in.
     int ExecDialog(QDialog &dialog);
     std::function<int(QDialog &)> DialogHook;
 
-    // The standard error report: tells the user and carries on.
+    /// The standard error report: tells the user and carries on.
     void ShowException(const QString &message);
-    // Counts reports, so that tests can see an error reached the report.
+    /// Counts reports, so that tests can see an error reached the report.
     int ExceptionCount() const { return FExceptionCount; }
 
     bool notify(QObject *receiver, QEvent *event) override;
@@ -83,8 +83,8 @@ private:
 
 extern TApplication *Application;
 
-// Runs a component event from one of Qt's signals (clicked, activated,
-// textChanged, ...). Qt's own frames are not exception-safe, so an exception
-// stops here and goes to the standard error report (stderr alone when there is
-// no application object); the program goes on.
+/// Runs a component event from one of Qt's signals (clicked, activated,
+/// textChanged, ...). Qt's own frames are not exception-safe, so an exception
+/// stops here and goes to the standard error report (stderr alone when there is
+/// no application object); the program goes on.
 void CallFromSignal(const std::function<void()> &handler);

@@ -24,9 +24,9 @@ constexpr TColor clWindow = clSystemColor | 5;
 constexpr TColor clWindowText = clSystemColor | 8;
 constexpr TColor clBtnFace = clSystemColor | 15;
 
-// The plain RGB value of a colour, system colours resolved.
+/// The plain RGB value of a colour, system colours resolved.
 TColor ColorToRGB(TColor color);
 QColor ToQColor(TColor color);
 TColor FromQColor(const QColor &color);
-// The same colour as a 32-bit pixel (blue in the lowest byte), opaque.
+/// The same colour as a 32-bit pixel (blue in the lowest byte), opaque.
 std::uint32_t ColorToPixel(TColor color);

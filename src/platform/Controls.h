@@ -9,8 +9,8 @@
 #include <QWidget>
 #include <functional>
 
-// The setters' rule: a property stores a new value only when it differs.
-// Returns whether it changed.
+/// The setters' rule: a property stores a new value only when it differs.
+/// Returns whether it changed.
 template <typename T> bool StoreChanged(T &field, const T &value)
 {
     if (field == value)
@@ -19,7 +19,7 @@ template <typename T> bool StoreChanged(T &field, const T &value)
     return true;
 }
 
-// Stores a changed value and repaints control; an unchanged value does nothing.
+/// Stores a changed value and repaints control; an unchanged value does nothing.
 template <typename T> bool StoreAndRepaint(QWidget *control, T &field, const T &value)
 {
     if (!StoreChanged(field, value))
@@ -47,12 +47,12 @@ public:
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
 
-    // The click as the user's mouse produces it; components extend it.
+    /// The click as the user's mouse produces it; components extend it.
     virtual void Click();
     int Tag() const { return FTag; }
     void SetTag(int tag) { FTag = tag; }
 
-    // Messages not handled by a subclass end here.
+    /// Messages not handled by a subclass end here.
     virtual void Dispatch(TMessage &message);
 
 protected:
@@ -67,7 +67,7 @@ private:
 };
 
 enum TBevelCut { bvNone, bvLowered, bvRaised };
-// A control's outline: none, or a single line.
+/// A control's outline: none, or a single line.
 enum TBorderStyle { bsNone, bsSingle };
 
 // A windowed container with a background colour and an optional outer bevel.
@@ -90,15 +90,15 @@ public:
     TNotifyEvent OnExit;
 
     virtual void Dispatch(TMessage &message);
-    // The panel's own painting (background and bevel, without children) on
-    // any painter, so that what lies beneath a child can be captured without
-    // a render of the whole window.
+    /// The panel's own painting (background and bevel, without children) on
+    /// any painter, so that what lies beneath a child can be captured without
+    /// a render of the whole window.
     virtual void PaintOn(QPainter &painter);
 
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    // Paints the panel on itself.
+    /// Paints the panel on itself.
     virtual void Paint();
 
 private:

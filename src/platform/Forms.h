@@ -43,7 +43,7 @@ public:
     TMainMenu *Menu() const { return FMenu; }
     void SetMenu(TMainMenu *menu);
 
-    // Outer geometry, frame, caption and menu bar included.
+    /// Outer geometry, frame, caption and menu bar included.
     int Left() const { return frameGeometry().x(); }
     int Top() const { return frameGeometry().y(); }
     int Width() const;
@@ -52,18 +52,18 @@ public:
     void SetTop(int top);
     void SetWidth(int width);
     void SetHeight(int height);
-    // The client area: what Client() covers.
+    /// The client area: what Client() covers.
     int ClientWidth() const { return FClient->width(); }
     int ClientHeight() const;
     void SetClientWidth(int width);
     void SetClientHeight(int height);
-    // Makes the client area just contain the child controls.
+    /// Makes the client area just contain the child controls.
     void FitClientToChildren();
 
-    // Brings the window up; the first time, it is placed by Position.
+    /// Brings the window up; the first time, it is placed by Position.
     void Show();
     void Hide() { hide(); }
-    // Gives the keyboard focus to control (or to the window itself).
+    /// Gives the keyboard focus to control (or to the window itself).
     void FocusControl(QWidget *control);
 
     TNotifyEvent OnCreate;
@@ -72,8 +72,8 @@ public:
     TCloseEvent OnClose;
 
 protected:
-    // Messages delivered to the form (WM_ACTIVATE among them). The default
-    // handling of WM_ACTIVATE does nothing; OnActivate / OnDeactivate fire apart.
+    /// Messages delivered to the form (WM_ACTIVATE among them). The default
+    /// handling of WM_ACTIVATE does nothing; OnActivate / OnDeactivate fire apart.
     virtual void Dispatch(TMessage &message);
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -96,11 +96,11 @@ private:
     bool FPlaced = false;
 };
 
-// The outer size of a control's parent as the platform reports it: for a form's
-// client area that is the whole window, frame and menu bar included.
+/// The outer size of a control's parent as the platform reports it: for a form's
+/// client area that is the whole window, frame and menu bar included.
 QSize ParentOuterSize(const QWidget *control);
-// The form a control sits on, or nullptr.
+/// The form a control sits on, or nullptr.
 TForm *ParentForm(const QWidget *control);
-// Whether the mouse cursor is inside window's outer frame; a guess where
-// Screen::WindowSystemDecides().
+/// Whether the mouse cursor is inside window's outer frame; a guess where
+/// Screen::WindowSystemDecides().
 bool CursorInside(const QWidget *window);

@@ -33,7 +33,7 @@ public:
     void Insert(int index, TMenuItem *item);
     void Remove(TMenuItem *item);
 
-    // Runs the item's command as choosing it does.
+    /// Runs the item's command as choosing it does.
     void Click() { Fire(OnClick, this); }
     TNotifyEvent OnClick;
 
@@ -58,7 +58,7 @@ public:
     explicit TMainMenu(QObject *owner);
     ~TMainMenu() override;
 
-    // The top-level items.
+    /// The top-level items.
     int Count() const { return int(FItems.size()); }
     TMenuItem *Items(int index) const { return FItems.value(index); }
     void Add(TMenuItem *item) { Insert(Count(), item); }

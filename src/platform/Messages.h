@@ -33,8 +33,8 @@ public:
     TMessage &Message;
 };
 
-// Delivers a message synchronously; returns its Result (0 when nobody handled it).
+/// Delivers a message synchronously; returns its Result (0 when nobody handled it).
 std::intptr_t SendMessage(QObject *target, unsigned msg, std::uintptr_t wParam = 0,
                           std::intptr_t lParam = 0);
-// Delivers an existing record unchanged (relays hand the record they received on).
+/// Delivers an existing record unchanged (relays hand the record they received on).
 void Perform(QObject *target, TMessage &message);

@@ -23,12 +23,12 @@ public:
     TPictureDecode &operator=(const TPictureDecode &) = delete;
 
     const QString &FileName() const { return FFileName; }
-    // Waits for the decode; a second call gets a null image.
+    /// Waits for the decode; a second call gets a null image.
     QImage Take();
 
 private:
     QString FFileName;
-    // Its destructor waits for the worker, which thus never outlives us.
+    /// Its destructor waits for the worker, which thus never outlives us.
     std::future<QImage> FImage;
 };
 
@@ -41,7 +41,7 @@ public:
     const QImage &Graphic() const { return FImage; }
 
     void Assign(const TPicture &other);
-    // Drops any denser copy: it would no longer show the same drawing.
+    /// Drops any denser copy: it would no longer show the same drawing.
     void SetGraphic(const QImage &image);
     // Also takes "name@2x.ext" beside the file as the denser copy when it is
     // exactly twice the size.
@@ -49,19 +49,19 @@ public:
     bool LoadFromFile(TPictureDecode &decode);
     void Clear();
 
-    // The drawing at twice the density of the graphic, or null.
+    /// The drawing at twice the density of the graphic, or null.
     const QImage &DenseGraphic() const;
-    // Refused (returns false) unless the graphic is set and image is exactly
-    // twice its size.
+    /// Refused (returns false) unless the graphic is set and image is exactly
+    /// twice its size.
     bool SetDenseGraphic(const QImage &image);
 
     bool Transparent() const { return FTransparent; }
     void SetTransparent(bool transparent);
 
-    // The graphic as drawn: with its transparent colour masked out when set.
+    /// The graphic as drawn: with its transparent colour masked out when set.
     QImage DrawnImage() const;
-    // The same for a screen of pixelRatio: the denser copy, carrying ratio 2,
-    // from 1.5 up when there is one.
+    /// The same for a screen of pixelRatio: the denser copy, carrying ratio 2,
+    /// from 1.5 up when there is one.
     QImage DrawnImage(qreal pixelRatio) const;
 
     std::function<void()> OnChange;
@@ -71,9 +71,9 @@ private:
     bool Load(const QString &fileName, const QImage &image);
 
     QImage FImage;
-    // A denser copy loaded from a file stays encoded until a dense screen
-    // asks for it: most screens never do, and decoded it is four times the
-    // graphic's memory.
+    /// A denser copy loaded from a file stays encoded until a dense screen
+    /// asks for it: most screens never do, and decoded it is four times the
+    /// graphic's memory.
     mutable QImage FDense;
     mutable QByteArray FDenseEncoded;
     bool FTransparent = false;

@@ -20,10 +20,10 @@ class TButton : public QPushButton
     Q_OBJECT
 public:
     explicit TButton(QWidget *parent = nullptr);
-    // Escape in the button's form clicks the first cancel button.
+    /// Escape in the button's form clicks the first cancel button.
     bool Cancel() const { return FCancel; }
     void SetCancel(bool cancel) { FCancel = cancel; }
-    // Runs the click as the user's would.
+    /// Runs the click as the user's would.
     void Click() { Fire(OnClick, this); }
     TNotifyEvent OnClick;
 
@@ -39,12 +39,12 @@ class TComboBox : public QComboBox
 public:
     explicit TComboBox(QWidget *parent = nullptr);
     int ItemIndex() const { return FItemIndex; }
-    // Selects an item (or none with -1) without raising OnChange.
+    /// Selects an item (or none with -1) without raising OnChange.
     void SetItemIndex(int index);
     QStringList Items() const;
     void SetItems(const QStringList &items);
-    // Replaces one item's text, keeping its place; out of range raises
-    // "List index out of bounds (%d)".
+    /// Replaces one item's text, keeping its place; out of range raises
+    /// "List index out of bounds (%d)".
     void SetItem(int index, const QString &text);
     QString Text() const { return currentText(); }
     TNotifyEvent OnChange;
@@ -63,7 +63,7 @@ public:
     TColor Color() const { return FColor; }
     void SetColor(TColor color);
     TNotifyEvent OnChange;
-    // Raised for each typed character before the edit takes it; Key 0 discards it.
+    /// Raised for each typed character before the edit takes it; Key 0 discards it.
     TKeyPressEvent OnKeyPress;
 
 protected:

@@ -25,12 +25,12 @@ public:
     explicit EOutOfResources(const QString &message) : std::runtime_error(message.toStdString()) {}
 };
 
-// Decimal with an optional sign, or hexadecimal after "$" or "0x"; leading blanks
-// are skipped. Hexadecimal takes up to 32 significant bits (so "$FFFFFFFF" is -1);
-// anything else raises EConvertError "'<text>' is not a valid integer value".
+/// Decimal with an optional sign, or hexadecimal after "$" or "0x"; leading blanks
+/// are skipped. Hexadecimal takes up to 32 significant bits (so "$FFFFFFFF" is -1);
+/// anything else raises EConvertError "'<text>' is not a valid integer value".
 int StrToInt(const QString &text);
 
-// The value of one hexadecimal digit (either case), or -1 for any other character.
+/// The value of one hexadecimal digit (either case), or -1 for any other character.
 constexpr int HexDigitValue(char16_t c)
 {
     if (c >= u'0' && c <= u'9')
@@ -50,8 +50,8 @@ inline int HexDigitValue(QChar c)
     return HexDigitValue(c.unicode());
 }
 
-// Nearest integer, an exact half going to the even neighbour (Round(4.5) = 4).
+/// Nearest integer, an exact half going to the even neighbour (Round(4.5) = 4).
 long long Round(double value);
 
-// Upper-case hexadecimal without prefix or leading zeros, as Format("%x") writes it.
+/// Upper-case hexadecimal without prefix or leading zeros, as Format("%x") writes it.
 QString FormatHex(unsigned long long value);

@@ -3,6 +3,29 @@
 // switch per address bit of its window, each labelled with its address line.
 
 #include "setupctrls/Jumpers.h"
+/// \class TBaseAddress
+/// \brief A drawn DIP switch that shows an I/O base address as lever positions.
+///
+/// One switch per address bit of its window, each labelled with its address line;
+/// 102 x 61 pixels upright, turned by Orientation().
+///
+/// ### Properties
+/// - BaseAddressStr(): the address in hexadecimal. Writing keeps the text's hex
+///   digits and masks the value to the switches' window (Mask()); more than 8
+///   significant digits raise EConvertError and change nothing.
+/// - NumSwitches(): how many switches (1 to 10, 7 by default); the lowest address
+///   line shown is 10 - NumSwitches().
+/// - OnIsOne(): a lever at ON means a 1 bit (off by default: ON means 0).
+/// - LeftToRight(): the highest address line on the left when set; otherwise the
+///   lowest.
+/// - SwitchColor(), Orientation(): the levers' colour and the turn.
+///
+/// ### Events
+/// None of its own; it only shows what the program writes.
+///
+/// ### The program supplies
+/// The address to show, usually from an edit in the same panel, and the rule that
+/// rounds it (for example to a multiple of 8).
 
 class TBaseAddress : public TGraphicControl
 {
@@ -19,28 +42,28 @@ public:
     void SetLeftToRight(bool leftToRight);
     TOrientationType Orientation() const { return FOrientation; }
     void SetOrientation(TOrientationType orientation);
-    // Meant for 1 to 10; larger values draw and mask as 10 switches.
+    /// Meant for 1 to 10; larger values draw and mask as 10 switches.
     int NumSwitches() const { return FNumSwitches; }
     void SetNumSwitches(quint8 count);
-    // Upper-case hexadecimal without leading zeros. Writing keeps the hex digits
-    // of the text, masks the value to the switch window and stores it; text
-    // without digits is ignored, more than 8 significant digits raise
-    // EConvertError and change nothing.
+    /// Upper-case hexadecimal without leading zeros. Writing keeps the hex digits
+    /// of the text, masks the value to the switch window and stores it; text
+    /// without digits is ignored, more than 8 significant digits raise
+    /// EConvertError and change nothing.
     QString BaseAddressStr() const { return FBaseAddressStr; }
     void SetBaseAddressStr(const QString &text);
     int BaseAddress() const { return FBaseAddress; }
 
-    // The address bits the switches cover: bits 10 - N up to 9.
+    /// The address bits the switches cover: bits 10 - N up to 9.
     quint32 Mask() const;
-    // The switches drawn (NumSwitches, at most 10) and, for switch i counted
-    // from the left of the upright picture, the address line it sets and
-    // whether its lever sits at ON: the one rule the drawing and every
-    // description of it follow.
+    /// The switches drawn (NumSwitches, at most 10) and, for switch i counted
+    /// from the left of the upright picture, the address line it sets and
+    /// whether its lever sits at ON: the one rule the drawing and every
+    /// description of it follow.
     int SwitchCount() const;
     int SwitchBit(int i) const;
     bool SwitchOn(int i) const;
 
-    // Whether the switch has been painted; its pictures are read through DrawnControls_p.h.
+    /// Whether the switch has been painted; its pictures are read through DrawnControls_p.h.
     bool Painted() const { return FPicture.Painted(); }
 
 protected:
@@ -50,7 +73,7 @@ private:
     friend struct TOrientedPicturePrivate;
 
     void Paint();
-    // Draws the switch upright on a W x H canvas filled with the background.
+    /// Draws the switch upright on a W x H canvas filled with the background.
     void Draw(TCanvas &canvas, int W, int H);
 
     TColor FSwitchColor = clWhite;

@@ -16,6 +16,44 @@ class TPopupForm;
 class TMainMenu;
 class PaintedSoFar;
 class TMenuItem;
+/// \class TBoardHighlight
+/// \brief A highlight circle over one jumper or switch group of the card picture.
+///
+/// A soft ring tinted over the picture beneath it, in the colour of its
+/// HighlightType(): blue for `htOptions`, yellow for `htSettings` (the default), red
+/// for `htCalibration`. It lights up under the mouse, opens its popup (a TPopupForm
+/// holding its RadioPanel()) and lists its Title() in the main menu of its board
+/// image under "&Options", "&Settings" or "&Calibration".
+///
+/// Circles with the same parent TBoardImage, the same Title() and the same
+/// HighlightType() form a group that acts as one option: one popup, one menu item,
+/// lit, pinned and darkened together.
+///
+/// ### Behaviour
+/// - Mouse over the circle: the group lights up and the popup opens, unpinned.
+///   Leaving the circle closes an unpinned popup, unless the mouse went into the
+///   popup: that pins it, and it closes when the mouse leaves it.
+/// - A click or a choice from the menu pins the popup; Done or the close box hides
+///   it and darkens the group.
+/// - Tab reaches the circles, Enter or Space opens the focused circle's popup
+///   pinned (SetupAccessibility::EnableKeyboardReach()).
+///
+/// ### Properties
+/// - Title(): the option's name, with an `&` accelerator for the menu; it also
+///   captions the popup (without the `&`).
+/// - HighlightType(): ring colour, strength, menu entry and the popup's Tag.
+/// - RadioPanel(): the panel the popup shows. A panel used by a circle of another
+///   group is refused.
+/// - CreatePopup(): whether the circle opens a popup at all (on by default).
+///
+/// ### Events
+/// OnClick (from TGraphicControl) fires for a click, just before the circle pins
+/// its popup. The option's own events live on the panel and its controls.
+///
+/// ### The program supplies
+/// - a TBoardImage as the parent, with SetMenu() for the menu entries;
+/// - a TRadioPanel laid out (hidden) on the main form, holding the option's
+///   controls and its explanation (TRadioPanel::SetLines()).
 
 class TBoardHighlight : public TGraphicControl
 {
@@ -29,17 +67,17 @@ public:
     THighlightType HighlightType() const { return FHighlightType; }
     void SetHighlightType(THighlightType value);
     TRadioPanel *RadioPanel() const;
-    // Refused (silently at run time) when a circle outside this one's group
-    // already uses the panel.
+    /// Refused (silently at run time) when a circle outside this one's group
+    /// already uses the panel.
     void SetRadioPanel(TRadioPanel *value);
     QString Title() const { return FTitle; }
     void SetTitle(const QString &value);
-    // Stores the panel without any check.
+    /// Stores the panel without any check.
     void LinkRadioPanel(TRadioPanel *panel);
 
-    // A click pins the popup after the platform's click handling.
+    /// A click pins the popup after the platform's click handling.
     void Click() override;
-    // Called by the popup as it becomes or stops being the active window.
+    /// Called by the popup as it becomes or stops being the active window.
     void SetPopupActive(bool Value, bool Relay);
     void ClearEntered();
 
@@ -56,10 +94,10 @@ public:
     void PreviousClick(TObject *Sender);
     void NextClick(TObject *Sender);
 
-    // Renders the three looks over what has been painted beneath the circle so
-    // far in this paint; outside a paint, over the parent's own painting.
+    /// Renders the three looks over what has been painted beneath the circle so
+    /// far in this paint; outside a paint, over the parent's own painting.
     void RenderImages();
-    // Tints the ring over the background that Image already holds.
+    /// Tints the ring over the background that Image already holds.
     static void DrawRing(QImage &Image, int W1, int H1, TColor Color, float Intensity,
                          bool Doubled);
     static QString StripAmpersands(const QString &S);
@@ -75,7 +113,7 @@ public:
     TPopupForm *Popup() const { return FPopup; }
     TMainMenu *MainMenu() const;
     QString PopupCaption() const { return FPopupCaption; }
-    // The circles of this one's group in the parent's order, itself included.
+    /// The circles of this one's group in the parent's order, itself included.
     QList<QPointer<TBoardHighlight>> Group() const;
     QString TitleIdent() const { return FTitleIdent; }
 
@@ -89,9 +127,9 @@ private:
 
     void Paint();
     void RenderImagesOver(const QImage &beneath);
-    // The full and lit looks at one density are drawn the first time they are
-    // shown, from the background and ring that the idle look was drawn with:
-    // only a circle under the pointer or with its popup open shows them.
+    /// The full and lit looks at one density are drawn the first time they are
+    /// shown, from the background and ring that the idle look was drawn with:
+    /// only a circle under the pointer or with its popup open shows them.
     struct DueLooks
     {
         QImage beneath;
@@ -102,17 +140,17 @@ private:
         bool litDue = false;
     };
     void DrawLooks(const QImage &beneath, QImage &idle, DueLooks &due) const;
-    // A copy of beneath with the ring drawn over it.
+    /// A copy of beneath with the ring drawn over it.
     static QImage Ringed(const QImage &beneath, TColor color, float intensity, bool doubled);
     static const QImage &Drawn(QImage &look, DueLooks &due, bool full);
     const QImage &FullLook() const { return Drawn(FFullImage, FDue, true); }
     const QImage &LitLook() const { return Drawn(FLitImage, FDue, false); }
     void RenderDeviceImages(qreal ratio, const QImage *capture);
-    // The looks must be (re)built at the next paint.
+    /// The looks must be (re)built at the next paint.
     bool NeedsRender() const;
-    // The same for the looks of a paint at ratio.
+    /// The same for the looks of a paint at ratio.
     bool NeedsDeviceRender(qreal ratio) const;
-    // Some circle of parent needs its looks at ratio (> 1).
+    /// Some circle of parent needs its looks at ratio (> 1).
     static bool AnyNeeds(const QWidget *parent, qreal ratio);
     void PrepareAtFirstPaint();
     void AddToMenu();
@@ -125,9 +163,9 @@ private:
     void StepMenu(bool forward);
     bool FindTitleItem(TMenuItem *&entry, int &index) const;
     void RelayToGroup(unsigned msg);
-    // Circles act as a group only on a board image. The walk is over a
-    // snapshot, since handling a member may reorder the parent's children,
-    // and passes over members gone meanwhile.
+    /// Circles act as a group only on a board image. The walk is over a
+    /// snapshot, since handling a member may reorder the parent's children,
+    /// and passes over members gone meanwhile.
     template <typename Action> void ForEachInGroup(Action action) const
     {
         if (!ParentIsBoardImage())
@@ -138,8 +176,8 @@ private:
     }
 
     bool FCreatePopup = true;
-    // Starts as the enumeration's first value so that the constructor's write
-    // of htSettings takes effect.
+    /// Starts as the enumeration's first value so that the constructor's write
+    /// of htSettings takes effect.
     THighlightType FHighlightType = htOptions;
     QPointer<TRadioPanel> FRadioPanel;
     QString FTitle;
@@ -154,7 +192,7 @@ private:
     mutable QImage FFullImage;
     mutable QImage FLitImage;
     mutable DueLooks FDue;
-    // The three looks again at FDeviceRatio; a ratio of 0 means none are built.
+    /// The three looks again at FDeviceRatio; a ratio of 0 means none are built.
     QImage FDeviceIdle;
     QImage FDeviceFull;
     QImage FDeviceLit;
@@ -164,9 +202,9 @@ private:
     bool FEntered = false;
     bool FPopupActive = false;
     bool FImagesBuilt = false;
-    // A type or size change after the images were built re-renders them.
+    /// A type or size change after the images were built re-renders them.
     bool FImagesStale = false;
-    // What the parent has painted so far, while this circle paints.
+    /// What the parent has painted so far, while this circle paints.
     PaintedSoFar *FPaintedSoFar = nullptr;
 
     TPopupForm *FPopup = nullptr;

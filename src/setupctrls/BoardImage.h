@@ -9,6 +9,35 @@
 
 class TMainMenu;
 class TBoardHighlight;
+/// \class TBoardImage
+/// \brief The card picture: draws the card's drawing, keeps itself centred in its
+/// window and carries the highlight circles as its children.
+///
+/// Place it on the main form's client area at its design position. At its first
+/// paint it notes that position (DesignLeft(), DesignTop(), from which circles
+/// place their popups) and from then on centres itself in its window whenever it
+/// paints or the window resizes, while CenterOnForm() is set.
+///
+/// ### Properties
+/// - Picture(): the drawing. A denser `@2x` copy (TPicture::SetDenseGraphic()) is
+///   painted on screens with a device pixel ratio of 1.5 or more.
+/// - AutoSize(): take the picture's size (on by default).
+/// - Stretch(), Center(), Scale(), Transparent(): how the picture fills the control.
+/// - CenterOnForm(): keep the image centred in its window (on by default).
+/// - Menu(): the main menu in which the circles list their titles; none means no
+///   menu entries.
+/// - First(): the circle at which the guided tour starts.
+///
+/// ### Messages
+/// - `WM_STARTTOUR` (both parameters 0) opens and pins the popup of First(), as the
+///   help window's Start button does. Send it with SendMessage().
+///
+/// ### The program supplies
+/// - the picture and the place on the form;
+/// - TBoardHighlight children (the circles must be direct children);
+/// - the main menu through SetMenu() and the tour's first circle through SetFirst().
+///
+/// \see TBoardHighlight, \ref first_program
 
 class TBoardImage : public TCustomPanel
 {
@@ -17,10 +46,10 @@ public:
     explicit TBoardImage(QWidget *parent = nullptr);
     ~TBoardImage() override;
 
-    // The circle at which the guided tour starts.
+    /// The circle at which the guided tour starts.
     TBoardHighlight *First() const;
     void SetFirst(TBoardHighlight *first);
-    // The main menu into which this image's circles put their entries.
+    /// The main menu into which this image's circles put their entries.
     TMainMenu *Menu() const { return FMenu; }
     void SetMenu(TMainMenu *menu) { FMenu = menu; }
     bool CenterOnForm() const { return FCenterOnForm; }
@@ -37,20 +66,20 @@ public:
     void SetTransparent(bool transparent);
     TPicture &Picture() { return FPicture; }
     const TPicture &Picture() const { return FPicture; }
-    // Copies picture into the owned picture.
+    /// Copies picture into the owned picture.
     void SetPicture(const TPicture &picture) { FPicture.Assign(picture); }
 
-    // Always allows the size change; takes the picture's size unless designing
-    // with an empty picture.
+    /// Always allows the size change; takes the picture's size unless designing
+    /// with an empty picture.
     bool CanAutoSize(int &NewWidth, int &NewHeight) const;
 
-    // Where the control stood at its first paint, before any centring.
+    /// Where the control stood at its first paint, before any centring.
     int DesignLeft() const { return FDesignLeft; }
     int DesignTop() const { return FDesignTop; }
     double AspectRatio() const { return FAspectRatio; }
     bool Opaque() const { return testAttribute(Qt::WA_OpaquePaintEvent); }
     QRect PictureRect() const;
-    // The picture (and the design-mode frame) on any painter.
+    /// The picture (and the design-mode frame) on any painter.
     void PaintOn(QPainter &painter) override;
 
 protected:
@@ -64,7 +93,7 @@ private:
     void WMStartTour(TMessage &message);
     void watchParent();
 
-    // Cleared by itself should the circle go first.
+    /// Cleared by itself should the circle go first.
     QPointer<TBoardHighlight> FFirst;
     TMainMenu *FMenu = nullptr;
     bool FCenterOnForm = true;

@@ -3,6 +3,9 @@
 #include "setupctrls/SetupSupporter.h"
 
 #include "platform/Application.h"
+#include "platform/StdCtrls.h"
+
+#include <QPointer>
 
 namespace {
 
@@ -25,12 +28,32 @@ void TSetupSupporter::SetCalibrating(bool value)
     }
 }
 
-bool TSetupSupporter::AddCalibControls(const TCalibControls &controls)
+void TSetupSupporter::StartCalibration()
+{
+    SetCalibrating(true);
+    if (!FChangeButtons)
+        return;
+    // The handler may outlive the supporter: a button can belong elsewhere.
+    const QPointer<TSetupSupporter> self(this);
+    const TNotifyEvent stop = [self](TObject *) {
+        if (self)
+            self->RestoreStartButtons();
+    };
+    for (const TCalibControls &record : std::as_const(FCalibControls)) {
+        if (!record.RunButton || !*record.RunButton)
+            continue;
+        (*record.RunButton)->OnClick = stop;
+        (*record.RunButton)->setText(QStringLiteral("Stop"));
+    }
+}
+
+void TSetupSupporter::AddCalibControls(const TCalibControls &controls)
 {
     if (FCalibControls.size() >= MaxCalibControls)
-        return false;
+        throw EListError(QStringLiteral("Too many calibration popups: at most %1 can be registered")
+                             .arg(MaxCalibControls)
+                             .toStdString());
     FCalibControls.append(controls);
-    return true;
 }
 
 void TSetupSupporter::CalibrationPass()

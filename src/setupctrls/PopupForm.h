@@ -9,28 +9,45 @@ class QStatusBar;
 class TBoardHighlight;
 class TButton;
 class TRadioPanel;
+/// \class TPopupForm
+/// \brief The stay-on-top window of one circle group.
+///
+/// Built by the circle that first needs it and then only hidden and shown: the
+/// option panel at the top, beneath it a memo with the panel's explanation,
+/// Previous / Next (which walk the menu's titles) and Done, and a status bar.
+///
+/// ### Properties
+/// - PopupStatus: the status bar, empty unless the program writes into it (a note
+///   about the value being chosen, a calibration run's progress).
+/// - CloseOnLeave(): set once the mouse has entered the window; the window then
+///   hides when the mouse leaves it, unless it is pinned.
+/// - Tag(): the circle's HighlightType() as a number.
+///
+/// ### The program supplies
+/// Nothing: the program never creates a popup. It reaches one through
+/// TBoardHighlight::Popup(), and may write into PopupStatus.
 
 class TPopupForm : public TForm
 {
     Q_OBJECT
 public:
-    // owner is the creating circle; the popup is still a top-level window.
+    /// owner is the creating circle; the popup is still a top-level window.
     explicit TPopupForm(TBoardHighlight *owner);
 
     QStatusBar *PopupStatus = nullptr;
 
     TBoardHighlight *Highlight() const { return FHighlight; }
-    // The circle is going: nothing is passed on to it any more.
+    /// The circle is going: nothing is passed on to it any more.
     void DetachHighlight() { FHighlight = nullptr; }
     bool CloseOnLeave() const { return FCloseOnLeave; }
     void SetCloseOnLeave(bool value) { FCloseOnLeave = value; }
 
-    // Takes panel in at the top of the client area (or, with none, takes the
-    // default size), captions the window and fixes its opening size, which is
-    // also the smallest the user may make it.
+    /// Takes panel in at the top of the client area (or, with none, takes the
+    /// default size), captions the window and fixes its opening size, which is
+    /// also the smallest the user may make it.
     void TakePanel(TRadioPanel *panel, const QString &caption);
-    // Adds the status bar, the Previous / Next / Done buttons, which call the
-    // circle, and the memo with panel's explanation. Returns the Done button.
+    /// Adds the status bar, the Previous / Next / Done buttons, which call the
+    /// circle, and the memo with panel's explanation. Returns the Done button.
     TButton *BuildChrome(TRadioPanel *panel);
 
 protected:

@@ -10,6 +10,29 @@
 #include <QStringList>
 
 class TTwoJumper;
+/// \class TRadioPanel
+/// \brief The option panel of a highlight circle.
+///
+/// Laid out on the main form among its other controls, it hides itself there and
+/// moves into the popup of its circle the first time the popup opens. It can make
+/// the TTwoJumper controls on it act as one radio group, so that exactly one of
+/// them is closed.
+///
+/// ### Properties
+/// - Lines(): the explanation the popup shows in its memo.
+/// - MemoHeight(): the memo's height in the popup (58 by default).
+/// - FinalAnchors(): the anchors the panel takes inside the popup.
+/// - RadioEnabled(): group the panel's two-pin jumpers (off by default).
+///
+/// ### Events
+/// - OnRadioChange: a click on a grouped jumper changed which one is closed.
+/// - OnEnter (from TCustomPanel): the focus moved into the panel, for example when
+///   its popup opens.
+/// - OnActivate, OnDeactivate: handed to the popup as its own activation events.
+///
+/// ### The program supplies
+/// The option's controls as children (lists, jumpers, a DIP switch, buttons), the
+/// explanation lines, and the handlers that tie its lists to its jumpers.
 
 class TRadioPanel : public TCustomPanel
 {
@@ -20,26 +43,26 @@ public:
 
     bool RadioEnabled() const { return FRadioEnabled; }
     void SetRadioEnabled(bool enabled) { FRadioEnabled = enabled; }
-    // The explanation text the popup shows in its memo. The list belongs to
-    // the panel: writing copies the strings into it.
+    /// The explanation text the popup shows in its memo. The list belongs to
+    /// the panel: writing copies the strings into it.
     const QStringList &Lines() const { return FLines; }
     QStringList &Lines() { return FLines; }
     void SetLines(const QStringList &lines);
     int MemoHeight() const { return FMemoHeight; }
     void SetMemoHeight(int height) { FMemoHeight = height; }
-    // The anchors the panel takes once it sits in a popup.
+    /// The anchors the panel takes once it sits in a popup.
     TAnchors FinalAnchors() const { return FFinalAnchors; }
     void SetFinalAnchors(TAnchors anchors);
-    // Set by the popup that has taken the panel in.
+    /// Set by the popup that has taken the panel in.
     bool InPopup() const { return FInPopup; }
     void SetInPopup(bool inPopup) { FInPopup = inPopup; }
 
-    // Closes Jumper and opens every other two-pin jumper on the panel; reports
-    // through OnRadioChange when any of them changed.
+    /// Closes Jumper and opens every other two-pin jumper on the panel; reports
+    /// through OnRadioChange when any of them changed.
     void SelectJumper(TTwoJumper *Jumper);
 
     TRadioPanelChangeEvent OnRadioChange;
-    // Handed to the popup as its own activation events.
+    /// Handed to the popup as its own activation events.
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeactivate;
 

@@ -23,8 +23,8 @@ class RegistrySource;
 using TPCIEvent = std::function<QString(TObject *Sender, PPCI_COMMON_CONFIG PCC)>;
 using TCalibEvent = std::function<QString(TObject *Sender, std::uint8_t Channel, bool &ItsAllBad)>;
 
-// One registered calibration popup. Each entry designates the variable that holds
-// a control, so a record can be made before its controls exist.
+/// One registered calibration popup. Each entry designates the variable that holds
+/// a control, so a record can be made before its controls exist.
 struct TCalibControls
 {
     TComboBox **ChannelList = nullptr;
@@ -32,6 +32,42 @@ struct TCalibControls
     QWidget **HiddenControl = nullptr;
     QWidget **Extra = nullptr;
 };
+/// \class TSetupSupporter
+/// \brief The non-visual supporter of a card setup program.
+///
+/// Given a few texts, it builds at the application's first idle moment what every
+/// card setup program shows around the card picture: a bold header line naming
+/// the card, the help window (HelpForm(), "How to use this program", with a Start
+/// button that begins the guided tour at the board image's First() circle) and the
+/// technical support window (TechForm()). About 100 ms later it shows the help
+/// window. When the program describes cards (OnGetCardString), it also builds the
+/// installed-cards window and a File menu entry for it.
+///
+/// It also carries the calibration engine; see \ref calibration_run.
+///
+/// ### Properties
+/// - CompanyName(), CardNameA(), CardNameB(), UseCardNameB(), bSeries(): the
+///   names in the header and the help text ("ORVEX TX-7Q Series Setup Program").
+/// - CallHow(): how to reach support, in the technical support text.
+/// - MultiPort(): add the note about repeating the setup for each port.
+/// - Channels(): channels per calibration pass (8 by default).
+/// - ChangeButtons(): whether a run's start and end change the run buttons (on).
+/// - Registry(): where the installed-cards list is read; the PCI bus by default.
+///
+/// ### Events
+/// - OnGetCardString: the text for one installed card; assigning it enables the
+///   installed-cards window.
+/// - OnBeginCalib: the start of every calibration pass.
+/// - OnGetCalibString: one channel's result in a pass.
+/// - OnStartButtonClick: handed to the run buttons when a run ends.
+/// - OnStopButtonClick: stored for the program; the engine does not call it.
+///
+/// ### The program supplies
+/// - the main form as owner, set as the application's main form
+///   (TApplication::SetMainForm()) before the first idle moment;
+/// - AppIdle() hooked to TApplication::OnIdle (it unhooks itself);
+/// - a main menu with a File menu when it assigns OnGetCardString;
+/// - for calibration, the popups' controls (AddCalibControls()) and the events.
 
 class TSetupSupporter : public QObject
 {
@@ -63,25 +99,25 @@ public:
     void SetbSeries(bool series) { FbSeries = series; }
 
     const TNotifyEvent &OnBeginCalib() const { return FOnBeginCalib; }
-    // Also restarts the timer's period while help is pending or a run is active.
+    /// Also restarts the timer's period while help is pending or a run is active.
     void SetOnBeginCalib(TNotifyEvent event);
     TPCIEvent OnGetCardString;
     TCalibEvent OnGetCalibString;
     TNotifyEvent OnStopButtonClick;
     TNotifyEvent OnStartButtonClick;
 
-    // Where the installed-cards listing reads the PCI driver's key.
+    /// Where the installed-cards listing reads the PCI driver's key.
     RegistrySource *Registry() const { return FRegistry; }
     void SetRegistry(RegistrySource *source);
 
-    // The application's idle handler: unhooks itself and builds the windows.
+    /// The application's idle handler: unhooks itself and builds the windows.
     void AppIdle(TObject *Sender, bool &Done);
 
     THelpForm *HelpForm() const { return FHelpForm; }
     TTechForm *TechForm() const { return FTechForm; }
     TPCIForm *PCIForm() const { return FPCIForm; }
     TLabel *HeaderLabel() const { return FHeaderLabel; }
-    // The rich text of the help window for the current settings.
+    /// The rich text of the help window for the current settings.
     QByteArray BuildHelpRtf() const;
 
     void CloseButtonClick(TObject *Sender);
@@ -89,32 +125,36 @@ public:
 
     // --- Calibration
     bool Calibrating() const { return FCalibrating; }
-    // Raises EOutOfResources when no timer can be had; the state is then unchanged.
+    /// Raises EOutOfResources when no timer can be had; the state is then unchanged.
     void SetCalibrating(bool value);
-    // Starts a run: the first pass comes 100 ms later.
-    void StartCalibration() { SetCalibrating(true); }
-    // Registers a popup's controls; false, and nothing registered, once the list
-    // holds MaxCalibControls records.
-    bool AddCalibControls(const TCalibControls &controls);
+    /// Starts a run: the first pass comes 100 ms later. With ChangeButtons set,
+    /// every registered run button becomes a "Stop" button whose click ends the
+    /// run through RestoreStartButtons. A refused timer (EOutOfResources) leaves
+    /// the state and the buttons as they were.
+    void StartCalibration();
+    /// Registers a popup's controls. Its channel list must hold one item per
+    /// channel before a pass reaches it. Raises EListError, and registers
+    /// nothing, once the list holds MaxCalibControls records.
+    void AddCalibControls(const TCalibControls &controls);
     int CalibControlsCount() const { return int(FCalibControls.size()); }
-    // Ends a run, handing the run buttons back to OnStartButtonClick when
-    // ChangeButtons is set.
+    /// Ends a run, handing the run buttons back to OnStartButtonClick when
+    /// ChangeButtons is set.
     void RestoreStartButtons();
 
-    // The private window's procedure: WM_TIMER runs one tick under an error guard.
+    /// The private window's procedure: WM_TIMER runs one tick under an error guard.
     void WndProc(TMessage &Message);
     bool ShowHelpPending() const { return FShowHelpPending; }
     bool TimerActive() const { return FTimerId != 0; }
 
 protected:
-    // Sets the private window's 100 ms timer; false when the system refuses.
+    /// Sets the private window's 100 ms timer; false when the system refuses.
     virtual bool SetWindowTimer();
 
 private:
     class MessageWindow;
 
     void BuildForms();
-    // The Close buttons' handler; it outlives nothing but may outlive the supporter.
+    /// The Close buttons' handler; it outlives nothing but may outlive the supporter.
     TNotifyEvent CloseHandler();
     void BuildHelpForm(TForm *main);
     void BuildTechForm(TForm *main);
@@ -144,7 +184,7 @@ private:
     MessageWindow *FWindowHandle = nullptr;
     int FTimerId = 0;
     TNotifyEvent FOnBeginCalib;
-    // The windows and the label belong to the main window, so they may go first.
+    /// The windows and the label belong to the main window, so they may go first.
     QPointer<TLabel> FHeaderLabel;
     QPointer<TPCIForm> FPCIForm;
     QPointer<THelpForm> FHelpForm;
