@@ -393,8 +393,9 @@ TEST(SettingsSheet, OnlyTheWholeFileCountsAsWritten)
     EXPECT_FALSE(WriteSettingsSheetPdf(shortOfTheEnd, CardSettings{}));
 }
 
-// A folder whose disk fills up part-way through a save: a 16 KiB tmpfs where
-// this process may mount one, else this process's own limit on file sizes.
+// A folder whose disk fills up part-way through a save, made two ways: a tmpfs
+// with 16 KiB left (skipped where this process may not mount), and a 16 KiB
+// limit on the size of the files this process writes.
 enum class FullDisk { SmallTmpfs, FileSizeLimit };
 
 class SaveOntoAFullDisk : public SettingsSheetTest, public ::testing::WithParamInterface<FullDisk>
