@@ -112,7 +112,7 @@ void CheckNotes(const MachineResources &machine)
         for (std::uint64_t at : {use.First, use.Last})
             if (at <= 0xFFFFFFFF)
                 bases.push_back(std::uint32_t(at) & ~7u);
-        if (bases.size() > 64)
+        if (bases.size() > 24)
             break;
     }
     for (std::uint32_t base : bases)

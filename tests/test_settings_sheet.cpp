@@ -10,7 +10,9 @@
 #include "app/SettingsSheet.h"
 #include "app/TextSource.h"
 
+#include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
@@ -22,6 +24,12 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <limits>
+
+#include <sys/mount.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -330,6 +338,160 @@ TEST_F(SettingsSheetTest, CancelledSaveWritesNothing)
     form->SaveSettingsSheet1->Click();
     EXPECT_FALSE(QFile::exists(path));
 }
+
+namespace {
+
+// Accepts the first `room` bytes, then refuses every write, as a device that
+// fills up part-way.
+class FillingDevice : public QIODevice
+{
+public:
+    explicit FillingDevice(qint64 room) : FRoom(room) { open(QIODevice::WriteOnly); }
+    QByteArray written;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        const qint64 fits = std::min(length, FRoom - written.size());
+        if (fits <= 0)
+            return -1;
+        written.append(data, fits);
+        return fits;
+    }
+
+private:
+    qint64 FRoom;
+};
+
+} // namespace
+
+class SheetOntoFillingDevice : public ::testing::TestWithParam<qint64>
+{
+};
+
+TEST_P(SheetOntoFillingDevice, ReportsTheRefusedBytes)
+{
+    FillingDevice device(GetParam());
+    EXPECT_FALSE(WriteSettingsSheetPdf(device, CardSettings{}));
+    EXPECT_LE(device.written.size(), GetParam());
+}
+
+// Nothing at all, and part-way through the page.
+INSTANTIATE_TEST_SUITE_P(SettingsSheet, SheetOntoFillingDevice,
+                         ::testing::Values(qint64(0), qint64(16384)),
+                         [](const auto &info) { return "After" + std::to_string(info.param); });
+
+TEST(SettingsSheet, OnlyTheWholeFileCountsAsWritten)
+{
+    FillingDevice device(std::numeric_limits<qint64>::max());
+    ASSERT_TRUE(WriteSettingsSheetPdf(device, CardSettings{}));
+    EXPECT_TRUE(device.written.startsWith("%PDF-"));
+    EXPECT_TRUE(device.written.trimmed().endsWith("%%EOF"));
+    // A few bytes short: only the trailer, written as the painter ends, is refused.
+    FillingDevice shortOfTheEnd(device.written.size() - 10);
+    EXPECT_FALSE(WriteSettingsSheetPdf(shortOfTheEnd, CardSettings{}));
+}
+
+// A folder whose disk fills up part-way through a save, made two ways: a tmpfs
+// with 16 KiB left (skipped where this process may not mount), and a 16 KiB
+// limit on the size of the files this process writes.
+enum class FullDisk { SmallTmpfs, FileSizeLimit };
+
+class SaveOntoAFullDisk : public SettingsSheetTest, public ::testing::WithParamInterface<FullDisk>
+{
+protected:
+    void TearDown() override
+    {
+        Lift();
+        if (mounted)
+            ::umount2(QFile::encodeName(dir.path()).constData(), MNT_DETACH);
+        SettingsSheetTest::TearDown();
+    }
+
+    // Leaves `free` bytes free beside what `earlier` takes, and puts it there.
+    bool Prepare(const QByteArray &earlier, const QString &earlierPath)
+    {
+        if (GetParam() == FullDisk::SmallTmpfs) {
+            const QByteArray options =
+                "size=" + QByteArray::number(((earlier.size() + 4095) / 4096) * 4096 + 16 * 1024);
+            mounted = ::mount("tmpfs", QFile::encodeName(dir.path()).constData(), "tmpfs",
+                              MS_NOSUID | MS_NODEV, options.constData()) == 0;
+            if (!mounted)
+                return false;
+        }
+        QFile file(earlierPath);
+        if (!file.open(QIODevice::WriteOnly) || file.write(earlier) != earlier.size())
+            return false;
+        file.close();
+        if (GetParam() == FullDisk::FileSizeLimit) {
+            ::getrlimit(RLIMIT_FSIZE, &saved);
+            rlimit limit = saved;
+            limit.rlim_cur = 16 * 1024;
+            previousSignal = std::signal(SIGXFSZ, SIG_IGN); // EFBIG instead of ending the process
+            limited = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+            return limited;
+        }
+        return true;
+    }
+
+    void Lift()
+    {
+        if (!limited)
+            return;
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousSignal);
+        limited = false;
+    }
+
+    QTemporaryDir dir;
+    bool mounted = false;
+    bool limited = false;
+    rlimit saved{};
+    void (*previousSignal)(int) = SIG_DFL;
+};
+
+TEST_P(SaveOntoAFullDisk, SaysSoAndLeavesTheFolderAsItWas)
+{
+    ASSERT_TRUE(dir.isValid());
+    // An earlier sheet with other settings, saved while the disk had room.
+    QBuffer earlierSheet;
+    earlierSheet.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(WriteSettingsSheetPdf(earlierSheet, CardSettings{}));
+    const QByteArray earlier = earlierSheet.data();
+    ASSERT_GT(earlier.size(), 16 * 1024); // a new sheet cannot fit in what is left
+    const QString over = dir.filePath(QStringLiteral("TX-7Q-settings.pdf"));
+    const QString fresh = dir.filePath(QStringLiteral("new.pdf"));
+    if (!Prepare(earlier, over))
+        GTEST_SKIP() << "no way to fill a disk here (needs mount rights or setrlimit)";
+
+    MessageBoxRecorder boxes;
+    for (const QString &path : {over, fresh}) {
+        Application->DialogHook = [&path](QDialog &dialog) {
+            dynamic_cast<QFileDialog &>(dialog).selectFile(path);
+            return int(QDialog::Accepted);
+        };
+        form->SaveSettingsSheet1->Click();
+    }
+    Lift();
+
+    EXPECT_EQ(boxes.texts,
+              (QStringList{QStringLiteral("The settings sheet could not be written to %1.").arg(over),
+                           QStringLiteral("The settings sheet could not be written to %1.").arg(fresh)}));
+    QFile file(over);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == earlier) << "the earlier sheet was changed";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                         QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("TX-7Q-settings.pdf")});
+}
+
+INSTANTIATE_TEST_SUITE_P(SettingsSheet, SaveOntoAFullDisk,
+                         ::testing::Values(FullDisk::SmallTmpfs, FullDisk::FileSizeLimit),
+                         [](const auto &info) {
+                             return info.param == FullDisk::SmallTmpfs ? "SmallTmpfs"
+                                                                       : "FileSizeLimit";
+                         });
 
 TEST_F(SettingsSheetTest, PrintedSheetGoesToThePrinterTheDialogSet)
 {

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 #include <functional>
 #include <memory>
@@ -319,13 +320,58 @@ bool PaintSettingsSheet(QPagedPaintDevice &device, const CardSettings &s)
     return painter.end();
 }
 
-bool WriteSettingsSheetPdf(const QString &path, const CardSettings &settings)
+namespace {
+
+// Passes the PDF writer's bytes on and remembers any it could not place: the
+// writer itself carries on past a failed write and still reports success.
+class WriteWatch : public QIODevice
 {
-    QPdfWriter writer(path);
+public:
+    explicit WriteWatch(QIODevice &target) : FTarget(target) { open(QIODevice::WriteOnly); }
+    bool Failed() const { return FFailed; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        const qint64 written = FTarget.write(data, length);
+        if (written != length)
+            FFailed = true;
+        return written;
+    }
+
+private:
+    QIODevice &FTarget;
+    bool FFailed = false;
+};
+
+} // namespace
+
+bool WriteSettingsSheetPdf(QIODevice &device, const CardSettings &settings)
+{
+    if (!device.isWritable())
+        return false;
+    WriteWatch watch(device);
+    QPdfWriter writer(&watch);
     writer.setTitle(settings.CardName + QStringLiteral(" Settings Sheet"));
     writer.setCreator(QStringLiteral("Setup"));
     writer.setPageSize(DefaultSheetPageSize());
     writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     writer.setResolution(300);
-    return PaintSettingsSheet(writer, settings);
+    // The painter's end writes the trailer, so every byte has gone out here.
+    const bool painted = PaintSettingsSheet(writer, settings);
+    return painted && !watch.Failed();
+}
+
+bool WriteSettingsSheetPdf(const QString &path, const CardSettings &settings)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!WriteSettingsSheetPdf(file, settings)) {
+        file.cancelWriting();
+        return false;
+    }
+    // Buffered bytes meet a full disk only here.
+    return file.commit();
 }

@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QString>
 
+class QIODevice;
 class QPagedPaintDevice;
 struct CardSettings;
 
@@ -19,5 +20,9 @@ QImage HeaderPicture(SheetHeader header, const CardSettings &settings, qreal rat
 
 // Paints the sheet on the device's first page; false when the device cannot be painted.
 bool PaintSettingsSheet(QPagedPaintDevice &device, const CardSettings &settings);
-// False when the file cannot be written.
+// Writes the sheet as a PDF onto a device open for writing; false when the page
+// cannot be painted or the device refuses any of the bytes.
+bool WriteSettingsSheetPdf(QIODevice &device, const CardSettings &settings);
+// Through a temporary file that replaces the named one only once complete: a
+// failed save reports false and leaves no partial file and any earlier one as it was.
 bool WriteSettingsSheetPdf(const QString &path, const CardSettings &settings);
