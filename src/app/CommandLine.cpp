@@ -73,8 +73,9 @@ QString ChoosePlatform(const QProcessEnvironment &environment, const QStringList
                          environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland");
     // Wayland lets no client place its own windows, and its clients never learn
     // the cursor's place on the screen; the popups need both.
+    // Natively after all should the X server not answer.
     if (wayland && isSet("DISPLAY"))
-        return QStringLiteral("xcb");
+        return QStringLiteral("xcb;wayland");
     return {};
 }
 
