@@ -15,12 +15,14 @@ struct PlatformCase {
     const char *name;
     std::vector<std::pair<const char *, const char *>> environment;
     QStringList args; // after the program's name
-    const char *platform; // "" leaves the choice to Qt
+    // "" leaves the choice to Qt; "xcb;wayland" is XWayland, or natively
+    // should the X server not answer.
+    const char *platform;
 };
 
 const PlatformCase Cases[] = {
-    {"XWaylandOffered", {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}}, {}, "xcb"},
-    {"SessionTypeWithXWayland", {{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", ":0"}}, {}, "xcb"},
+    {"XWaylandOffered", {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}}, {}, "xcb;wayland"},
+    {"SessionTypeWithXWayland", {{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", ":0"}}, {}, "xcb;wayland"},
     {"WaylandWithoutXWayland", {{"WAYLAND_DISPLAY", "wayland-0"}}, {}, ""},
     {"EmptyDisplayIsNoXWayland", {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ""}}, {}, ""},
     {"X11Session", {{"DISPLAY", ":0"}, {"XDG_SESSION_TYPE", "x11"}}, {}, ""},
@@ -30,7 +32,7 @@ const PlatformCase Cases[] = {
     {"UserChoseOffscreen",
      {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "offscreen"}}, {}, ""},
     {"EmptyPlatformVariableIsNoChoice",
-     {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", ""}}, {}, "xcb"},
+     {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", ""}}, {}, "xcb;wayland"},
     {"PlatformArgument", {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}},
      {"-platform", "wayland"}, ""},
     {"DoubleDashPlatformArgument", {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}},
@@ -38,9 +40,9 @@ const PlatformCase Cases[] = {
     {"PlatformArgumentWithEquals", {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}},
      {"-platform=wayland"}, ""},
     {"OtherQtOptionsChooseNothing", {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}},
-     {"-style", "fusion", "-reverse"}, "xcb"},
+     {"-style", "fusion", "-reverse"}, "xcb;wayland"},
     {"PlatformAfterEndOfOptions", {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}},
-     {"--", "-platform"}, "xcb"},
+     {"--", "-platform"}, "xcb;wayland"},
 };
 
 class PlatformChoice : public ::testing::TestWithParam<PlatformCase> {};

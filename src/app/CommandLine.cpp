@@ -72,9 +72,10 @@ QString ChoosePlatform(const QProcessEnvironment &environment, const QStringList
     const bool wayland = isSet("WAYLAND_DISPLAY") ||
                          environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland");
     // Wayland lets no client place its own windows, and its clients never learn
-    // the cursor's place on the screen; the popups need both.
+    // the cursor's place on the screen; the popups need both. Wayland comes
+    // second, for an X server that does not answer.
     if (wayland && isSet("DISPLAY"))
-        return QStringLiteral("xcb");
+        return QStringLiteral("xcb;wayland");
     return {};
 }
 

@@ -13,9 +13,9 @@ int HandleCommandLine(int argc, char **argv);
 
 // The Qt platform the program should run on, or an empty string to leave the
 // choice to Qt. A Wayland session that also offers XWayland runs the program
-// through XWayland ("xcb"), where it can place its windows itself; a platform
-// the user named (QT_QPA_PLATFORM, -platform) is always kept. args include the
-// program's name.
+// through XWayland, where it can place its windows itself ("xcb;wayland": Qt
+// tries each in turn); a platform the user named (QT_QPA_PLATFORM, -platform)
+// is always kept. args include the program's name.
 QString ChoosePlatform(const QProcessEnvironment &environment, const QStringList &args);
 
 // Makes ChoosePlatform's choice this process's platform, before any

@@ -22,7 +22,7 @@ void SetSizeOverride(QSize size);
 // Whether the window system keeps to itself where windows and the cursor lie
 // on the screen and which window is active, as Wayland does with its clients:
 // the program's window places and cursor positions are then guesses, and a
-// request to activate a window is refused.
+// request to activate a window is not the program's to make.
 bool WindowSystemDecides();
 // Tests act as on such a window system, or not; none restores the real answer.
 void SetWindowSystemDecidesOverride(std::optional<bool> decides);

@@ -105,7 +105,10 @@ void TBoardHighlight::PinAndFocus()
     // Activating the window gives the focus back to the control that had it.
     if (FPopup->isVisible()) {
         FPopup->raise();
-        FPopup->activateWindow();
+        // Where the window system keeps activation to itself, asking only
+        // earns a warning.
+        if (!Screen::WindowSystemDecides())
+            FPopup->activateWindow();
     }
 }
 
