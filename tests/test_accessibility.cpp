@@ -4,10 +4,14 @@
 #include "setupctrls/BaseAddress.h"
 #include "platform/Menus.h"
 #include "OptionPanelFixture.h"
+#include "setupctrls/DrawnControls_p.h"
 #include "setupctrls/PopupForm.h"
+#include "setupctrls/RadioPanel.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QLabel>
+#include <QStatusBar>
 #include <QStyleOptionComboBox>
 
 namespace {
@@ -23,6 +27,14 @@ QString Text(QObject *object, QAccessible::Text t)
 {
     QAccessibleInterface *iface = Iface(object);
     return iface ? iface->text(t) : QString();
+}
+
+// The control a screen reader is told holds the focus, read from the window's
+// interface down.
+QObject *FocusedObject(QWidget *window)
+{
+    QAccessibleInterface *focused = Iface(window) ? Iface(window)->focusChild() : nullptr;
+    return focused ? focused->object() : nullptr;
 }
 
 // A focus that the style draws with its keyboard frame.
@@ -343,6 +355,231 @@ TEST_F(Accessibility, TheMouseLeavesFocusAndMarkAlone)
     const QWidget *ring =
         form->BoardImage1->findChild<QWidget *>(QStringLiteral("CircleFocusRing"));
     EXPECT_TRUE(!ring || !ring->isVisible());
+}
+
+// The popup's explanation is its window's description, spoken as it opens,
+// without its blank lines.
+TEST_F(Accessibility, PopupDescribesItselfByItsExplanation)
+{
+    OpenByCircle(form->IRQA, form->IRQPanel);
+    EXPECT_EQ(Text(form->IRQPanel->window(), QAccessible::Description),
+              form->IRQPanel->Lines().join(u'\n'));
+    OpenByCircle(form->RTSA, form->RTSPanel);
+    const QString rts = Text(form->RTSPanel->window(), QAccessible::Description);
+    EXPECT_TRUE(rts.startsWith(QStringLiteral("Auto ON--RTS is hardware controlled.\n"
+                                              "Auto OFF--RTS is not hardware controlled.\n"
+                                              "Set this jumper")))
+        << rts.toStdString();
+}
+
+// Tab goes from the lists to every drawn header, left to right, then to the
+// buttons; each says its name and state, and says it holds the focus.
+TEST_F(Accessibility, TabReachesEveryHeaderAfterTheListsAndBeforeTheButtons)
+{
+    Iface(form->IRQA)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(PopupOpenOn(form->IRQA, form->IRQPanel));
+    QApplication::processEvents();
+    QWidget *popup = form->IRQPanel->window();
+    ASSERT_EQ(FocusedObject(popup), form->IRQBoxA);
+
+    QList<QWidget *> expected = {form->IRQBoxB};
+    for (int t : {11, 10, 9, 8, 7, 1, 2, 3, 4, 5, 6})
+        expected << form->IRQJumpers[t];
+    for (const char *name : {"PreviousButton", "NextButton", "DoneButton"})
+        expected << popup->findChild<QWidget *>(QLatin1String(name));
+    QList<QObject *> reached;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QObject *focused = FocusedObject(popup);
+        reached << focused;
+        if (focused && focused->inherits("TThreeJumper")) {
+            QAccessibleInterface *iface = Iface(focused);
+            EXPECT_TRUE(iface->state().focused);
+            EXPECT_TRUE(iface->text(QAccessible::Name).startsWith(u'J'));
+            EXPECT_EQ(iface->text(QAccessible::Value), QStringLiteral("open"));
+        }
+    }
+    EXPECT_EQ(reached, QList<QObject *>(expected.begin(), expected.end()));
+    EXPECT_EQ(Text(form->IRQJumpers[11], QAccessible::Name), QStringLiteral("J9 IRQ15"))
+        << "the leftmost header";
+
+    // Back from Previous to the last header.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(FocusedObject(popup), form->IRQJumpers[6]);
+}
+
+// Space on a focused header is its click: the cap moves, the lists and the
+// conflict notes follow, and the new state is what the screen reader reads.
+TEST_F(Accessibility, SpaceOnAFocusedHeaderMovesItsCapAsAClickDoes)
+{
+    Iface(form->IRQA)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(PopupOpenOn(form->IRQA, form->IRQPanel));
+    QApplication::processEvents();
+    TThreeJumper *irq5 = form->IRQJumpers[4];
+    while (QApplication::focusWidget() != irq5) {
+        QWidget *before = QApplication::focusWidget();
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), before);
+        ASSERT_TRUE(form->IRQPanel->isAncestorOf(QApplication::focusWidget()));
+    }
+    QTest::keyClick(irq5, Qt::Key_Space);
+    EXPECT_EQ(irq5->JumperState(), jsLeft);
+    EXPECT_EQ(form->IRQBoxB->Text(), QStringLiteral("IRQ5"));
+    EXPECT_EQ(Text(irq5, QAccessible::Value), QStringLiteral("cap on pins 1-2"));
+    QTest::keyClick(irq5, Qt::Key_Space);
+    EXPECT_EQ(irq5->JumperState(), jsRight);
+    EXPECT_EQ(form->IRQBoxA->Text(), QStringLiteral("IRQ5"));
+    EXPECT_EQ(form->IRQBoxB->Text(), QStringLiteral("None"));
+    EXPECT_TRUE(irq5->hasFocus());
+
+    // The same on a two-pin header: the list follows it.
+    OpenByCircle(form->RTSA, form->RTSPanel);
+    const bool wasClosed = form->AutoJumper->Closed();
+    const QString listBefore = form->AutoBox->Text();
+    form->AutoJumper->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->AutoJumper, Qt::Key_Space);
+    EXPECT_NE(form->AutoJumper->Closed(), wasClosed);
+    EXPECT_NE(form->AutoBox->Text(), listBefore);
+    EXPECT_EQ(Iface(form->AutoJumper)->state().checked, !wasClosed);
+}
+
+// On a radio panel Space groups the header with its siblings as a click does,
+// and the panel reports the change; other keys go on to the window.
+TEST(AccessibilityStandalone, SpaceOnAHeaderOfARadioPanelGroupsItLikeAClick)
+{
+    QWidget window;
+    auto *panel = new TRadioPanel(&window);
+    panel->SetRadioEnabled(true);
+    panel->show();
+    QList<TTwoJumper *> jumpers;
+    for (int i = 0; i < 3; ++i) {
+        auto *jumper = new TTwoJumper(panel);
+        jumper->move(10, 10 + 20 * i);
+        jumper->SetClosed(i == 0);
+        jumpers << jumper;
+    }
+    int changes = 0, clicks = 0;
+    panel->OnRadioChange = [&](TObject *) { ++changes; };
+    jumpers[2]->OnClick = [&](TObject *) { ++clicks; };
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    jumpers[2]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(jumpers[2], Qt::Key_Space);
+    EXPECT_FALSE(jumpers[0]->Closed());
+    EXPECT_FALSE(jumpers[1]->Closed());
+    EXPECT_TRUE(jumpers[2]->Closed());
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(clicks, 1);
+    QTest::keyClick(jumpers[2], Qt::Key_Return);
+    QTest::keyClick(jumpers[2], Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(jumpers[2]->Closed());
+}
+
+// The mouse never focuses a header, and its pixels stay the picture; the
+// keyboard's focus draws a mark over it, which goes with the focus.
+TEST_F(Accessibility, OnlyTheKeyboardsFocusMarksAHeader)
+{
+    OpenByCircle(form->RTSA, form->RTSPanel);
+    TTwoJumper *jumper = form->RTSJumper;
+    QTest::mouseClick(jumper, Qt::LeftButton, {}, jumper->rect().center());
+    EXPECT_FALSE(jumper->hasFocus());
+    EXPECT_EQ(Grab(jumper), OrientedBitmap(*jumper));
+
+    jumper->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(jumper->hasFocus());
+    EXPECT_EQ(Grab(jumper), OrientedBitmap(*jumper)) << "a focus from code is not marked";
+    // From the list: ECHO, then RTS, top to bottom.
+    form->AutoBox->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(form->AutoBox, Qt::Key_Tab);
+    QTest::keyClick(form->EchoJumper, Qt::Key_Tab);
+    ASSERT_TRUE(jumper->hasFocus());
+    const QImage marked = Grab(jumper);
+    EXPECT_NE(marked, OrientedBitmap(*jumper));
+    const Rgb highlight = ToRgb(FromQColor(jumper->palette().color(QPalette::Highlight)));
+    EXPECT_EQ(PixelAt(marked, 0, 0), highlight);
+    EXPECT_EQ(PixelAt(marked, jumper->width() - 1, jumper->height() / 2), highlight);
+    // The pins and cap inside the frame are as drawn.
+    const QRect inside = jumper->rect().adjusted(2, 2, -2, -2);
+    EXPECT_EQ(marked.copy(inside), OrientedBitmap(*jumper).copy(inside));
+
+    form->AutoBox->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Grab(jumper), OrientedBitmap(*jumper));
+}
+
+// The address switch is reached by Tab after the edit and reads its levers.
+TEST_F(Accessibility, TabReachesTheAddressSwitchAfterTheEdit)
+{
+    Iface(form->BaseA)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(PopupOpenOn(form->BaseA, form->BasePanel));
+    QWidget *popup = form->BasePanel->window();
+    ASSERT_EQ(FocusedObject(popup), form->BaseEdit);
+    QTest::keyClick(form->BaseEdit, Qt::Key_Tab);
+    ASSERT_EQ(FocusedObject(popup), form->BaseBA);
+    QAccessibleInterface *dip = Iface(form->BaseBA);
+    EXPECT_TRUE(dip->state().focused);
+    EXPECT_TRUE(dip->text(QAccessible::Description).startsWith(QStringLiteral("Address switch: ")));
+    QTest::keyClick(form->BaseBA, Qt::Key_Tab);
+    EXPECT_EQ(FocusedObject(popup), popup->findChild<QWidget *>(QStringLiteral("PreviousButton")));
+}
+
+// A conflict note is the description of the control that raised it, which a
+// screen reader speaks as it changes (Qt's offscreen platform hands no change
+// events on, so the words are what is checked); the next note replaces it.
+TEST_F(Accessibility, ConflictNotesAreSpokenOnTheControlThatRaisedThem)
+{
+    OpenByCircle(form->IRQA, form->IRQPanel);
+    Click(form->IRQA); // pinned, so that the mouse may go to the lists
+    auto *status = form->IRQPanel->window()->findChild<QStatusBar *>(QStringLiteral("PopupStatus"));
+    ASSERT_NE(status, nullptr);
+    auto *slot = status->findChild<QLabel *>();
+    ASSERT_NE(slot, nullptr);
+    Choose(form->IRQBoxA, 3); // IRQ4, a COM port's line on any PC
+    ASSERT_FALSE(slot->text().isEmpty());
+    EXPECT_EQ(Text(form->IRQBoxA, QAccessible::Description), slot->text());
+
+    // A header's note follows its own words, and the list's note goes.
+    Click(form->IRQJumpers[4]); // IRQ5 to port B
+    ASSERT_FALSE(slot->text().isEmpty());
+    EXPECT_TRUE(Text(form->IRQJumpers[4], QAccessible::Description)
+                    .endsWith(QStringLiteral("; ") + slot->text()));
+    EXPECT_EQ(Text(form->IRQBoxA, QAccessible::Description), QString());
+    EXPECT_EQ(Text(form->IRQBoxB, QAccessible::Description), QString());
+
+    OpenByCircle(form->BaseA, form->BasePanel);
+    QTest::mouseClick(form->BaseEdit, Qt::LeftButton);
+    form->BaseEdit->selectAll();
+    QTest::keyClicks(form->BaseEdit, QStringLiteral("200"));
+    auto *baseSlot = form->BasePanel->window()->findChild<QStatusBar *>()->findChild<QLabel *>();
+    ASSERT_FALSE(baseSlot->text().isEmpty());
+    EXPECT_EQ(Text(form->BaseEdit, QAccessible::Description), baseSlot->text());
+}
+
+// A list whose typed text stays is read as editable; the interrupt lists,
+// whose typing gives way to an item at once, are read as lists to choose
+// from, and still behave as before.
+TEST_F(Accessibility, ListsSayWhetherTypedTextStays)
+{
+    OpenByCircle(form->CommProtA, form->ComProtPanel);
+    QAccessibleInterface *protocol = Iface(form->COMBox);
+    EXPECT_EQ(protocol->role(), QAccessible::ComboBox);
+    EXPECT_TRUE(protocol->state().editable);
+    Type(form->COMBox, QStringLiteral("x"));
+    EXPECT_TRUE(form->COMBox->Text().endsWith(u'x'));
+
+    OpenByCircle(form->IRQA, form->IRQPanel);
+    for (TComboBox *list : {form->IRQBoxA, form->IRQBoxB}) {
+        QAccessibleInterface *iface = Iface(list);
+        EXPECT_EQ(iface->role(), QAccessible::ComboBox);
+        EXPECT_FALSE(iface->state().editable);
+        EXPECT_TRUE(iface->state().expandable);
+    }
+    Type(form->IRQBoxA, QStringLiteral("7"));
+    EXPECT_EQ(form->IRQBoxA->Text(), QStringLiteral("None"));
+    EXPECT_EQ(form->IRQBoxA->ItemIndex(), 0);
+    EXPECT_TRUE(form->IRQBoxA->isEditable()) << "the field itself is as it was";
 }
 
 } // namespace

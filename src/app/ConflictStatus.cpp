@@ -5,6 +5,7 @@
 #include "app/ConflictNotes.h"
 #include "app/MachineResources.h"
 #include "app/template.h"
+#include "setupctrls/Accessibility.h"
 
 #include <QLabel>
 #include <QStatusBar>
@@ -12,7 +13,9 @@
 namespace {
 
 // The panel's popup, once it has taken the panel in; nothing before that.
-void SetPopupStatusText(QWidget *panel, const QString &text)
+// The control whose choice raised the note carries it for a screen reader,
+// which speaks it where the user is; no other control keeps an older one.
+void SetPopupStatusText(QWidget *panel, const QString &text, QWidget *cause)
 {
     QWidget *popup = panel->window();
     if (!IsExactly(popup, "TPopupForm"))
@@ -24,6 +27,18 @@ void SetPopupStatusText(QWidget *panel, const QString &text)
         slot->setText(text);
         slot->setToolTip(text);
     }
+    for (QWidget *control : panel->findChildren<QWidget *>())
+        if (control != cause)
+            SetupAccessibility::SetNote(control, QString());
+    SetupAccessibility::SetNote(cause, text);
+}
+
+// A note raised through a list's rule belongs to the header the user clicked.
+void MoveNote(QWidget *from, QWidget *to)
+{
+    const QString note = SetupAccessibility::Note(from);
+    SetupAccessibility::SetNote(from, QString());
+    SetupAccessibility::SetNote(to, note);
 }
 
 void RunAfter(TNotifyEvent &event, std::function<void(TObject *)> after)
@@ -50,12 +65,14 @@ void TMainForm::HookConflictNotes()
                 switch (jumper->JumperState()) {
                 case jsRight:
                     ShowIrqNote(IRQBoxA);
+                    MoveNote(IRQBoxA, jumper);
                     break;
                 case jsLeft:
                     ShowIrqNote(IRQBoxB);
+                    MoveNote(IRQBoxB, jumper);
                     break;
                 case jsOpen:
-                    SetPopupStatusText(IRQPanel, QString());
+                    SetPopupStatusText(IRQPanel, QString(), jumper);
                     break;
                 }
             });
@@ -69,11 +86,12 @@ void TMainForm::ShowIrqNote(TComboBox *box)
     std::optional<int> irq;
     if (index >= 1 && index <= 11)
         irq = IrqRowLines[index - 1];
-    SetPopupStatusText(IRQPanel, IrqNote(irq, MachineResources::Read(*FSystemSource)));
+    SetPopupStatusText(IRQPanel, IrqNote(irq, MachineResources::Read(*FSystemSource)), box);
 }
 
 void TMainForm::ShowBaseAddressNote()
 {
     SetPopupStatusText(BasePanel, BaseAddressNote(std::uint32_t(BaseBA->BaseAddress()),
-                                                  MachineResources::Read(*FSystemSource)));
+                                                  MachineResources::Read(*FSystemSource)),
+                       BaseEdit);
 }

@@ -290,6 +290,9 @@ void TMainForm::CreateOptionPanels()
         QStringLiteral("COM-A interrupt"), On(this, &TMainForm::IRQBoxAChange));
     IRQBoxB = MakeCombo(IRQPanel, "IRQBoxB", {124, 21, 101, 21}, irqItems,
         QStringLiteral("COM-B interrupt"), On(this, &TMainForm::IRQBoxBChange));
+    // Typing there gives way to a line at once (IRQBoxChange).
+    IRQBoxA->SetTypingKept(false);
+    IRQBoxB->SetTypingKept(false);
 
     BasePanel = MakePanel(w, "BasePanel", {672, 256, 161, 116},
         {QStringLiteral("Enter the base address(in hex, from 100 to 3F0) on the left, then set the "

@@ -266,7 +266,9 @@ void TCanvas::drawScaled(Shape shape, int x1, int y1, int x2, int y2, int cw, in
     if (y2 < y1)
         std::swap(y1, y2);
     const auto d = [r](int v) { return ScaledCoord(v, r); };
-    const int px1 = d(x1), py1 = d(y1), px2 = d(x2), py2 = d(y2);
+    // The box is placed once: its corner and its size are each rounded, so
+    // equal shapes come out equal wherever they fall on the device grid.
+    const int px1 = d(x1), py1 = d(y1), px2 = px1 + d(x2 - x1), py2 = py1 + d(y2 - y1);
     const int pcw = d(cw), pch = d(ch);
     const int penWidth = std::max(1, int(std::lround(r)));
     // A dashed pen is a design aid and keeps its 1-pixel dashes.
@@ -308,10 +310,11 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
 void TCanvas::FillRect(const QRect &logical)
 {
     const qreal r = ratio();
+    // Placed as the shapes are: corner and size rounded once each.
     const QRect rect = r == 1.0 ? logical
-                                : QRect(QPoint(ScaledCoord(logical.left(), r), ScaledCoord(logical.top(), r)),
-                                        QPoint(ScaledCoord(logical.right() + 1, r) - 1,
-                                               ScaledCoord(logical.bottom() + 1, r) - 1));
+                                : QRect(ScaledCoord(logical.left(), r), ScaledCoord(logical.top(), r),
+                                        ScaledCoord(logical.width(), r),
+                                        ScaledCoord(logical.height(), r));
     const QRect area = rect.intersected(FImage->rect());
     const QRgb pixel = ColorToPixel(Brush.Color);
     for (int y = area.top(); y <= area.bottom(); ++y) {

@@ -8,8 +8,9 @@
 // antialiasing rules. Text goes through QPainter on the same image.
 //
 // An image with a device pixel ratio r > 1 is drawn at that density: coordinates
-// stay logical, a box maps to (r x1, r y1, r x2, r y2) rounded, the pen is
-// Round(r) pixels wide, and text is laid out by QPainter at the image's ratio, so
+// stay logical, a box is placed at (r x1, r y1) rounded with its size r (x2 - x1)
+// by r (y2 - y1) rounded, so equal shapes stay equal, the pen is Round(r) pixels
+// wide, and text is laid out by QPainter at the image's ratio, so
 // curves stay curves instead of blocks. At ratio 1 nothing changes.
 
 #include "platform/Color.h"

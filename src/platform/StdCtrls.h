@@ -47,10 +47,16 @@ public:
     /// "List index out of bounds (%d)".
     void SetItem(int index, const QString &text);
     QString Text() const { return currentText(); }
+    // Whether typed text stays in the field. A list whose handler turns any
+    // typing back into one of its items at once keeps its field, but is read
+    // to assistive technology as a list to choose from, not as editable.
+    bool TypingKept() const { return FTypingKept; }
+    void SetTypingKept(bool kept) { FTypingKept = kept; }
     TNotifyEvent OnChange;
 
 private:
     int FItemIndex = -1;
+    bool FTypingKept = true;
 };
 
 class TEdit : public QLineEdit

@@ -4,6 +4,7 @@
 // only the program knows which header or port a component stands for.
 #include "setupctrls/Accessibility.h"
 
+#include "platform/StdCtrls.h"
 #include "setupctrls/BaseAddress.h"
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/Jumpers.h"
@@ -39,17 +40,46 @@ QString SwitchPositionWords(const TBaseAddress *dip)
     return levers.join(QStringLiteral(", ")) + QStringLiteral(" = ") + dip->BaseAddressStr();
 }
 
+namespace {
+const char *const kNoteProperty = "setupAccessibleNote";
+} // namespace
+
+QString Note(const QWidget *control)
+{
+    return control->property(kNoteProperty).toString();
+}
+
+void SetNote(QWidget *control, const QString &note)
+{
+    if (Note(control) == note)
+        return;
+    control->setProperty(kNoteProperty, note);
+    if (control->inherits("TGraphicControl")) {
+        // A drawn control builds its description from its state; the note
+        // follows its own words there.
+        QAccessibleEvent change(control, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&change);
+    } else {
+        // Qt sends the change itself.
+        control->setAccessibleDescription(note);
+    }
+}
+
 } // namespace SetupAccessibility
 
 namespace {
 
 using namespace SetupAccessibility;
 
-// The widget's own description, after the words a component puts first.
+// The widget's own description and its note, after the words a component
+// puts first.
 QString WithOwnDescription(const QString &words, const QWidget *w)
 {
-    const QString own = w->accessibleDescription();
-    return own.isEmpty() ? words : words + QStringLiteral("; ") + own;
+    QStringList parts(words);
+    for (const QString &more : {w->accessibleDescription(), Note(w)})
+        if (!more.isEmpty())
+            parts << more;
+    return parts.join(QStringLiteral("; "));
 }
 
 // A circle is a push button: pressing it opens its option's popup.
@@ -190,7 +220,7 @@ class AccessibleNamedComboBox : public QAccessibleWidget
 public:
     explicit AccessibleNamedComboBox(QWidget *w) : QAccessibleWidget(w, QAccessible::ComboBox) {}
 
-    QComboBox *combo() const { return static_cast<QComboBox *>(widget()); }
+    TComboBox *combo() const { return static_cast<TComboBox *>(widget()); }
 
     QString text(QAccessible::Text t) const override
     {
@@ -212,7 +242,9 @@ public:
         QAccessible::State s = QAccessibleWidget::state();
         s.expandable = true;
         s.expanded = combo()->view()->isVisible();
-        s.editable = combo()->isEditable();
+        // Orca says "editable combo box" for a field that would not keep a
+        // single typed character otherwise.
+        s.editable = combo()->isEditable() && combo()->TypingKept();
         return s;
     }
 

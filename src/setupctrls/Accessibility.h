@@ -31,6 +31,12 @@ void OpenCircle(TBoardHighlight *circle);
 // and marks it as a keyboard focus, so that the style draws its focus frame.
 void MarkFirstControl(TBoardHighlight *circle);
 
+// Gives control a short note that a screen reader speaks as it appears: the
+// control's description (after a drawn control's own words), with the change
+// sent. An empty note takes it away; a control keeps only its latest note.
+void SetNote(QWidget *control, const QString &note);
+QString Note(const QWidget *control);
+
 // The words for a cap position: "open", "cap on pins 1-2", "cap on pins 2-3".
 QString JumperStateWords(TJumperState state);
 // Each switch's lever from the left of the upright picture and the address

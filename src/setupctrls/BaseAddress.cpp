@@ -13,7 +13,21 @@ constexpr int kMaxSwitches = 10;
 TBaseAddress::TBaseAddress(QWidget *parent) : TGraphicControl(parent)
 {
     SetupAccessibility::Watch(this);
+    // The keyboard only: a click never moves the focus onto a drawing.
+    setFocusPolicy(Qt::TabFocus);
     resize(102, 61);
+}
+
+void TBaseAddress::focusInEvent(QFocusEvent *event)
+{
+    FPicture.NoteFocus(this, event);
+    TGraphicControl::focusInEvent(event);
+}
+
+void TBaseAddress::focusOutEvent(QFocusEvent *event)
+{
+    FPicture.NoteFocus(this, event);
+    TGraphicControl::focusOutEvent(event);
 }
 
 TBaseAddress::~TBaseAddress() = default;

@@ -68,6 +68,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Tab reaches the switch, so a screen reader can read it.
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     friend struct TOrientedPicturePrivate;

@@ -4,6 +4,7 @@
 #include "setupctrls/Accessibility.h"
 #include "setupctrls/RadioPanel.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -127,6 +128,17 @@ void TOrientedPicture::Finish(QWidget *control, TOrientationType orientation,
                               QRect(QPoint(0, 0), control->size()) & FOrientedBitmap.rect());
         }
     }
+    if (KeyboardFocusMark(control)) {
+        QPainter mark(control);
+        // Two pixels inside the edge, clear of the pins: the frame a focused
+        // control gets from the style, in the palette's highlight.
+        const QColor colour = control->palette().color(QPalette::Highlight);
+        const int w = control->width(), h = control->height();
+        mark.fillRect(QRect(0, 0, w, 2), colour);
+        mark.fillRect(QRect(0, h - 2, w, 2), colour);
+        mark.fillRect(QRect(0, 2, 2, h - 4), colour);
+        mark.fillRect(QRect(w - 2, 2, 2, h - 4), colour);
+    }
     FPainted = true;
     if (exchange) {
         // Resizing from inside the paint in progress would disturb it; the
@@ -138,12 +150,65 @@ void TOrientedPicture::Finish(QWidget *control, TOrientationType orientation,
     }
 }
 
+void TOrientedPicture::NoteFocus(QWidget *control, const QFocusEvent *event)
+{
+    bool keyboard = FKeyboardFocus;
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        keyboard = event->gotFocus();
+        break;
+    // The window going and coming back, or a menu opening over it, leaves the
+    // focus where the keyboard had put it.
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+        break;
+    default:
+        keyboard = false;
+        break;
+    }
+    if (keyboard != FKeyboardFocus || event->lostFocus()) {
+        FKeyboardFocus = keyboard;
+        control->update();
+    }
+}
+
+bool TOrientedPicture::KeyboardFocusMark(const QWidget *control) const
+{
+    return FKeyboardFocus && control->hasFocus();
+}
+
 // ---- TJumperControl ----
 
 TJumperControl::TJumperControl(QWidget *parent, QSize size) : TGraphicControl(parent)
 {
     SetupAccessibility::Watch(this);
+    // The keyboard only: a click never moves the focus onto a header.
+    setFocusPolicy(Qt::TabFocus);
     resize(size);
+}
+
+void TJumperControl::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat() &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        Click();
+        return;
+    }
+    TGraphicControl::keyPressEvent(event);
+}
+
+void TJumperControl::focusInEvent(QFocusEvent *event)
+{
+    FPicture.NoteFocus(this, event);
+    TGraphicControl::focusInEvent(event);
+}
+
+void TJumperControl::focusOutEvent(QFocusEvent *event)
+{
+    FPicture.NoteFocus(this, event);
+    TGraphicControl::focusOutEvent(event);
 }
 
 void TJumperControl::SetBaseColor(TColor color)

@@ -7,6 +7,7 @@
 #include "platform/Controls.h"
 #include "setupctrls/SetupTypes.h"
 
+#include <QFocusEvent>
 #include <QImage>
 #include <functional>
 
@@ -44,6 +45,12 @@ public:
     bool SwapPending() const { return FSwapPending; }
     bool Painted() const { return FPainted; }
 
+    // Notes whether the keyboard put the focus on control. Only then does
+    // Finish draw a focus mark, over what it shows and never into the
+    // pictures, so a mouse user sees the same pixels as before.
+    void NoteFocus(QWidget *control, const QFocusEvent *event);
+    bool KeyboardFocusMark(const QWidget *control) const;
+
 private:
     TCanvas beginCanvas(QImage &picture, const QWidget *control, QSize size) const;
 
@@ -53,6 +60,7 @@ private:
     QImage FDeviceOriented;
     bool FSwapPending = false;
     bool FPainted = false;
+    bool FKeyboardFocus = false;
 };
 
 // What the two jumper headers share: their colours, outline and orientation,
@@ -79,6 +87,10 @@ public:
 protected:
     explicit TJumperControl(QWidget *parent, QSize size);
     void paintEvent(QPaintEvent *event) override;
+    // Tab reaches a header; Space on it moves the cap as a click does.
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     /// Draws the header upright on a W x H picture already filled with the background.
     virtual void DrawHeader(TCanvas &canvas, int W, int H) = 0;
 

@@ -6,7 +6,77 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QStatusBar>
+#include <algorithm>
+
+namespace {
+
+// A stop of the keyboard's own: focusable by Tab, and not the inner part of
+// another control (a list's edit passes its focus on to the list).
+bool TabStop(const QWidget *w)
+{
+    return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+}
+
+// The keyboard's way through a popup: the panel's lists and edits, then its
+// drawn headers and switch in reading order, then the buttons and the memo.
+// Headers built when the panel is first entered join the focus chain at its
+// end, so the way is laid again whenever the panel gains a control.
+void ArrangeTabOrder(QWidget *client, QWidget *panel)
+{
+    QList<QWidget *> fields, drawn, rest;
+    for (QWidget *w = client->nextInFocusChain(); w && w != client; w = w->nextInFocusChain()) {
+        if (!client->isAncestorOf(w) || !TabStop(w))
+            continue;
+        if (!panel || !panel->isAncestorOf(w))
+            rest << w;
+        else if (w->inherits("TGraphicControl"))
+            drawn << w;
+        else
+            fields << w;
+    }
+    std::stable_sort(drawn.begin(), drawn.end(), [panel](const QWidget *a, const QWidget *b) {
+        const QPoint pa = a->mapTo(panel, QPoint()), pb = b->mapTo(panel, QPoint());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    const QList<QWidget *> order = fields + drawn + rest;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+class TabOrderKeeper : public QObject
+{
+public:
+    TabOrderKeeper(QWidget *client, QWidget *panel) : QObject(panel), FClient(client), FPanel(panel)
+    {
+        panel->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded && !FQueued) {
+            // The new control is not in the focus chain until its reparenting ends.
+            FQueued = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    FQueued = false;
+                    if (FClient && FClient->isAncestorOf(FPanel))
+                        ArrangeTabOrder(FClient, FPanel);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> FClient;
+    QWidget *FPanel;
+    bool FQueued = false;
+};
+
+} // namespace
 
 TPopupForm::TPopupForm(TBoardHighlight *owner) : TForm(owner), FHighlight(owner)
 {
@@ -88,8 +158,16 @@ TButton *TPopupForm::BuildChrome(TRadioPanel *panel)
     memo->setObjectName(QStringLiteral("StatusMemo"));
     memo->setGeometry(6, done->y() - 6 - memoHeight, cw - 12, memoHeight);
     SetAnchors(memo, akLeft | akTop | akRight | akBottom);
-    if (panel)
+    if (panel) {
         memo->SetLines(panel->Lines());
+        // Spoken once as the window opens, where the memo would be reached
+        // only after the buttons, a line at a time.
+        QStringList explanation = panel->Lines();
+        explanation.removeAll(QString());
+        setAccessibleDescription(explanation.join(u'\n'));
+        new TabOrderKeeper(client, panel);
+    }
+    ArrangeTabOrder(client, panel);
     return done;
 }
 
