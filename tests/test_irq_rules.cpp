@@ -1,6 +1,6 @@
 // The interrupt row's rule on its own: which jumper shows which port, and what
 // each port's list names, after one step from a given row.
-#include "app/IrqRules.h"
+#include "cardmodel/IrqRules.h"
 
 #include <gtest/gtest.h>
 #include <string>

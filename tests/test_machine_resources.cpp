@@ -1,8 +1,8 @@
 // What this machine uses, read from recorded /proc files, and the notes made from it.
-#include "app/ConflictNotes.h"
-#include "app/MachineResources.h"
+#include "cardmodel/ConflictNotes.h"
+#include "cardmodel/MachineResources.h"
 #include "ProcFixtures.h"
-#include "app/TextSource.h"
+#include "cardmodel/TextSource.h"
 
 #include <QFile>
 #include <QRandomGenerator>

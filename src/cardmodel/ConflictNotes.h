@@ -9,7 +9,7 @@
 // are address windows, not devices, and never make a note.
 #pragma once
 
-#include "app/MachineResources.h"
+#include "cardmodel/MachineResources.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // words here, so that the sheet and the summary say the same thing.
 #pragma once
 
-#include "app/SerialPortLines.h"
+#include "cardmodel/SerialPortLines.h"
 #include "setupctrls/SetupTypes.h"
 
 #include <QDateTime>

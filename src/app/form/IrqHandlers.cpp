@@ -1,9 +1,9 @@
 // The interrupt row's widgets: the jumpers and the two lists show a TIrqRow and
 // hand every user step to the row's rule.
-#include "app/CardSettings.h"
-#include "app/ConflictNotes.h"
-#include "app/IrqRules.h"
-#include "app/template.h"
+#include "cardmodel/CardSettings.h"
+#include "cardmodel/ConflictNotes.h"
+#include "cardmodel/IrqRules.h"
+#include "app/form/template.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The main window's stored description: every component with its place and
 // property values, in creation order. The handlers live in template.cpp (menu
 // and start-up), OptionHandlers.cpp, IrqHandlers.cpp and BaseAddressHandlers.cpp.
-#include "app/template.h"
+#include "app/form/template.h"
 #include "platform/Canvas.h"
 #include "platform/Menus.h"
 

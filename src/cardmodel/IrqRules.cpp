@@ -1,4 +1,4 @@
-#include "app/IrqRules.h"
+#include "cardmodel/IrqRules.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The popups' status bar carries one short note about the address or the
 // interrupt just chosen. The notes are chained after the option handlers, so
 // the handlers stay as they are and a note can never stop a choice.
-#include "app/CardSettings.h"
-#include "app/ConflictNotes.h"
-#include "app/MachineResources.h"
-#include "app/template.h"
+#include "cardmodel/CardSettings.h"
+#include "cardmodel/ConflictNotes.h"
+#include "cardmodel/MachineResources.h"
+#include "app/form/template.h"
 
 #include <QLabel>
 #include <QStatusBar>

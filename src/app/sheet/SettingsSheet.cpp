@@ -1,6 +1,6 @@
-#include "app/SettingsSheet.h"
+#include "app/sheet/SettingsSheet.h"
 
-#include "app/CardSettings.h"
+#include "cardmodel/CardSettings.h"
 #include "platform/Canvas.h"
 #include "setupctrls/SetupCtrls.h"
 

@@ -1,11 +1,11 @@
 // File menu commands that take the settings away: a PDF sheet, a printed
 // sheet, the same as text on the clipboard.
 #include "platform/Application.h"
-#include "app/CardSettings.h"
-#include "app/PrintJob.h"
+#include "cardmodel/CardSettings.h"
+#include "app/sheet/PrintJob.h"
 #include "platform/Menus.h"
-#include "app/SettingsSheet.h"
-#include "app/template.h"
+#include "app/sheet/SettingsSheet.h"
+#include "app/form/template.h"
 
 #include <QClipboard>
 #include <QDir>

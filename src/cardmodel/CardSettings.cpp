@@ -1,7 +1,7 @@
-#include "app/CardSettings.h"
+#include "cardmodel/CardSettings.h"
 
-#include "app/ConflictNotes.h"
-#include "app/MachineResources.h"
+#include "cardmodel/ConflictNotes.h"
+#include "cardmodel/MachineResources.h"
 
 namespace {
 

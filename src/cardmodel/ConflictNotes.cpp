@@ -1,4 +1,4 @@
-#include "app/ConflictNotes.h"
+#include "cardmodel/ConflictNotes.h"
 
 namespace {
 
