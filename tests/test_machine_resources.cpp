@@ -304,13 +304,4 @@ TEST(NotesTest, StayShortForEveryChoiceOnEveryMachine)
     }
 }
 
-TEST(NotesTest, IrqFromListItem)
-{
-    EXPECT_EQ(IrqFromListItem("None"), std::nullopt);
-    EXPECT_EQ(IrqFromListItem("IRQ2"), 2);
-    EXPECT_EQ(IrqFromListItem("IRQ15"), 15);
-    for (const char *bad : {"", "IRQ", "irq5", "IRQ05", "IRQ16", "IRQ-1", "IRQ5 ", "5"})
-        EXPECT_EQ(IrqFromListItem(bad), std::nullopt) << bad;
-}
-
 } // namespace

@@ -33,10 +33,10 @@ QString JumperStateWords(TJumperState state)
 
 QString SwitchPositionWords(const TBaseAddress *dip)
 {
-    QStringList levers;
+    QList<bool> on;
     for (int i = 0; i < dip->SwitchCount(); ++i)
-        levers << QStringLiteral("%1 %2").arg(i + 1).arg(dip->SwitchOn(i) ? "on" : "off");
-    return levers.join(QStringLiteral(", ")) + QStringLiteral(" = ") + dip->BaseAddressStr();
+        on << dip->SwitchOn(i);
+    return SwitchLeverWords(on) + QStringLiteral(" = ") + dip->BaseAddressStr();
 }
 
 } // namespace SetupAccessibility

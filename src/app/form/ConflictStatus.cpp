@@ -1,8 +1,8 @@
 // The popups' status bar carries one short note about the address or the
 // interrupt just chosen. The notes are chained after the option handlers, so
 // the handlers stay as they are and a note can never stop a choice.
-#include "cardmodel/CardSettings.h"
 #include "cardmodel/ConflictNotes.h"
+#include "cardmodel/IrqRules.h"
 #include "cardmodel/MachineResources.h"
 #include "app/form/template.h"
 
@@ -45,19 +45,15 @@ void TMainForm::HookConflictNotes()
         if (*hooked || !IRQJumpers[1])
             return;
         *hooked = true;
-        for (int t = 1; t <= 11; ++t)
+        for (int t = 1; t <= IrqJumperCount; ++t)
             RunAfter(IRQJumpers[t]->OnClick, [this, jumper = IRQJumpers[t]](TObject *) {
-                switch (jumper->JumperState()) {
-                case jsRight:
+                const TJumperState state = jumper->JumperState();
+                if (state == IrqPortA)
                     ShowIrqNote(IRQBoxA);
-                    break;
-                case jsLeft:
+                else if (state == IrqPortB)
                     ShowIrqNote(IRQBoxB);
-                    break;
-                case jsOpen:
+                else
                     SetPopupStatusText(IRQPanel, QString());
-                    break;
-                }
             });
     });
     RunAfter(BaseEdit->OnChange, [this](TObject *) { ShowBaseAddressNote(); });
@@ -65,11 +61,8 @@ void TMainForm::HookConflictNotes()
 
 void TMainForm::ShowIrqNote(TComboBox *box)
 {
-    const int index = box->ItemIndex();
-    std::optional<int> irq;
-    if (index >= 1 && index <= 11)
-        irq = IrqRowLines[index - 1];
-    SetPopupStatusText(IRQPanel, IrqNote(irq, MachineResources::Read(*FSystemSource)));
+    SetPopupStatusText(IRQPanel, IrqNote(IrqLineOfItem(box->ItemIndex()),
+                                         MachineResources::Read(*FSystemSource)));
 }
 
 void TMainForm::ShowBaseAddressNote()

@@ -2,6 +2,7 @@
 // property values, in creation order. The handlers live in template.cpp (menu
 // and start-up), OptionHandlers.cpp, IrqHandlers.cpp and BaseAddressHandlers.cpp.
 #include "app/form/template.h"
+#include "cardmodel/CardSettings.h"
 #include "platform/Canvas.h"
 #include "platform/Menus.h"
 
@@ -169,7 +170,7 @@ void TMainForm::CreateComponents()
     SetSup = new TSetupSupporter(this);
     SetSup->setObjectName(QStringLiteral("SetSup"));
     SetSup->SetCompanyName(QStringLiteral("ORVEX"));
-    SetSup->SetCardNameA(QStringLiteral("TX-7Q"));
+    SetSup->SetCardNameA(QLatin1String(TheCardName));
     SetSup->SetCardNameB(QStringLiteral("TX-9QR"));
     SetSup->SetCallHow(QStringLiteral("between 8 am and 5 pm Pacific Time at 1-800-555-0142"));
     SetSup->SetMultiPort(true);
@@ -281,11 +282,7 @@ void TMainForm::CreateOptionPanels()
     Label27 = MakeLabel(IRQPanel, "Label27", {126, 8, 97, 13}, QStringLiteral("COM-B"), false);
     Label11 = MakeLabel(IRQPanel, "Label11", {112, 86, 7, 13}, QStringLiteral("A"));
     Label15 = MakeLabel(IRQPanel, "Label15", {112, 64, 7, 13}, QStringLiteral("B"));
-    const QStringList irqItems = {
-        QStringLiteral("None"),  QStringLiteral("IRQ2"),  QStringLiteral("IRQ3"),
-        QStringLiteral("IRQ4"),  QStringLiteral("IRQ5"),  QStringLiteral("IRQ6"),
-        QStringLiteral("IRQ7"),  QStringLiteral("IRQ10"), QStringLiteral("IRQ11"),
-        QStringLiteral("IRQ12"), QStringLiteral("IRQ14"), QStringLiteral("IRQ15")};
+    const QStringList irqItems = IrqListItems();
     IRQBoxA = MakeCombo(IRQPanel, "IRQBoxA", {20, 21, 101, 21}, irqItems,
         QStringLiteral("COM-A interrupt"), On(this, &TMainForm::IRQBoxAChange));
     IRQBoxB = MakeCombo(IRQPanel, "IRQBoxB", {124, 21, 101, 21}, irqItems,
