@@ -6,6 +6,7 @@
 
 #include "setupctrls/BaseAddress.h"
 #include "setupctrls/BoardHighlight.h"
+#include "setupctrls/CircleKeyboard.h"
 #include "setupctrls/Jumpers.h"
 
 #include <QAbstractItemView>
@@ -76,7 +77,7 @@ public:
     void doAction(const QString &name) override
     {
         if (name == pressAction())
-            OpenCircle(circle());
+            CircleKeyboard::OpenCircle(circle());
         else
             QAccessibleWidget::doAction(name);
     }

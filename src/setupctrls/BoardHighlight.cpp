@@ -5,6 +5,7 @@
 #include "platform/Menus.h"
 #include "platform/SysUtils.h"
 #include "setupctrls/Accessibility.h"
+#include "setupctrls/CircleKeyboard.h"
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/PopupForm.h"
 #include "setupctrls/RadioPanel.h"
@@ -12,7 +13,7 @@
 TBoardHighlight::TBoardHighlight(QWidget *parent) : TGraphicControl(parent)
 {
     SetupAccessibility::Install();
-    SetupAccessibility::EnableKeyboardReach(this);
+    CircleKeyboard::EnableKeyboardReach(this);
     resize(65, 65);
     FIdleImage = NewBitmap(0, 0);
     FFullImage = NewBitmap(0, 0);

@@ -172,9 +172,23 @@ private:
     void ShowBaseAddressNote();
     std::shared_ptr<const TextSource> FSystemSource;
 
-    // Creates every component with its stored values, in the stored order.
+    // Creates every component with its stored values, in the stored order
+    // (names, tab order and stacking follow it): one builder per part.
     void CreateComponents();
+    void SetUpWindow();
+    void CreateCircles();
     void CreateOptionPanels();
+    void CreateComProtPanel();
+    void CreateRTSPanel();
+    void CreateEchoPanel();
+    void CreateBiasPanel();
+    void CreateTermPanel();
+    void CreateIRQPanel();
+    void CreateBasePanel();
+    void NameControlsByLabels();
+    void GivePanelsToCircles();
+    void CreateMainMenu();
+    void CreateSupporter();
 
     // Option panels: later entries must keep the user's choices.
     bool FComProtSetUp = false;
