@@ -1,6 +1,6 @@
 // Cost of rendering the rings of the main window's fourteen circles: the three
 // looks per circle that each circle computes once, at its first paint.
-#include "app/template.h"
+#include "app/form/template.h"
 #include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "setupctrls/BoardHighlight.h"

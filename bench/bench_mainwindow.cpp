@@ -5,7 +5,7 @@
 #include "setupctrls/BoardHighlight.h"
 #include "platform/Messages.h"
 #include "setupctrls/PopupForm.h"
-#include "app/template.h"
+#include "app/form/template.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -5,7 +5,7 @@
 // and a second Enter changes nothing.
 #include "FuzzSupport.h"
 
-#include "app/template.h"
+#include "app/form/template.h"
 #include "platform/Color.h"
 #include "platform/StdCtrls.h"
 #include "platform/SysUtils.h"

@@ -6,8 +6,8 @@
 // is one short line.
 #include "FuzzSupport.h"
 
-#include "app/ConflictNotes.h"
-#include "app/MachineResources.h"
+#include "cardmodel/ConflictNotes.h"
+#include "cardmodel/MachineResources.h"
 
 #include <QByteArray>
 #include <QString>

@@ -7,7 +7,7 @@
 // only of the expected pieces.
 #include "FuzzSupport.h"
 
-#include "app/SerialPortLines.h"
+#include "cardmodel/SerialPortLines.h"
 
 #include <QByteArray>
 #include <QRegularExpression>

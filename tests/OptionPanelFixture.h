@@ -4,7 +4,7 @@
 // list's drop-down view, typing into text fields.
 
 #include "TestUtil.h"
-#include "app/template.h"
+#include "app/form/template.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // The soak test's user: a seeded random choice of what a person does with the
 // main window, through real input events, with a record of every step.
 #include "platform/Menus.h"
-#include "app/template.h"
+#include "app/form/template.h"
 
 #include <QAbstractItemView>
 #include <QAction>

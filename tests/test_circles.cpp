@@ -1,7 +1,7 @@
 // The fourteen circles of the real main window: their places, their menu, and
 // how they light and open their popups.
 #include "TestUtil.h"
-#include "app/template.h"
+#include "app/form/template.h"
 #include "setupctrls/BoardHighlight_p.h"
 #include "platform/Menus.h"
 

@@ -1,6 +1,6 @@
 // The running program's identity on the desktop: desktop entry name and icon.
 #include "app/DesktopIdentity.h"
-#include "app/template.h"
+#include "app/form/template.h"
 
 #include <QFile>
 #include <QGuiApplication>

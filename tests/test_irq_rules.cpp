@@ -1,6 +1,6 @@
 // The interrupt row's rule on its own: which jumper shows which port, and what
 // each port's list names, after one step from a given row.
-#include "app/IrqRules.h"
+#include "cardmodel/IrqRules.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -89,5 +89,30 @@ const Step Steps[] = {
 
 INSTANTIATE_TEST_SUITE_P(Steps, IrqRule, ::testing::ValuesIn(Steps),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The lists offer the row's lines by name, and every item maps back to its line.
+TEST(IrqRowLines, ListItemsNameTheRowsLinesInJumperOrder)
+{
+    EXPECT_EQ(IrqListItems(), (QStringList{"None", "IRQ2", "IRQ3", "IRQ4", "IRQ5", "IRQ6", "IRQ7",
+                                           "IRQ10", "IRQ11", "IRQ12", "IRQ14", "IRQ15"}));
+    for (int item = 0; item <= IrqJumperCount; ++item)
+        EXPECT_EQ(IrqText(IrqLineOfItem(item)), IrqListItems().at(item)) << item;
+    for (const int outside : {-1, IrqJumperCount + 1})
+        EXPECT_EQ(IrqLineOfItem(outside), std::nullopt) << outside;
+    EXPECT_EQ(IrqHeaderName(7), "J10");
+    EXPECT_EQ(IrqHeaderName(10), "J9");
+}
+
+// The row drawn for two lines is the row whose rule reads them back.
+TEST(IrqRowLines, RowShowingTwoLinesReadsThemBack)
+{
+    const TIrqRow row = IrqRowShowing(5, 15);
+    EXPECT_EQ(Caps(row), "...A......B");
+    EXPECT_EQ(row.ListA, 4);
+    EXPECT_EQ(row.ListB, 11);
+    EXPECT_EQ(IrqLineOfItem(IrqPortLine(row, IrqPortA)), 5);
+    EXPECT_EQ(IrqLineOfItem(IrqPortLine(row, IrqPortB)), 15);
+    EXPECT_EQ(IrqRowShowing(std::nullopt, std::nullopt), TIrqRow{});
+}
 
 } // namespace

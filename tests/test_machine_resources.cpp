@@ -1,8 +1,8 @@
 // What this machine uses, read from recorded /proc files, and the notes made from it.
-#include "app/ConflictNotes.h"
-#include "app/MachineResources.h"
+#include "cardmodel/ConflictNotes.h"
+#include "cardmodel/MachineResources.h"
 #include "ProcFixtures.h"
-#include "app/TextSource.h"
+#include "cardmodel/TextSource.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -306,15 +306,6 @@ TEST(NotesTest, StayShortForEveryChoiceOnEveryMachine)
         for (int line = 0; line <= 15; ++line)
             EXPECT_LE(IrqNote(line, machine).size(), 60) << irq << " " << line;
     }
-}
-
-TEST(NotesTest, IrqFromListItem)
-{
-    EXPECT_EQ(IrqFromListItem("None"), std::nullopt);
-    EXPECT_EQ(IrqFromListItem("IRQ2"), 2);
-    EXPECT_EQ(IrqFromListItem("IRQ15"), 15);
-    for (const char *bad : {"", "IRQ", "irq5", "IRQ05", "IRQ16", "IRQ-1", "IRQ5 ", "5"})
-        EXPECT_EQ(IrqFromListItem(bad), std::nullopt) << bad;
 }
 
 } // namespace

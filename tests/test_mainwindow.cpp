@@ -1,6 +1,6 @@
 // The program's main window: how it opens, its menu, and how it ends.
 #include "TestUtil.h"
-#include "app/template.h"
+#include "app/form/template.h"
 #include "platform/Application.h"
 #include "platform/Menus.h"
 

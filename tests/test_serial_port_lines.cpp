@@ -1,6 +1,6 @@
 // Which ttyS devices the ports become, and the setserial and serial.conf lines.
 #include "ProcFixtures.h"
-#include "app/SerialPortLines.h"
+#include "cardmodel/SerialPortLines.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // popups' conflict notes, on a recorded machine.
 
 #include "platform/Application.h"
-#include "app/CardSettings.h"
-#include "app/PrintJob.h"
+#include "cardmodel/CardSettings.h"
+#include "app/sheet/PrintJob.h"
 #include "platform/Menus.h"
 #include "OptionPanelFixture.h"
 #include "setupctrls/PopupForm.h"
-#include "app/SettingsSheet.h"
-#include "app/TextSource.h"
+#include "app/sheet/SettingsSheet.h"
+#include "cardmodel/TextSource.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -16,7 +16,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
-#include "app/PrintJob.h"
+#include "app/sheet/PrintJob.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

@@ -1,6 +1,6 @@
 // The main window's supporter and help commands, and the real start-up path.
 #include "TestUtil.h"
-#include "app/template.h"
+#include "app/form/template.h"
 #include "platform/Application.h"
 #include "platform/Menus.h"
 #include "setupctrls/PopupForm.h"

@@ -1,7 +1,7 @@
 // The card's setup program.
 #include "app/CommandLine.h"
 #include "app/DesktopIdentity.h"
-#include "app/template.h"
+#include "app/form/template.h"
 #include "platform/Application.h"
 
 int main(int argc, char **argv)

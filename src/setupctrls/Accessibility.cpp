@@ -7,6 +7,7 @@
 #include "platform/StdCtrls.h"
 #include "setupctrls/BaseAddress.h"
 #include "setupctrls/BoardHighlight.h"
+#include "setupctrls/CircleKeyboard.h"
 #include "setupctrls/Jumpers.h"
 
 #include <QAbstractItemView>
@@ -34,10 +35,10 @@ QString JumperStateWords(TJumperState state)
 
 QString SwitchPositionWords(const TBaseAddress *dip)
 {
-    QStringList levers;
+    QList<bool> on;
     for (int i = 0; i < dip->SwitchCount(); ++i)
-        levers << QStringLiteral("%1 %2").arg(i + 1).arg(dip->SwitchOn(i) ? "on" : "off");
-    return levers.join(QStringLiteral(", ")) + QStringLiteral(" = ") + dip->BaseAddressStr();
+        on << dip->SwitchOn(i);
+    return SwitchLeverWords(on) + QStringLiteral(" = ") + dip->BaseAddressStr();
 }
 
 namespace {
@@ -106,7 +107,7 @@ public:
     void doAction(const QString &name) override
     {
         if (name == pressAction())
-            OpenCircle(circle());
+            CircleKeyboard::OpenCircle(circle());
         else
             QAccessibleWidget::doAction(name);
     }

@@ -1,14 +1,13 @@
 #pragma once
-// What assistive technology and the keyboard get from the drawn components:
-// accessible interfaces that name circles, jumpers and switches and say their
-// state in words, and keyboard reach over the circles of a board image.
+// What assistive technology gets from the drawn components: accessible
+// interfaces that name circles, jumpers and switches and say their state in
+// words. The circles' keyboard reach is in CircleKeyboard.h.
 
 #include "setupctrls/SetupTypes.h"
 
 #include <QString>
 
 class QWidget;
-class TBoardHighlight;
 class TBaseAddress;
 
 namespace SetupAccessibility {
@@ -18,18 +17,6 @@ void Install();
 // Install(), and tells assistive technology when a drawn control shows a new
 // state (checked at its paints, which follow every change that shows).
 void Watch(QWidget *drawnControl);
-
-// A circle takes the focus from the keyboard (never from the mouse), moves it
-// on with the arrow keys and opens its popup with Enter or Space.
-void EnableKeyboardReach(TBoardHighlight *circle);
-
-// Opens the circle's popup as a choice from the main menu does: shown, pinned,
-// focused, with the first control of its panel holding a visible focus mark.
-void OpenCircle(TBoardHighlight *circle);
-
-// Moves the focus of the group's open popup to the first control of its panel
-// and marks it as a keyboard focus, so that the style draws its focus frame.
-void MarkFirstControl(TBoardHighlight *circle);
 
 // Gives control a short note that a screen reader speaks as it appears: the
 // control's description (after a drawn control's own words), with the change

@@ -6,6 +6,7 @@
 #include "platform/Screen.h"
 #include "platform/SysUtils.h"
 #include "setupctrls/Accessibility.h"
+#include "setupctrls/CircleKeyboard.h"
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/PopupForm.h"
 #include "setupctrls/RadioPanel.h"
@@ -13,7 +14,7 @@
 TBoardHighlight::TBoardHighlight(QWidget *parent) : TGraphicControl(parent)
 {
     SetupAccessibility::Install();
-    SetupAccessibility::EnableKeyboardReach(this);
+    CircleKeyboard::EnableKeyboardReach(this);
     resize(65, 65);
     FIdleImage = NewBitmap(0, 0);
     FFullImage = NewBitmap(0, 0);

@@ -3,7 +3,7 @@
 #include "setupctrls/BoardHighlight.h"
 
 #include "platform/Menus.h"
-#include "setupctrls/Accessibility.h"
+#include "setupctrls/CircleKeyboard.h"
 #include "setupctrls/PopupForm.h"
 
 #include <QStringList>
@@ -148,7 +148,7 @@ void TBoardHighlight::MenuItemClick(TObject *Sender)
     SendMessage(this, CM_MOUSEENTER, 0, 0);
     PinPopup();
     SendMessage(this, CM_MOUSELEAVE, 0, 0);
-    SetupAccessibility::MarkFirstControl(this);
+    CircleKeyboard::MarkFirstControl(this);
 }
 
 void TBoardHighlight::PreviousClick(TObject *)

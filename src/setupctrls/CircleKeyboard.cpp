@@ -6,7 +6,7 @@
 //
 // The focus mark is a separate ring on the board image, shown only while the
 // focus came from the keyboard, so that the circles' own pixels never change.
-#include "setupctrls/Accessibility.h"
+#include "setupctrls/CircleKeyboard.h"
 
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/PopupForm.h"
@@ -143,7 +143,7 @@ private:
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
-            SetupAccessibility::OpenCircle(static_cast<TBoardHighlight *>(circle));
+            CircleKeyboard::OpenCircle(static_cast<TBoardHighlight *>(circle));
             return true;
         case Qt::Key_Right:
         case Qt::Key_Down:
@@ -215,19 +215,19 @@ TPopupForm *GroupPopup(TBoardHighlight *circle)
 
 } // namespace
 
-void SetupAccessibility::EnableKeyboardReach(TBoardHighlight *circle)
+void CircleKeyboard::EnableKeyboardReach(TBoardHighlight *circle)
 {
     circle->setFocusPolicy(Qt::TabFocus);
     circle->installEventFilter(Keys());
 }
 
-void SetupAccessibility::OpenCircle(TBoardHighlight *circle)
+void CircleKeyboard::OpenCircle(TBoardHighlight *circle)
 {
     // Not a menu item as sender: always the opening path, never the closing one.
     circle->MenuItemClick(circle);
 }
 
-void SetupAccessibility::MarkFirstControl(TBoardHighlight *circle)
+void CircleKeyboard::MarkFirstControl(TBoardHighlight *circle)
 {
     TPopupForm *popup = GroupPopup(circle);
     if (!popup || !popup->isVisible())

@@ -3,8 +3,9 @@
 // words here, so that the sheet and the summary say the same thing.
 #pragma once
 
-#include "app/SerialPortLines.h"
-#include "setupctrls/SetupTypes.h"
+#include "cardmodel/IrqRules.h"
+#include "cardmodel/SerialPortLines.h"
+#include "setupctrls/CoreTypes.h"
 
 #include <QDateTime>
 #include <QString>
@@ -22,9 +23,12 @@ struct DipSwitchLever
     bool On = false; // the lever sits at the ON end
 };
 
+// The card this program sets up; the main window's supporter carries the same name.
+inline constexpr char TheCardName[] = "TX-7Q";
+
 struct CardSettings
 {
-    QString CardName = QStringLiteral("TX-7Q");
+    QString CardName = QString::fromLatin1(TheCardName);
     QDateTime When;
 
     // One set of option jumpers per port, both set alike from one panel.
@@ -46,17 +50,11 @@ struct CardSettings
     QString IrqBNote;
 };
 
-// The interrupt lines of the shared row, from jumper index 1 to 11.
-inline constexpr int IrqRowLines[] = {2, 3, 4, 5, 6, 7, 10, 11, 12, 14, 15};
-// The row is two headers on the card: J9 holds 10 to 15, J10 holds 2 to 7.
-QString IrqHeaderName(int line);
-
 // Adds what the machine says (from source): the Linux lines and the notes.
 void AddMachineFacts(CardSettings &settings, const TextSource &source);
 
 QString ProtocolText(TJumperState state);
-QString RangeText(std::uint32_t base);   // "200-207"
-QString IrqText(std::optional<int> irq); // "IRQ5", "None"
+QString RangeText(std::uint32_t base); // "200-207"
 
 struct SettingsRow
 {
@@ -79,7 +77,8 @@ HeaderWords BiasWords(const CardSettings &settings);
 HeaderWords IrqWords(const CardSettings &settings);
 HeaderWords SwitchWords(const CardSettings &settings);
 
-// The conflict notes that apply, each named by what it is about.
+// The conflict notes that apply, each named by what it is about; where none
+// applies, the one sentence that says so.
 QStringList NoteLines(const CardSettings &settings);
 // The Linux lines with the sentences that go with them.
 QStringList LinuxLines(const CardSettings &settings);

@@ -1,7 +1,8 @@
 // The main window's stored description: every component with its place and
 // property values, in creation order. The handlers live in template.cpp (menu
 // and start-up), OptionHandlers.cpp, IrqHandlers.cpp and BaseAddressHandlers.cpp.
-#include "app/template.h"
+#include "app/form/template.h"
+#include "cardmodel/CardSettings.h"
 #include "platform/Canvas.h"
 #include "platform/Menus.h"
 
@@ -83,7 +84,21 @@ std::function<void(TObject *, Args...)> On(TMainForm *form,
 
 void TMainForm::CreateComponents()
 {
-    // The window.
+    SetUpWindow();
+    // Decoding the card drawing is the longest single step of start-up: it
+    // goes on beside the building of the circles and panels.
+    TPictureDecode cardDrawing(QStringLiteral(":/card.png"));
+    CreateCircles();
+    CreateOptionPanels();
+    BoardImage1->Picture().LoadFromFile(cardDrawing);
+    GivePanelsToCircles();
+    CreateMainMenu();
+    CreateSupporter();
+    OnCreate = On(this, &TMainForm::FormCreate);
+}
+
+void TMainForm::SetUpWindow()
+{
     setObjectName(QStringLiteral("MainForm"));
     SetCaption(QStringLiteral("Setup"));
     SetColor(clWhite);
@@ -94,11 +109,10 @@ void TMainForm::CreateComponents()
     setGeometry(160, 106, 831, 606);
     SetAlign(this, alClient);
     setWindowState(Qt::WindowMaximized);
+}
 
-    // Decoding the card drawing is the longest single step of start-up: it
-    // goes on beside the building of the circles and panels.
-    TPictureDecode cardDrawing(QStringLiteral(":/card.png"));
-
+void TMainForm::CreateCircles()
+{
     // Board picture: the card drawing at its own size.
     BoardImage1 = Make<TBoardImage>(Client(), "BoardImage1", {166, 120, 600, 437});
     BoardImage1->SetAutoSize(false);
@@ -125,9 +139,10 @@ void TMainForm::CreateComponents()
     IRQB = circle("IRQB", {283, 296, 49, 30}, QStringLiteral("&IRQ Level"));
     BaseB = circle("BaseB", {62, 244, 30, 63}, QStringLiteral("Base &Address"));
     BaseA = circle("BaseA", {62, 145, 30, 63}, QStringLiteral("Base &Address"));
+}
 
-    CreateOptionPanels();
-    BoardImage1->Picture().LoadFromFile(cardDrawing);
+void TMainForm::GivePanelsToCircles()
+{
     // Both circles of a pair show the same panel.
     const std::tuple<TBoardHighlight *, TBoardHighlight *, TRadioPanel *> panelOfPair[] = {
         {CommProtA, ComProtB, ComProtPanel}, {RTSA, RTSB, RTSPanel},   {EchoA, EchoB, EchoPanel},
@@ -140,21 +155,20 @@ void TMainForm::CreateComponents()
         first->setAccessibleName(first->PopupCaption() + QStringLiteral(", port A"));
         second->setAccessibleName(second->PopupCaption() + QStringLiteral(", port B"));
     }
+}
 
-    // Main menu.
+void TMainForm::CreateMainMenu()
+{
     MainMenu1 = new TMainMenu(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    auto handler = [this](void (TMainForm::*method)(TObject *)) {
-        return [this, method](TObject *sender) { (this->*method)(sender); };
-    };
     File1 = MakeItem(this, "File1", QStringLiteral("&File"), nullptr);
-    Exit2 = MakeItem(this, "Exit2", QStringLiteral("&Exit"), handler(&TMainForm::Exit2Click));
+    Exit2 = MakeItem(this, "Exit2", QStringLiteral("&Exit"), On(this, &TMainForm::Exit2Click));
     Help1 = MakeItem(this, "Help1", QStringLiteral("&Help"), nullptr);
     Howtousethisprogram1 =
         MakeItem(this, "Howtousethisprogram1", QStringLiteral("H&ow to use this program"),
-                 handler(&TMainForm::Howtousethisprogram1Click));
+                 On(this, &TMainForm::Howtousethisprogram1Click));
     TechnicalSupport1 = MakeItem(this, "TechnicalSupport1", QStringLiteral("&Technical Support"),
-                                 handler(&TMainForm::TechnicalSupport1Click));
+                                 On(this, &TMainForm::TechnicalSupport1Click));
     MainMenu1->Add(File1);
     File1->Add(Exit2);
     MainMenu1->Add(Help1);
@@ -163,30 +177,41 @@ void TMainForm::CreateComponents()
     BoardImage1->SetMenu(MainMenu1);
     SetMenu(MainMenu1);
     BoardImage1->SetFirst(CommProtA);
+}
 
+void TMainForm::CreateSupporter()
+{
     // Supporter: header, help and technical support; no installed-cards list
     // and no calibration for this card.
     SetSup = new TSetupSupporter(this);
     SetSup->setObjectName(QStringLiteral("SetSup"));
     SetSup->SetCompanyName(QStringLiteral("ORVEX"));
-    SetSup->SetCardNameA(QStringLiteral("TX-7Q"));
+    SetSup->SetCardNameA(QLatin1String(TheCardName));
     SetSup->SetCardNameB(QStringLiteral("TX-9QR"));
     SetSup->SetCallHow(QStringLiteral("between 8 am and 5 pm Pacific Time at 1-800-555-0142"));
     SetSup->SetMultiPort(true);
     SetSup->SetChangeButtons(true);
-
-    OnCreate = handler(&TMainForm::FormCreate);
 }
 
 // The seven option panels, hidden until a circle's popup takes one in. Panels and
 // their controls are created in tab order, which sets the focus chain.
 void TMainForm::CreateOptionPanels()
 {
-    // One control a line, as in the layout tables.
-    // clang-format off
-    QWidget *w = Client();
+    CreateComProtPanel();
+    CreateRTSPanel();
+    CreateEchoPanel();
+    CreateBiasPanel();
+    CreateTermPanel();
+    CreateIRQPanel();
+    CreateBasePanel();
+    NameControlsByLabels();
+}
 
-    ComProtPanel = MakePanel(w, "ComProtPanel", {0, 263, 246, 118},
+// One control a line, as in the layout tables.
+// clang-format off
+void TMainForm::CreateComProtPanel()
+{
+    ComProtPanel = MakePanel(Client(), "ComProtPanel", {0, 263, 246, 118},
         {QStringLiteral("Set these jumpers to select RS-232 or RS-422/485 protocol. RS-232 is what is "
                         "found in most personal computers. It is the type of connection that serial "
                         "ports in PCs use. However there are limitations to this specification. "
@@ -201,8 +226,11 @@ void TMainForm::CreateOptionPanels()
     COMBox = MakeCombo(ComProtPanel, "COMBox", {19, 26, 137, 21},
         {QStringLiteral("RS-422/485"), QStringLiteral("RS-232"), QStringLiteral("Install jumpers")},
         QStringLiteral("Communication protocol"), On(this, &TMainForm::COMBoxChange));
+}
 
-    RTSPanel = MakePanel(w, "RTSPanel", {212, 475, 234, 91},
+void TMainForm::CreateRTSPanel()
+{
+    RTSPanel = MakePanel(Client(), "RTSPanel", {212, 475, 234, 91},
         {QStringLiteral("Auto ON--RTS is hardware controlled."),
          QStringLiteral("Auto OFF--RTS is not hardware controlled."),
          QString(),
@@ -221,8 +249,11 @@ void TMainForm::CreateOptionPanels()
     AutoBox = MakeCombo(RTSPanel, "AutoBox", {22, 19, 105, 21},
         {QStringLiteral("Auto ON"), QStringLiteral("Auto OFF")},
         QStringLiteral("Automatic RTS"), On(this, &TMainForm::AutoBoxChange));
+}
 
-    EchoPanel = MakePanel(w, "EchoPanel", {512, 451, 225, 92},
+void TMainForm::CreateEchoPanel()
+{
+    EchoPanel = MakePanel(Client(), "EchoPanel", {512, 451, 225, 92},
         {QStringLiteral("Set this jumper to enable local echoing of transmitted characters back to the "
                         "receiver. It is used to confirm (locally) that a character was transmitted. "
                         "This jumper must be installed for full-duplex RS-422 mode.")},
@@ -236,8 +267,11 @@ void TMainForm::CreateOptionPanels()
     EchoBox = MakeCombo(EchoPanel, "EchoBox", {12, 16, 96, 21},
         {QStringLiteral("Echo on"), QStringLiteral("Echo off")},
         QStringLiteral("Local echo"), On(this, &TMainForm::EchoBoxChange));
+}
 
-    BiasPanel = MakePanel(w, "BiasPanel", {0, 401, 244, 100},
+void TMainForm::CreateBiasPanel()
+{
+    BiasPanel = MakePanel(Client(), "BiasPanel", {0, 401, 244, 100},
         {QStringLiteral("Set the BIAS jumpers to allow a greater pull up and pull down."),
          QStringLiteral("For RS-485 operation, there must be a bias on the RX+ and RX- lines. If this "
                         "board is to provide the bias, install these jumpers.")},
@@ -249,8 +283,11 @@ void TMainForm::CreateOptionPanels()
     BiasBox = MakeCombo(BiasPanel, "BiasBox", {13, 28, 109, 21},
         {QStringLiteral("+BIAS/-BIAS"), QStringLiteral("No BIAS")},
         QStringLiteral("Receive-line bias"), On(this, &TMainForm::BiasBoxChange));
+}
 
-    TermPanel = MakePanel(w, "TermPanel", {4, 109, 221, 63},
+void TMainForm::CreateTermPanel()
+{
+    TermPanel = MakePanel(Client(), "TermPanel", {4, 109, 221, 63},
         {QStringLiteral("Installing the TERM jumper applies a 120 ohm load across the input for RS-422 "
                         "mode and across the transmit/receive input/output for RS-485 operation. "),
          QStringLiteral("In RS-485 operations, where there are multiple terminals, only the RS-485 "
@@ -261,8 +298,11 @@ void TMainForm::CreateOptionPanels()
     TermBox = MakeCombo(TermPanel, "TermBox", {14, 18, 94, 21},
         {QStringLiteral("Terminate on"), QStringLiteral("Terminate off")},
         QStringLiteral("Line termination"), On(this, &TMainForm::TermBoxChange));
+}
 
-    IRQPanel = MakePanel(w, "IRQPanel", {472, 35, 256, 118},
+void TMainForm::CreateIRQPanel()
+{
+    IRQPanel = MakePanel(Client(), "IRQPanel", {472, 35, 256, 118},
         {QStringLiteral("Set these jumpers to specify what IRQ the TX-7Q generates interrupts on. If "
                         "either port is set to \"None\", no interrupts will be generated on that port.")},
         On(this, &TMainForm::IRQPanelEnter));
@@ -281,11 +321,7 @@ void TMainForm::CreateOptionPanels()
     Label27 = MakeLabel(IRQPanel, "Label27", {126, 8, 97, 13}, QStringLiteral("COM-B"), false);
     Label11 = MakeLabel(IRQPanel, "Label11", {112, 86, 7, 13}, QStringLiteral("A"));
     Label15 = MakeLabel(IRQPanel, "Label15", {112, 64, 7, 13}, QStringLiteral("B"));
-    const QStringList irqItems = {
-        QStringLiteral("None"),  QStringLiteral("IRQ2"),  QStringLiteral("IRQ3"),
-        QStringLiteral("IRQ4"),  QStringLiteral("IRQ5"),  QStringLiteral("IRQ6"),
-        QStringLiteral("IRQ7"),  QStringLiteral("IRQ10"), QStringLiteral("IRQ11"),
-        QStringLiteral("IRQ12"), QStringLiteral("IRQ14"), QStringLiteral("IRQ15")};
+    const QStringList irqItems = IrqListItems();
     IRQBoxA = MakeCombo(IRQPanel, "IRQBoxA", {20, 21, 101, 21}, irqItems,
         QStringLiteral("COM-A interrupt"), On(this, &TMainForm::IRQBoxAChange));
     IRQBoxB = MakeCombo(IRQPanel, "IRQBoxB", {124, 21, 101, 21}, irqItems,
@@ -293,8 +329,11 @@ void TMainForm::CreateOptionPanels()
     // Typing there gives way to a line at once (IRQBoxChange).
     IRQBoxA->SetTypingKept(false);
     IRQBoxB->SetTypingKept(false);
+}
 
-    BasePanel = MakePanel(w, "BasePanel", {672, 256, 161, 116},
+void TMainForm::CreateBasePanel()
+{
+    BasePanel = MakePanel(Client(), "BasePanel", {672, 256, 161, 116},
         {QStringLiteral("Enter the base address(in hex, from 100 to 3F0) on the left, then set the "
                         "card's address switch to match the one on the right.")},
         nullptr);
@@ -308,8 +347,11 @@ void TMainForm::CreateOptionPanels()
     BaseEdit->setAccessibleName(QStringLiteral("Base address (hexadecimal)"));
     BaseEdit->OnChange = On(this, &TMainForm::BaseEditChange);
     BaseEdit->OnKeyPress = On(this, &TMainForm::BaseEditKeyPress);
-    // clang-format on
+}
+// clang-format on
 
+void TMainForm::NameControlsByLabels()
+{
     // A screen reader names the drawn headers and the lists by the labels
     // beside them; the labels have no mnemonic, so nothing else changes.
     const std::pair<TLabel *, QWidget *> labelFor[] = {

@@ -1,6 +1,6 @@
 // The print module: Qt's printer and print dialog, loaded by the program the
 // first time the user prints.
-#include "app/PrintJob.h"
+#include "app/sheet/PrintJob.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

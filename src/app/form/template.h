@@ -1,9 +1,10 @@
 #pragma once
 // The card's main window: its components, laid out in MainFormLayout.cpp, and
 // the handlers that tie each option's list to its drawn jumpers and switch
-// (OptionHandlers.cpp, IrqHandlers.cpp over the row's rule in IrqRules.h,
-// BaseAddressHandlers.cpp).
+// (OptionHandlers.cpp, IrqHandlers.cpp over the row's rule in
+// cardmodel/IrqRules.h, BaseAddressHandlers.cpp).
 
+#include "cardmodel/IrqRules.h"
 #include "platform/Forms.h"
 #include "platform/StdCtrls.h"
 #include "setupctrls/SetupCtrls.h"
@@ -113,7 +114,7 @@ public:
     // Jumper rows built at their panel's first entry; empty until then.
     // IRQJumpers is indexed 1 to 11 (a jumper's index is its Tag and its list index).
     std::array<TThreeJumper *, 5> ComProtJumpers{};
-    std::array<TThreeJumper *, 12> IRQJumpers{};
+    std::array<TThreeJumper *, IrqJumperCount + 1> IRQJumpers{};
 
     // --- Handlers
     void Exit2Click(TObject *Sender);
@@ -159,6 +160,9 @@ public:
     const TextSource &SystemSource() const { return *FSystemSource; }
     // Every option as it stands, panels never opened at their first settings.
     CardSettings CurrentSettings() const;
+    // The interrupt row as its jumpers and lists show it (all open before the
+    // panel's first entry).
+    TIrqRow CurrentIrqRow() const;
 
 private:
     // Sheet commands in the File menu and the popups' conflict notes.
@@ -168,9 +172,23 @@ private:
     void ShowBaseAddressNote();
     std::shared_ptr<const TextSource> FSystemSource;
 
-    // Creates every component with its stored values, in the stored order.
+    // Creates every component with its stored values, in the stored order
+    // (names, tab order and stacking follow it): one builder per part.
     void CreateComponents();
+    void SetUpWindow();
+    void CreateCircles();
     void CreateOptionPanels();
+    void CreateComProtPanel();
+    void CreateRTSPanel();
+    void CreateEchoPanel();
+    void CreateBiasPanel();
+    void CreateTermPanel();
+    void CreateIRQPanel();
+    void CreateBasePanel();
+    void NameControlsByLabels();
+    void GivePanelsToCircles();
+    void CreateMainMenu();
+    void CreateSupporter();
 
     // Option panels: later entries must keep the user's choices.
     bool FComProtSetUp = false;

@@ -1,6 +1,7 @@
-#include "app/SettingsSheet.h"
+#include "app/sheet/SettingsSheet.h"
 
-#include "app/CardSettings.h"
+#include "cardmodel/CardSettings.h"
+#include "cardmodel/IrqRules.h"
 #include "platform/Canvas.h"
 #include "setupctrls/SetupCtrls.h"
 
@@ -54,10 +55,11 @@ void AddTwoJumper(TRadioPanel &panel, QPoint at, bool closed)
     jumper->SetClosed(closed);
 }
 
-// Jumper x in the interrupt row, as the interrupt panel places it (less its margin).
+// Jumper x in the interrupt row, as the interrupt panel places it, from the
+// row's leftmost jumper (the last).
 int IrqJumperX(int t)
 {
-    return (t <= 6 ? 106 + 17 * t : 206 - 17 * t) - 19;
+    return IrqJumperLeft(t) - IrqJumperLeft(IrqJumperCount);
 }
 
 // --- The page, laid out in points.
@@ -147,7 +149,154 @@ qreal SectionTitle(QPainter &painter, qreal width, qreal y, const QString &title
     return y + 18;
 }
 
+// --- The sections, from the top of the page down.
+
+// The page as it is painted: a painter scaled to points, the page's width in
+// points, and how far down the sections have come.
+struct Page
+{
+    QPainter &Painter;
+    qreal W;
+    qreal Y = 0;
+};
+
+// Scale of the drawn headers on the page, in points per pixel.
+constexpr qreal HeaderScale = 1.5;
+
+void PaintTitle(Page &page, const CardSettings &s)
+{
+    QPainter &painter = page.Painter;
+    painter.setFont(SheetFont(18, true));
+    painter.drawText(QRectF(0, page.Y, page.W, 24), Qt::AlignLeft | Qt::AlignVCenter,
+                     SheetTitle(s));
+    painter.setFont(SheetFont(9));
+    painter.drawText(QRectF(0, page.Y, page.W, 24), Qt::AlignRight | Qt::AlignVCenter,
+                     s.When.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    page.Y += 26;
+    page.Y += Paragraph(painter, QRectF(0, page.Y, page.W, 0),
+                        QStringLiteral("Two-port serial card. Set the jumpers and the switch as "
+                                       "drawn; a cap shown over two pins is fitted there."),
+                        SheetFont(8)) +
+              8;
+}
+
+// The options of both ports.
+void PaintOptions(Page &page, const CardSettings &s)
+{
+    QPainter &painter = page.Painter;
+    const qreal W = page.W;
+    qreal &y = page.Y;
+    y = SectionTitle(painter, W, y, QStringLiteral("Options"));
+    const qreal colA = 110, colB = 110 + (W - 110) / 2, rowH = 13;
+    const auto row = [&](const SettingsRow &r, bool bold) {
+        painter.setFont(SheetFont(8, bold));
+        painter.drawText(QRectF(0, y, colA, rowH), Qt::AlignLeft | Qt::AlignVCenter, r.Option);
+        painter.drawText(QRectF(colA, y, colB - colA, rowH), Qt::AlignLeft | Qt::AlignVCenter,
+                         r.PortA);
+        painter.drawText(QRectF(colB, y, W - colB, rowH), Qt::AlignLeft | Qt::AlignVCenter,
+                         r.PortB);
+        y += rowH;
+        painter.setPen(QPen(QColor(0xcc, 0xcc, 0xcc), 0.5));
+        painter.drawLine(QPointF(0, y), QPointF(W, y));
+        painter.setPen(Qt::black);
+    };
+    row({QStringLiteral("Option"), QStringLiteral("Port A"), QStringLiteral("Port B")}, true);
+    for (const SettingsRow &r : SettingsRows(s))
+        row(r, false);
+    y += 10;
+}
+
+// Protocol, echo and RTS, termination, bias: four headers side by side.
+void PaintOptionHeaders(Page &page, const CardSettings &s)
+{
+    QPainter &painter = page.Painter;
+    const qreal y = page.Y;
+    const qreal quarter = page.W / 4;
+    const auto cell = [&](int column, const HeaderWords &words, SheetHeader header,
+                          qreal labelsLeft, qreal labelsTop,
+                          const std::function<void(QPointF, qreal)> &labels) {
+        return HeaderCell(painter, {QRectF(column * quarter, y, quarter, 0), HeaderScale}, words,
+                          HeaderPicture(header, s, SheetDensity), labelsLeft, labelsTop, labels);
+    };
+    qreal bottom = y;
+    bottom = std::max(
+        bottom, cell(0, ProtocolWords(s), SheetHeader::Protocol, 30, 10, [&](QPointF o, qreal f) {
+            // The pairs' centres in the upright picture.
+            Label(painter, o + QPointF(15.5 * f, -6), QStringLiteral("232"));
+            Label(painter, o + QPointF(27.5 * f, -6), QStringLiteral("422"));
+        }));
+    bottom = std::max(
+        bottom, cell(1, EchoRtsWords(s), SheetHeader::EchoRts, 40, 0, [&](QPointF o, qreal f) {
+            const char *names[] = {"ECHO", "RTS", "AUTO"};
+            for (int i = 0; i < 3; ++i)
+                LabelRight(painter, o + QPointF(-4, (18 * i + 9) * f), QLatin1String(names[i]));
+        }));
+    bottom =
+        std::max(bottom, cell(2, TermWords(s), SheetHeader::Term, 40, 0, [&](QPointF o, qreal f) {
+                     LabelRight(painter, o + QPointF(-4, 9 * f), QStringLiteral("TERM"));
+                 }));
+    bottom = std::max(
+        bottom, cell(3, BiasWords(s), SheetHeader::Bias, 40, 0, [&](QPointF o, qreal f) {
+            for (int i = 0; i < 2; ++i)
+                LabelRight(painter, o + QPointF(-4, (18 * i + 9) * f), QStringLiteral("BIAS"));
+        }));
+    page.Y = bottom + 8;
+}
+
+// The interrupt row, and the address switch beside it.
+void PaintIrqAndSwitch(Page &page, const CardSettings &s)
+{
+    QPainter &painter = page.Painter;
+    const qreal y = page.Y;
+    const qreal irqWidth = page.W * 0.7;
+    qreal bottom = HeaderCell(
+        painter, {QRectF(0, y, irqWidth, 0), HeaderScale}, IrqWords(s),
+        HeaderPicture(SheetHeader::Irq, s, SheetDensity), 20, 10, [&](QPointF o, qreal f) {
+            for (int t = 1; t <= IrqJumperCount; ++t)
+                Label(painter, o + QPointF((IrqJumperX(t) + 9) * f, -6),
+                      QString::number(IrqRowLines[t - 1]));
+            // Upper pair port B, lower pair port A, between the two headers.
+            const qreal gap = (IrqJumperX(7) + 18 + IrqJumperX(1)) / 2.0;
+            Label(painter, o + QPointF(gap * f, 15.5 * f), QStringLiteral("B"));
+            Label(painter, o + QPointF(gap * f, 27.5 * f), QStringLiteral("A"));
+        });
+    bottom = std::max(
+        bottom, HeaderCell(painter, {QRectF(irqWidth, y, page.W - irqWidth, 0), HeaderScale},
+                           SwitchWords(s), HeaderPicture(SheetHeader::Switch, s, SheetDensity), 10,
+                           0, nullptr));
+    page.Y = bottom + 8;
+}
+
+void PaintLinux(Page &page, const CardSettings &s)
+{
+    page.Y = SectionTitle(page.Painter, page.W, page.Y, QStringLiteral("Linux"));
+    for (const QString &line : LinuxLines(s)) {
+        const bool command = line.startsWith(u' ');
+        page.Y += Paragraph(page.Painter, QRectF(0, page.Y, page.W, 0),
+                            command ? line.mid(2) : line, command ? MonoFont(8) : SheetFont(8)) +
+                  1;
+    }
+    page.Y += 8;
+}
+
+void PaintNotes(Page &page, const CardSettings &s)
+{
+    page.Y = SectionTitle(page.Painter, page.W, page.Y, QStringLiteral("Notes"));
+    for (const QString &note : NoteLines(s))
+        page.Y += Paragraph(page.Painter, QRectF(0, page.Y, page.W, 0), note, SheetFont(8)) + 1;
+}
+
 } // namespace
+
+QString SheetTitle(const CardSettings &settings)
+{
+    return settings.CardName + QStringLiteral(" Settings Sheet");
+}
+
+QString SheetFileName(const CardSettings &settings)
+{
+    return settings.CardName + QStringLiteral("-settings.pdf");
+}
 
 QPageSize DefaultSheetPageSize()
 {
@@ -183,16 +332,17 @@ QImage HeaderPicture(SheetHeader header, const CardSettings &s, qreal ratio)
         AddTwoJumper(*panel, {0, 0}, s.BiasFitted);
         AddTwoJumper(*panel, {0, 18}, s.BiasFitted);
         break;
-    case SheetHeader::Irq:
+    case SheetHeader::Irq: {
         panel = WhitePanel({IrqJumperX(6) + 18, 43});
-        for (int t = 1; t <= 11; ++t) {
+        const TIrqRow row = IrqRowShowing(s.IrqA, s.IrqB);
+        for (int t = 1; t <= IrqJumperCount; ++t) {
             auto *jumper = new TThreeJumper(panel.get());
             jumper->SetOrientation(otRight);
             jumper->setGeometry(IrqJumperX(t), 0, 18, 43);
-            const int line = IrqRowLines[t - 1];
-            jumper->SetJumperState(s.IrqA == line ? jsRight : s.IrqB == line ? jsLeft : jsOpen);
+            jumper->SetJumperState(row.States[t]);
         }
         break;
+    }
     case SheetHeader::Switch: {
         panel = WhitePanel({61, 102});
         auto *sw = new TBaseAddress(panel.get());
@@ -212,111 +362,15 @@ bool PaintSettingsSheet(QPagedPaintDevice &device, const CardSettings &s)
         return false;
     const qreal k = device.logicalDpiX() / 72.0;
     painter.scale(k, k);
-    const qreal W = device.width() / k;
     painter.setPen(Qt::black);
-
-    // Title and time.
-    qreal y = 0;
-    painter.setFont(SheetFont(18, true));
-    painter.drawText(QRectF(0, y, W, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                     s.CardName + QStringLiteral(" Settings Sheet"));
-    painter.setFont(SheetFont(9));
-    painter.drawText(QRectF(0, y, W, 24), Qt::AlignRight | Qt::AlignVCenter,
-                     s.When.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
-    y += 26;
-    y += Paragraph(painter, QRectF(0, y, W, 0),
-                   QStringLiteral("Two-port serial card. Set the jumpers and the switch as "
-                                  "drawn; a cap shown over two pins is fitted there."),
-                   SheetFont(8)) +
-         8;
-
-    // The options of both ports.
-    y = SectionTitle(painter, W, y, QStringLiteral("Options"));
-    const qreal colA = 110, colB = 110 + (W - 110) / 2, rowH = 13;
-    const auto row = [&](const SettingsRow &r, bool bold) {
-        painter.setFont(SheetFont(8, bold));
-        painter.drawText(QRectF(0, y, colA, rowH), Qt::AlignLeft | Qt::AlignVCenter, r.Option);
-        painter.drawText(QRectF(colA, y, colB - colA, rowH), Qt::AlignLeft | Qt::AlignVCenter,
-                         r.PortA);
-        painter.drawText(QRectF(colB, y, W - colB, rowH), Qt::AlignLeft | Qt::AlignVCenter,
-                         r.PortB);
-        y += rowH;
-        painter.setPen(QPen(QColor(0xcc, 0xcc, 0xcc), 0.5));
-        painter.drawLine(QPointF(0, y), QPointF(W, y));
-        painter.setPen(Qt::black);
-    };
-    row({QStringLiteral("Option"), QStringLiteral("Port A"), QStringLiteral("Port B")}, true);
-    for (const SettingsRow &r : SettingsRows(s))
-        row(r, false);
-    y += 10;
-
-    // The headers, drawn and in words.
-    y = SectionTitle(painter, W, y, QStringLiteral("Jumpers and switch"));
-    const qreal scale = 1.5;
-    const qreal quarter = W / 4;
-    qreal bottom = y;
-    bottom = std::max(
-        bottom,
-        HeaderCell(painter, {QRectF(0, y, quarter, 0), scale}, ProtocolWords(s),
-                   HeaderPicture(SheetHeader::Protocol, s, SheetDensity), 30, 10, [&](QPointF o, qreal f) {
-                       // The pairs' centres in the upright picture.
-                       Label(painter, o + QPointF(15.5 * f, -6), QStringLiteral("232"));
-                       Label(painter, o + QPointF(27.5 * f, -6), QStringLiteral("422"));
-                   }));
-    bottom = std::max(
-        bottom, HeaderCell(painter, {QRectF(quarter, y, quarter, 0), scale}, EchoRtsWords(s),
-                           HeaderPicture(SheetHeader::EchoRts, s, SheetDensity), 40, 0, [&](QPointF o, qreal f) {
-                               const char *names[] = {"ECHO", "RTS", "AUTO"};
-                               for (int i = 0; i < 3; ++i)
-                                   LabelRight(painter, o + QPointF(-4, (18 * i + 9) * f),
-                                              QLatin1String(names[i]));
-                           }));
-    bottom = std::max(
-        bottom, HeaderCell(painter, {QRectF(2 * quarter, y, quarter, 0), scale}, TermWords(s),
-                           HeaderPicture(SheetHeader::Term, s, SheetDensity), 40, 0, [&](QPointF o, qreal f) {
-                               LabelRight(painter, o + QPointF(-4, 9 * f), QStringLiteral("TERM"));
-                           }));
-    bottom = std::max(
-        bottom, HeaderCell(painter, {QRectF(3 * quarter, y, quarter, 0), scale}, BiasWords(s),
-                           HeaderPicture(SheetHeader::Bias, s, SheetDensity), 40, 0, [&](QPointF o, qreal f) {
-                               for (int i = 0; i < 2; ++i)
-                                   LabelRight(painter, o + QPointF(-4, (18 * i + 9) * f),
-                                              QStringLiteral("BIAS"));
-                           }));
-    y = bottom + 8;
-    const qreal irqWidth = W * 0.7;
-    bottom = HeaderCell(painter, {QRectF(0, y, irqWidth, 0), scale}, IrqWords(s),
-                        HeaderPicture(SheetHeader::Irq, s, SheetDensity), 20, 10, [&](QPointF o, qreal f) {
-                            for (int t = 1; t <= 11; ++t)
-                                Label(painter, o + QPointF((IrqJumperX(t) + 9) * f, -6),
-                                      QString::number(IrqRowLines[t - 1]));
-                            // Upper pair port B, lower pair port A, between the two headers.
-                            const qreal gap = (IrqJumperX(7) + 18 + IrqJumperX(1)) / 2.0;
-                            Label(painter, o + QPointF(gap * f, 15.5 * f), QStringLiteral("B"));
-                            Label(painter, o + QPointF(gap * f, 27.5 * f), QStringLiteral("A"));
-                        });
-    bottom = std::max(bottom, HeaderCell(painter, {QRectF(irqWidth, y, W - irqWidth, 0), scale},
-                                         SwitchWords(s), HeaderPicture(SheetHeader::Switch, s, SheetDensity), 10,
-                                         0, nullptr));
-    y = bottom + 8;
-
-    // Linux.
-    y = SectionTitle(painter, W, y, QStringLiteral("Linux"));
-    for (const QString &line : LinuxLines(s)) {
-        const bool command = line.startsWith(u' ');
-        y += Paragraph(painter, QRectF(0, y, W, 0), command ? line.mid(2) : line,
-                       command ? MonoFont(8) : SheetFont(8)) +
-             1;
-    }
-    y += 8;
-
-    // Notes.
-    y = SectionTitle(painter, W, y, QStringLiteral("Notes"));
-    QStringList notes = NoteLines(s);
-    if (notes.isEmpty())
-        notes << QStringLiteral("None: nothing known uses this address or these interrupts.");
-    for (const QString &note : notes)
-        y += Paragraph(painter, QRectF(0, y, W, 0), note, SheetFont(8)) + 1;
+    Page page{painter, device.width() / k};
+    PaintTitle(page, s);
+    PaintOptions(page, s);
+    page.Y = SectionTitle(painter, page.W, page.Y, QStringLiteral("Jumpers and switch"));
+    PaintOptionHeaders(page, s);
+    PaintIrqAndSwitch(page, s);
+    PaintLinux(page, s);
+    PaintNotes(page, s);
     return painter.end();
 }
 
@@ -353,7 +407,7 @@ bool WriteSettingsSheetPdf(QIODevice &device, const CardSettings &settings)
         return false;
     WriteWatch watch(device);
     QPdfWriter writer(&watch);
-    writer.setTitle(settings.CardName + QStringLiteral(" Settings Sheet"));
+    writer.setTitle(SheetTitle(settings));
     writer.setCreator(QStringLiteral("Setup"));
     writer.setPageSize(DefaultSheetPageSize());
     writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);

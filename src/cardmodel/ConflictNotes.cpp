@@ -1,4 +1,4 @@
-#include "app/ConflictNotes.h"
+#include "cardmodel/ConflictNotes.h"
 
 namespace {
 
@@ -15,22 +15,22 @@ QString ShortDeviceName(const QString &devices, qsizetype longest = MaxDeviceNam
     return name;
 }
 
-QString Hex(std::uint64_t value)
-{
-    return QString::number(value, 16).toUpper();
-}
-
-QString RangeText(std::uint64_t first, std::uint64_t last)
-{
-    return first == last ? Hex(first) : Hex(first) + QLatin1Char('-') + Hex(last);
-}
-
 bool Overlaps(std::uint64_t first, std::uint64_t last, std::uint64_t from, std::uint64_t to)
 {
     return first <= to && from <= last;
 }
 
 } // namespace
+
+QString HexText(std::uint64_t value)
+{
+    return QString::number(value, 16).toUpper();
+}
+
+QString IoRangeText(std::uint64_t first, std::uint64_t last)
+{
+    return first == last ? HexText(first) : HexText(first) + QLatin1Char('-') + HexText(last);
+}
 
 const std::vector<ClassicIoRange> &ClassicIoMap()
 {
@@ -85,13 +85,13 @@ QString BaseAddressNote(std::uint32_t base, const MachineResources &machine)
     if (best) {
         const QString name = ShortDeviceName(best->Name);
         return QStringLiteral("%1 is in use on this machine%2")
-            .arg(RangeText(best->First, best->Last),
+            .arg(IoRangeText(best->First, best->Last),
                  name.isEmpty() ? QString() : QStringLiteral(" by ") + name);
     }
     for (const ClassicIoRange &range : ClassicIoMap()) // in address order
         if (Overlaps(range.First, range.Last, from, to))
             return QStringLiteral("%1 is the classic %2 range")
-                .arg(RangeText(range.First, range.Last), QLatin1String(range.Name));
+                .arg(IoRangeText(range.First, range.Last), QLatin1String(range.Name));
     return {};
 }
 
@@ -117,15 +117,4 @@ QString IrqNote(std::optional<int> irq, const MachineResources &machine)
                 .arg(*irq)
                 .arg(QLatin1String(line.Name));
     return {};
-}
-
-std::optional<int> IrqFromListItem(const QString &item)
-{
-    if (!item.startsWith(u"IRQ"))
-        return std::nullopt;
-    bool ok = false;
-    const int line = item.mid(3).toInt(&ok);
-    if (!ok || line < 0 || line > 15 || item.mid(3) != QString::number(line))
-        return std::nullopt;
-    return line;
 }

@@ -1,4 +1,4 @@
-#include "app/PrintJob.h"
+#include "app/sheet/PrintJob.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -9,7 +9,7 @@
 // are address windows, not devices, and never make a note.
 #pragma once
 
-#include "app/MachineResources.h"
+#include "cardmodel/MachineResources.h"
 
 #include <QString>
 
@@ -36,6 +36,10 @@ const std::vector<ClassicIrq> &ClassicIrqMap();
 // The card's registers span base to base + 7.
 inline constexpr std::uint32_t CardIoSpan = 8;
 
+// I/O addresses as the notes and the sheet write them: "2F8", "2F8-2FF".
+QString HexText(std::uint64_t value);
+QString IoRangeText(std::uint64_t first, std::uint64_t last);
+
 // "200-207 is the classic game port range", "2F8-2FF is in use on this machine
 // by serial", or empty.
 QString BaseAddressNote(std::uint32_t base, const MachineResources &machine);
@@ -44,6 +48,3 @@ QString BaseAddressNote(std::uint32_t base, const MachineResources &machine);
 // or empty; always empty for None (nullopt), which uses no line. IRQ2 also
 // meets what this machine has on IRQ9, where an AT delivers it.
 QString IrqNote(std::optional<int> irq, const MachineResources &machine);
-
-// The interrupt named by a list item such as "IRQ5"; nullopt for "None" or anything else.
-std::optional<int> IrqFromListItem(const QString &item);

@@ -1,6 +1,6 @@
 // The base address: typed in hexadecimal, shown at once on the DIP switch, and
 // made a valid card address (a multiple of 8 from 100 to 3F0) on Enter.
-#include "app/template.h"
+#include "app/form/template.h"
 #include "platform/SysUtils.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "app/CardSettings.h"
+#include "cardmodel/CardSettings.h"
 
-#include "app/ConflictNotes.h"
-#include "app/MachineResources.h"
+#include "cardmodel/ConflictNotes.h"
+#include "cardmodel/MachineResources.h"
 
 namespace {
 
@@ -16,11 +16,6 @@ QString Port(int port)
 }
 
 } // namespace
-
-QString IrqHeaderName(int line)
-{
-    return line >= 10 ? QStringLiteral("J9") : QStringLiteral("J10");
-}
 
 void AddMachineFacts(CardSettings &settings, const TextSource &source)
 {
@@ -47,13 +42,7 @@ QString ProtocolText(TJumperState state)
 
 QString RangeText(std::uint32_t base)
 {
-    return QStringLiteral("%1-%2").arg(QString::number(base, 16).toUpper(),
-                                       QString::number(base + CardIoSpan - 1, 16).toUpper());
-}
-
-QString IrqText(std::optional<int> irq)
-{
-    return irq ? QStringLiteral("IRQ%1").arg(*irq) : QStringLiteral("None");
+    return IoRangeText(base, base + CardIoSpan - 1);
 }
 
 std::vector<SettingsRow> SettingsRows(const CardSettings &s)
@@ -73,8 +62,7 @@ std::vector<SettingsRow> SettingsRows(const CardSettings &s)
              s.TermFitted ? QStringLiteral("Terminate on") : QStringLiteral("Terminate off")),
         {QStringLiteral("IRQ"), IrqText(s.IrqA), IrqText(s.IrqB)},
         {QStringLiteral("Base address"),
-         QStringLiteral("%1 (%2)").arg(QString::number(s.BaseAddress, 16).toUpper(),
-                                       RangeText(s.BaseAddress)),
+         QStringLiteral("%1 (%2)").arg(HexText(s.BaseAddress), RangeText(s.BaseAddress)),
          QStringLiteral("not set by this program")},
     };
 }
@@ -128,26 +116,25 @@ HeaderWords IrqWords(const CardSettings &s)
         // A cap on the lower pair is port A's, on the upper pair port B's.
         const QString pair = port == 0 ? QStringLiteral("lower") : QStringLiteral("upper");
         if (irqs[port])
-            words.Lines << QStringLiteral("%1, %2: cap on IRQ%3 (%4 pair)")
-                               .arg(IrqHeaderName(*irqs[port]), Port(port))
-                               .arg(*irqs[port])
-                               .arg(pair);
+            words.Lines << QStringLiteral("%1, %2: cap on %3 (%4 pair)")
+                               .arg(IrqHeaderName(*irqs[port]), Port(port), IrqText(irqs[port]),
+                                    pair);
         else
-            words.Lines << QStringLiteral("J9 and J10, %1: no cap (IRQ None)").arg(Port(port));
+            words.Lines << QStringLiteral("J9 and J10, %1: no cap (IRQ %2)")
+                               .arg(Port(port), IrqText(std::nullopt));
     }
     return words;
 }
 
 HeaderWords SwitchWords(const CardSettings &s)
 {
-    QStringList levers;
-    for (std::size_t i = 0; i < s.Switches.size(); ++i)
-        levers << QStringLiteral("%1 %2").arg(i + 1).arg(s.Switches[i].On ? QStringLiteral("on")
-                                                                          : QStringLiteral("off"));
+    QList<bool> on;
+    for (const DipSwitchLever &lever : s.Switches)
+        on << lever.On;
     return {QStringLiteral("Base address (SW1)"),
-            {QStringLiteral("SW1: ") + levers.join(QStringLiteral(", ")),
+            {QStringLiteral("SW1: ") + SwitchLeverWords(on),
              QStringLiteral("address %1, range %2")
-                 .arg(QString::number(s.BaseAddress, 16).toUpper(), RangeText(s.BaseAddress))}};
+                 .arg(HexText(s.BaseAddress), RangeText(s.BaseAddress))}};
 }
 
 QStringList NoteLines(const CardSettings &s)
@@ -159,6 +146,8 @@ QStringList NoteLines(const CardSettings &s)
         notes << QStringLiteral("Port A: ") + s.IrqANote;
     if (!s.IrqBNote.isEmpty())
         notes << QStringLiteral("Port B: ") + s.IrqBNote;
+    if (notes.isEmpty())
+        notes << QStringLiteral("none: nothing known uses this address or these interrupts");
     return notes;
 }
 
@@ -207,10 +196,7 @@ QString SettingsSummaryText(const CardSettings &s)
         out << QStringLiteral("  ") + l;
 
     out << QString() << QStringLiteral("Notes:");
-    const QStringList notes = NoteLines(s);
-    if (notes.isEmpty())
-        out << QStringLiteral("  none: nothing known uses this address or these interrupts");
-    for (const QString &note : notes)
+    for (const QString &note : NoteLines(s))
         out << QStringLiteral("  ") + note;
     return out.join(u'\n') + u'\n';
 }

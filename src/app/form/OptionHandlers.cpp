@@ -1,7 +1,7 @@
 // The protocol and line option panels: each list and its drawn jumpers follow
 // each other through one table per panel. Writes from here raise no events, so
 // no handler re-enters another.
-#include "app/template.h"
+#include "app/form/template.h"
 
 #include <vector>
 

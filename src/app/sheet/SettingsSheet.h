@@ -10,6 +10,11 @@ class QIODevice;
 class QPagedPaintDevice;
 struct CardSettings;
 
+// "TX-7Q Settings Sheet": the page's title, the document's name.
+QString SheetTitle(const CardSettings &settings);
+// The file name offered for the sheet: "TX-7Q-settings.pdf".
+QString SheetFileName(const CardSettings &settings);
+
 // Letter where the locale measures in inches, A4 elsewhere.
 QPageSize DefaultSheetPageSize();
 

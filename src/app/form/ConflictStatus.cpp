@@ -1,10 +1,10 @@
 // The popups' status bar carries one short note about the address or the
 // interrupt just chosen. The notes are chained after the option handlers, so
 // the handlers stay as they are and a note can never stop a choice.
-#include "app/CardSettings.h"
-#include "app/ConflictNotes.h"
-#include "app/MachineResources.h"
-#include "app/template.h"
+#include "cardmodel/ConflictNotes.h"
+#include "cardmodel/IrqRules.h"
+#include "cardmodel/MachineResources.h"
+#include "app/form/template.h"
 #include "setupctrls/Accessibility.h"
 
 #include <QLabel>
@@ -60,20 +60,17 @@ void TMainForm::HookConflictNotes()
         if (*hooked || !IRQJumpers[1])
             return;
         *hooked = true;
-        for (int t = 1; t <= 11; ++t)
+        for (int t = 1; t <= IrqJumperCount; ++t)
             RunAfter(IRQJumpers[t]->OnClick, [this, jumper = IRQJumpers[t]](TObject *) {
-                switch (jumper->JumperState()) {
-                case jsRight:
+                const TJumperState state = jumper->JumperState();
+                if (state == IrqPortA) {
                     ShowIrqNote(IRQBoxA);
                     MoveNote(IRQBoxA, jumper);
-                    break;
-                case jsLeft:
+                } else if (state == IrqPortB) {
                     ShowIrqNote(IRQBoxB);
                     MoveNote(IRQBoxB, jumper);
-                    break;
-                case jsOpen:
+                } else {
                     SetPopupStatusText(IRQPanel, QString(), jumper);
-                    break;
                 }
             });
     });
@@ -82,11 +79,9 @@ void TMainForm::HookConflictNotes()
 
 void TMainForm::ShowIrqNote(TComboBox *box)
 {
-    const int index = box->ItemIndex();
-    std::optional<int> irq;
-    if (index >= 1 && index <= 11)
-        irq = IrqRowLines[index - 1];
-    SetPopupStatusText(IRQPanel, IrqNote(irq, MachineResources::Read(*FSystemSource)), box);
+    SetPopupStatusText(IRQPanel, IrqNote(IrqLineOfItem(box->ItemIndex()),
+                                         MachineResources::Read(*FSystemSource)),
+                       box);
 }
 
 void TMainForm::ShowBaseAddressNote()

@@ -5,14 +5,34 @@
 // port holds at most one line, each line serves at most one port, and each list
 // names its port's line (0: "None").
 
-#include "setupctrls/SetupTypes.h"
+#include "setupctrls/CoreTypes.h"
+
+#include <QString>
+#include <QStringList>
 
 #include <array>
+#include <optional>
 
 constexpr int IrqJumperCount = 11;
 // The cap that gives a line to port A, and to port B.
 constexpr TJumperState IrqPortA = jsRight;
 constexpr TJumperState IrqPortB = jsLeft;
+
+// The interrupt lines of the row, from jumper (and list item) 1 to 11.
+inline constexpr int IrqRowLines[IrqJumperCount] = {2, 3, 4, 5, 6, 7, 10, 11, 12, 14, 15};
+// The row is two headers on the card: J9 holds 10 to 15, J10 holds 2 to 7.
+QString IrqHeaderName(int line);
+// "IRQ5", "None".
+QString IrqText(std::optional<int> irq);
+// What each port's list offers: "None", then the row's lines in jumper order.
+QStringList IrqListItems();
+// The line of list item (or jumper) 1 to 11; nullopt for None and anything else.
+std::optional<int> IrqLineOfItem(int item);
+
+// Where jumper t stands in the interrupt panel, in pixels from its left. From
+// the left the row reads 15, 14, 12, 11, 10, then 2 to 7 after the port labels,
+// as on the card.
+int IrqJumperLeft(int t);
 
 struct TIrqRow
 {
@@ -23,6 +43,9 @@ struct TIrqRow
 
     bool operator==(const TIrqRow &) const = default;
 };
+
+// The row that shows these lines: each port's cap and list.
+TIrqRow IrqRowShowing(std::optional<int> irqA, std::optional<int> irqB);
 
 // The item that port's list should show: the line its cap sits on, or 0.
 int IrqPortLine(const TIrqRow &row, TJumperState port);

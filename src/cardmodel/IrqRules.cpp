@@ -1,4 +1,4 @@
-#include "app/IrqRules.h"
+#include "cardmodel/IrqRules.h"
 
 namespace {
 
@@ -13,6 +13,48 @@ TJumperState OtherPort(TJumperState port)
 }
 
 } // namespace
+
+QString IrqHeaderName(int line)
+{
+    return line >= 10 ? QStringLiteral("J9") : QStringLiteral("J10");
+}
+
+QString IrqText(std::optional<int> irq)
+{
+    return irq ? QStringLiteral("IRQ%1").arg(*irq) : QStringLiteral("None");
+}
+
+QStringList IrqListItems()
+{
+    QStringList items{IrqText(std::nullopt)};
+    for (const int line : IrqRowLines)
+        items << IrqText(line);
+    return items;
+}
+
+std::optional<int> IrqLineOfItem(int item)
+{
+    if (item < 1 || item > IrqJumperCount)
+        return std::nullopt;
+    return IrqRowLines[item - 1];
+}
+
+int IrqJumperLeft(int t)
+{
+    return t <= 6 ? 106 + 17 * t : 206 - 17 * t;
+}
+
+TIrqRow IrqRowShowing(std::optional<int> irqA, std::optional<int> irqB)
+{
+    TIrqRow row;
+    for (int k = 1; k <= IrqJumperCount; ++k) {
+        const std::optional<int> line = IrqLineOfItem(k);
+        row.States[k] = line == irqA ? IrqPortA : line == irqB ? IrqPortB : jsOpen;
+        if (row.States[k] != jsOpen)
+            ListOf(row, row.States[k]) = k;
+    }
+    return row;
+}
 
 int IrqPortLine(const TIrqRow &row, TJumperState port)
 {

@@ -1,6 +1,6 @@
-#include "app/SerialPortLines.h"
+#include "cardmodel/SerialPortLines.h"
 
-#include "app/MachineResources.h"
+#include "cardmodel/MachineResources.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 // Reads the settings off the drawn jumpers and the switch, which are what the
 // user copies onto the card; the lists only follow them.
-#include "app/CardSettings.h"
-#include "app/template.h"
+#include "cardmodel/CardSettings.h"
+#include "app/form/template.h"
 
 CardSettings TMainForm::CurrentSettings() const
 {
@@ -10,8 +10,10 @@ CardSettings TMainForm::CurrentSettings() const
     if (SetSup && !SetSup->CardNameA().isEmpty())
         s.CardName = SetSup->CardNameA();
 
-    // The protocol row exists from its panel's first entry, which sets jsRight.
-    s.Protocol = ComProtJumpers[0] ? ComProtJumpers[0]->JumperState() : jsRight;
+    // The protocol row exists from its panel's first entry; before it the
+    // value's first setting stands.
+    if (ComProtJumpers[0])
+        s.Protocol = ComProtJumpers[0]->JumperState();
     s.AutoFitted = AutoJumper->Closed();
     s.RtsFitted = RTSJumper->Closed();
     s.EchoFitted = Echo2Jumper->Closed();
@@ -19,15 +21,9 @@ CardSettings TMainForm::CurrentSettings() const
     s.TermFitted = Term2Jumper->Closed();
 
     // Before the interrupt panel's first entry both ports are None.
-    for (int t = 1; t <= 11; ++t) {
-        if (!IRQJumpers[t])
-            continue;
-        const int line = IrqRowLines[t - 1];
-        if (IRQJumpers[t]->JumperState() == jsRight)
-            s.IrqA = line;
-        else if (IRQJumpers[t]->JumperState() == jsLeft)
-            s.IrqB = line;
-    }
+    const TIrqRow row = CurrentIrqRow();
+    s.IrqA = IrqLineOfItem(IrqPortLine(row, IrqPortA));
+    s.IrqB = IrqLineOfItem(IrqPortLine(row, IrqPortB));
 
     s.BaseAddress = std::uint32_t(BaseBA->BaseAddress());
     for (int i = 0; i < BaseBA->SwitchCount(); ++i)

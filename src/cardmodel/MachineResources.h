@@ -3,7 +3,7 @@
 // not understood simply yields fewer entries; nothing here fails or throws.
 #pragma once
 
-#include "app/TextSource.h"
+#include "cardmodel/TextSource.h"
 
 #include <QByteArrayView>
 #include <QString>

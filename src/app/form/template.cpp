@@ -1,6 +1,6 @@
-#include "app/template.h"
+#include "app/form/template.h"
 
-#include "app/TextSource.h"
+#include "cardmodel/TextSource.h"
 #include "platform/Application.h"
 
 static void initResources()

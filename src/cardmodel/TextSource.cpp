@@ -1,4 +1,4 @@
-#include "app/TextSource.h"
+#include "cardmodel/TextSource.h"
 
 #include <QDir>
 #include <QFile>

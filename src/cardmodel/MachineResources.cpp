@@ -1,4 +1,4 @@
-#include "app/MachineResources.h"
+#include "cardmodel/MachineResources.h"
 
 #include "platform/SysUtils.h"
 

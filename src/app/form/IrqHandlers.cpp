@@ -1,27 +1,9 @@
 // The interrupt row's widgets: the jumpers and the two lists show a TIrqRow and
 // hand every user step to the row's rule.
-#include "app/CardSettings.h"
-#include "app/ConflictNotes.h"
-#include "app/IrqRules.h"
-#include "app/template.h"
+#include "cardmodel/IrqRules.h"
+#include "app/form/template.h"
 
 namespace {
-
-// From the left the row reads 15, 14, 12, 11, 10, then 2 to 7 after the port labels.
-int IRQJumperLeft(int t)
-{
-    return t <= 6 ? 106 + 17 * t : 206 - 17 * t;
-}
-
-TIrqRow ReadRow(const TMainForm &form)
-{
-    TIrqRow row;
-    for (int k = 1; k <= IrqJumperCount; ++k)
-        row.States[k] = form.IRQJumpers[k] ? form.IRQJumpers[k]->JumperState() : jsOpen;
-    row.ListA = form.IRQBoxA->ItemIndex();
-    row.ListB = form.IRQBoxB->ItemIndex();
-    return row;
-}
 
 // Writes what changed; writes from code raise no events.
 void ShowRow(TMainForm &form, const TIrqRow &row)
@@ -37,6 +19,16 @@ void ShowRow(TMainForm &form, const TIrqRow &row)
 
 } // namespace
 
+TIrqRow TMainForm::CurrentIrqRow() const
+{
+    TIrqRow row;
+    for (int k = 1; k <= IrqJumperCount; ++k)
+        row.States[k] = IRQJumpers[k] ? IRQJumpers[k]->JumperState() : jsOpen;
+    row.ListA = IRQBoxA->ItemIndex();
+    row.ListB = IRQBoxB->ItemIndex();
+    return row;
+}
+
 void TMainForm::IRQPanelEnter(TObject *)
 {
     if (FIRQSetUp)
@@ -48,13 +40,13 @@ void TMainForm::IRQPanelEnter(TObject *)
         jumper->SetTag(t);
         // Orientation before size: the vertical size must not be swapped back.
         jumper->SetOrientation(otRight);
-        jumper->setGeometry(IRQJumperLeft(t), 60, 18, 43);
+        jumper->setGeometry(IrqJumperLeft(t), 60, 18, 43);
         jumper->show();
         jumper->SetJumperState(jsOpen);
         jumper->OnClick = [this](TObject *sender) { IRQJumperClick(sender); };
         // The header printed on the card, then the line: "J10 IRQ5".
-        const QString line = IRQBoxA->itemText(t);
-        jumper->setAccessibleName(IrqHeaderName(IrqFromListItem(line).value_or(0)) + u' ' + line);
+        const int line = IrqRowLines[t - 1];
+        jumper->setAccessibleName(IrqHeaderName(line) + u' ' + IrqText(line));
         jumper->setAccessibleDescription(
             QStringLiteral("pins 1-2 give the line to COM-B, pins 2-3 to COM-A"));
     }
@@ -68,7 +60,7 @@ void TMainForm::IRQJumperClick(TObject *Sender)
     const int t = clicked ? clicked->Tag() : 0;
     if (t < 1 || t >= int(IRQJumpers.size()) || !IRQJumpers[t])
         return;
-    TIrqRow row = ReadRow(*this);
+    TIrqRow row = CurrentIrqRow();
     IrqJumperChanged(row, t);
     ShowRow(*this, row);
 }
@@ -94,12 +86,12 @@ void TMainForm::IRQBoxChange(TComboBox *box, TJumperState state)
         // the row does not show.
         i = box->findText(box->Text().trimmed(), Qt::MatchFixedString);
         if (i < 0) {
-            box->SetItemIndex(IrqPortLine(ReadRow(*this), state));
+            box->SetItemIndex(IrqPortLine(CurrentIrqRow(), state));
             return;
         }
         box->SetItemIndex(i);
     }
-    TIrqRow row = ReadRow(*this);
+    TIrqRow row = CurrentIrqRow();
     IrqListChosen(row, state, i);
     ShowRow(*this, row);
 }

@@ -3,7 +3,7 @@
 // at boot) to keep it.
 #pragma once
 
-#include "app/TextSource.h"
+#include "cardmodel/TextSource.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -1,11 +1,11 @@
 // File menu commands that take the settings away: a PDF sheet, a printed
 // sheet, the same as text on the clipboard.
 #include "platform/Application.h"
-#include "app/CardSettings.h"
-#include "app/PrintJob.h"
+#include "cardmodel/CardSettings.h"
+#include "app/sheet/PrintJob.h"
 #include "platform/Menus.h"
-#include "app/SettingsSheet.h"
-#include "app/template.h"
+#include "app/sheet/SettingsSheet.h"
+#include "app/form/template.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -50,7 +50,7 @@ void TMainForm::SaveSettingsSheet1Click(TObject *)
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     dialog.setDirectory(folder.isEmpty() ? QDir::homePath() : folder);
-    dialog.selectFile(QStringLiteral("TX-7Q-settings.pdf"));
+    dialog.selectFile(SheetFileName(CurrentSettings()));
     if (Application->ExecDialog(dialog) != QDialog::Accepted)
         return;
     const QString path = dialog.selectedFiles().value(0);
@@ -70,7 +70,7 @@ void TMainForm::PrintSettingsSheet1Click(TObject *)
     PrintJob job;
     job.parent = this;
     job.pageSize = DefaultSheetPageSize();
-    job.documentName = QStringLiteral("TX-7Q Settings Sheet");
+    job.documentName = SheetTitle(settings);
     job.dialogTitle = QStringLiteral("Print Settings Sheet");
     job.execDialog = [](QDialog &dialog) { return Application->ExecDialog(dialog); };
     job.paint = [&settings](QPagedPaintDevice &printer) { return PaintSettingsSheet(printer, settings); };

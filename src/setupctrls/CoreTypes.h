@@ -1,0 +1,25 @@
+#pragma once
+// What the components share with code that has no widgets (the card model):
+// their enumerations and the words for a switch's levers. Qt Core only.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+/// How a drawn control's upright picture is turned before it is shown.
+enum TOrientationType { otUp, otDown, otLeft, otRight };
+/// Where a three-pin jumper's cap sits in the upright picture.
+enum TJumperState { jsOpen, jsLeft, jsRight };
+/// A circle's kind: ring colour, strengths, menu entry and popup Tag.
+enum THighlightType { htOptions, htSettings, htCalibration };
+
+// Each lever of a DIP switch from the left of its upright picture, numbered
+// from 1: "1 on, 2 on, ..., 7 off".
+inline QString SwitchLeverWords(const QList<bool> &on)
+{
+    QStringList levers;
+    for (qsizetype i = 0; i < on.size(); ++i)
+        levers << QStringLiteral("%1 %2").arg(i + 1).arg(on[i] ? QStringLiteral("on")
+                                                               : QStringLiteral("off"));
+    return levers.join(QStringLiteral(", "));
+}
