@@ -294,6 +294,15 @@ TEST(NotesTest, LongDeviceNamesAreShortened)
               QString::fromUtf8("IRQ2, seen as IRQ9, is in use on this machine by snd_hda_in…"));
 }
 
+TEST(NotesTest, NameTheFirstNamedDeviceOrNone)
+{
+    MachineResources machine;
+    machine.Irqs.push_back({5, ", acpi"});
+    machine.Irqs.push_back({6, ","});
+    EXPECT_EQ(IrqNote(5, machine), "IRQ5 is in use on this machine by acpi");
+    EXPECT_EQ(IrqNote(6, machine), "IRQ6 is in use on this machine");
+}
+
 TEST(NotesTest, StayShortForEveryChoiceOnEveryMachine)
 {
     for (const auto &[io, irq] : {std::pair{"", ""},

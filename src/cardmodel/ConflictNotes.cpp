@@ -8,11 +8,23 @@ constexpr qsizetype MaxNoteLength = 60;
 
 QString ShortDeviceName(const QString &devices, qsizetype longest = MaxDeviceNameLength)
 {
-    // Shared lines list several devices; the first one is enough to look up.
-    QString name = devices.section(QLatin1Char(','), 0, 0).trimmed();
+    // Shared lines list several devices; the first one named is enough to look up.
+    QString name;
+    for (const QString &device : devices.split(QLatin1Char(',')))
+        if (!(name = device.trimmed()).isEmpty())
+            break;
     if (name.size() > longest)
         name = name.left(longest - 1) + QChar(0x2026);
     return name;
+}
+
+constexpr QLatin1String InUse(" is in use on this machine");
+constexpr QLatin1String By(" by ");
+
+// A device without a name (a row such as ", acpi" gives none) is left out.
+QString InUseBy(const QString &what, const QString &name)
+{
+    return name.isEmpty() ? what + InUse : what + InUse + By + name;
 }
 
 bool Overlaps(std::uint64_t first, std::uint64_t last, std::uint64_t from, std::uint64_t to)
@@ -83,10 +95,7 @@ QString BaseAddressNote(std::uint32_t base, const MachineResources &machine)
             best = &use;
     }
     if (best) {
-        const QString name = ShortDeviceName(best->Name);
-        return QStringLiteral("%1 is in use on this machine%2")
-            .arg(IoRangeText(best->First, best->Last),
-                 name.isEmpty() ? QString() : QStringLiteral(" by ") + name);
+        return InUseBy(IoRangeText(best->First, best->Last), ShortDeviceName(best->Name));
     }
     for (const ClassicIoRange &range : ClassicIoMap()) // in address order
         if (Overlaps(range.First, range.Last, from, to))
@@ -101,15 +110,14 @@ QString IrqNote(std::optional<int> irq, const MachineResources &machine)
         return {};
     for (const IrqUse &use : machine.Irqs)
         if (use.Line == *irq)
-            return QStringLiteral("IRQ%1 is in use on this machine by %2")
-                .arg(*irq)
-                .arg(ShortDeviceName(use.Devices));
+            return InUseBy(QStringLiteral("IRQ%1").arg(*irq), ShortDeviceName(use.Devices));
     // Behind the AT's second controller a card's IRQ2 arrives as IRQ9.
     if (*irq == 2)
         for (const IrqUse &use : machine.Irqs)
             if (use.Line == 9) {
-                const QString note = QStringLiteral("IRQ2, seen as IRQ9, is in use on this machine by ");
-                return note + ShortDeviceName(use.Devices, MaxNoteLength - note.size());
+                const QString what = QStringLiteral("IRQ2, seen as IRQ9,");
+                const qsizetype room = MaxNoteLength - what.size() - InUse.size() - By.size();
+                return InUseBy(what, ShortDeviceName(use.Devices, room));
             }
     for (const ClassicIrq &line : ClassicIrqMap())
         if (line.Line == *irq)
