@@ -13,8 +13,6 @@ constexpr int kMaxSwitches = 10;
 TBaseAddress::TBaseAddress(QWidget *parent) : TGraphicControl(parent)
 {
     SetupAccessibility::Watch(this);
-    // The keyboard only: a click never moves the focus onto a drawing.
-    setFocusPolicy(Qt::TabFocus);
     resize(102, 61);
 }
 

@@ -68,7 +68,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    // Tab reaches the switch, so a screen reader can read it.
+    // A focus frame shows while the keyboard put the focus there.
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 

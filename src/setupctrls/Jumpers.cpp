@@ -184,8 +184,6 @@ bool TOrientedPicture::KeyboardFocusMark(const QWidget *control) const
 TJumperControl::TJumperControl(QWidget *parent, QSize size) : TGraphicControl(parent)
 {
     SetupAccessibility::Watch(this);
-    // The keyboard only: a click never moves the focus onto a header.
-    setFocusPolicy(Qt::TabFocus);
     resize(size);
 }
 

@@ -87,7 +87,8 @@ public:
 protected:
     explicit TJumperControl(QWidget *parent, QSize size);
     void paintEvent(QPaintEvent *event) override;
-    // Tab reaches a header; Space on it moves the cap as a click does.
+    // Space on a focused header moves the cap as a click does; a focus frame
+    // shows while the keyboard put the focus there.
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;

@@ -21,20 +21,27 @@ bool TabStop(const QWidget *w)
 
 // The keyboard's way through a popup: the panel's lists and edits, then its
 // drawn headers and switch in reading order, then the buttons and the memo.
-// Headers built when the panel is first entered join the focus chain at its
-// end, so the way is laid again whenever the panel gains a control.
+// The drawings take the focus here, in a popup, and by Tab only: a click never
+// moves the focus onto one, and on a form of its own a drawing stays out of
+// the way. Headers built when the panel is first entered join the focus chain
+// at its end, so the way is laid again whenever the panel gains a control.
 void ArrangeTabOrder(QWidget *client, QWidget *panel)
 {
     QList<QWidget *> fields, drawn, rest;
     for (QWidget *w = client->nextInFocusChain(); w && w != client; w = w->nextInFocusChain()) {
-        if (!client->isAncestorOf(w) || !TabStop(w))
+        if (!client->isAncestorOf(w))
             continue;
-        if (!panel || !panel->isAncestorOf(w))
-            rest << w;
-        else if (w->inherits("TGraphicControl"))
+        const bool drawing = panel && panel->isAncestorOf(w) && w->inherits("TGraphicControl");
+        if (drawing)
+            w->setFocusPolicy(Qt::TabFocus);
+        if (!TabStop(w))
+            continue;
+        if (drawing)
             drawn << w;
-        else
+        else if (panel && panel->isAncestorOf(w))
             fields << w;
+        else
+            rest << w;
     }
     std::stable_sort(drawn.begin(), drawn.end(), [panel](const QWidget *a, const QWidget *b) {
         const QPoint pa = a->mapTo(panel, QPoint()), pb = b->mapTo(panel, QPoint());
