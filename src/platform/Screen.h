@@ -4,17 +4,18 @@
 #include <QList>
 #include <QPoint>
 #include <QSize>
+#include "setupctrls/setupctrls_export.h"
 
 class TForm;
 
 namespace Screen {
-int Width();
-int Height();
+SETUPCTRLS_EXPORT int Width();
+SETUPCTRLS_EXPORT int Height();
 // The application's forms, in no particular order.
-QList<TForm *> Forms();
+SETUPCTRLS_EXPORT QList<TForm *> Forms();
 // The place nearest topLeft at which a window of size lies on the screen; a
 // window larger than the screen keeps its left or top edge on it.
-QPoint Confine(QPoint topLeft, QSize size);
+SETUPCTRLS_EXPORT QPoint Confine(QPoint topLeft, QSize size);
 // Tests pretend to have another display size; an empty size restores the real one.
-void SetSizeOverride(QSize size);
+SETUPCTRLS_EXPORT void SetSizeOverride(QSize size);
 } // namespace Screen

@@ -3,8 +3,9 @@
 // switch per address bit of its window, each labelled with its address line.
 
 #include "setupctrls/Jumpers.h"
+#include "setupctrls/setupctrls_export.h"
 
-class TBaseAddress : public TGraphicControl
+class SETUPCTRLS_EXPORT TBaseAddress : public TGraphicControl
 {
     Q_OBJECT
 public:

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include "setupctrls/setupctrls_export.h"
 
 class TRadioPanel;
 class TPopupForm;
@@ -17,7 +18,7 @@ class TMainMenu;
 class PaintedSoFar;
 class TMenuItem;
 
-class TBoardHighlight : public TGraphicControl
+class SETUPCTRLS_EXPORT TBoardHighlight : public TGraphicControl
 {
     Q_OBJECT
 public:

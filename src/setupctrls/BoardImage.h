@@ -6,11 +6,12 @@
 #include "platform/Picture.h"
 
 #include <QPointer>
+#include "setupctrls/setupctrls_export.h"
 
 class TMainMenu;
 class TBoardHighlight;
 
-class TBoardImage : public TCustomPanel
+class SETUPCTRLS_EXPORT TBoardImage : public TCustomPanel
 {
     Q_OBJECT
 public:

@@ -9,10 +9,11 @@
 
 #include <QImage>
 #include <functional>
+#include "setupctrls/setupctrls_export.h"
 
 // The drawing scheme shared by the drawn controls: an upright picture, its
 // turned copy, and the size exchange owed to an orientation change across axes.
-class TOrientedPicture
+class SETUPCTRLS_EXPORT TOrientedPicture
 {
 public:
     // The unturned size of a control of controlSize shown in orientation.
@@ -58,7 +59,7 @@ private:
 // What the two jumper headers share: their colours, outline and orientation,
 // and painting through the oriented picture. Partners still tell the two
 // apart by their exact class.
-class TJumperControl : public TGraphicControl
+class SETUPCTRLS_EXPORT TJumperControl : public TGraphicControl
 {
     Q_OBJECT
 public:
@@ -94,7 +95,7 @@ private:
     TOrientedPicture FPicture;
 };
 
-class TTwoJumper : public TJumperControl
+class SETUPCTRLS_EXPORT TTwoJumper : public TJumperControl
 {
     Q_OBJECT
 public:
@@ -113,7 +114,7 @@ private:
     bool FClosed = false;
 };
 
-class TThreeJumper : public TJumperControl
+class SETUPCTRLS_EXPORT TThreeJumper : public TJumperControl
 {
     Q_OBJECT
 public:

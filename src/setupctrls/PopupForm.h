@@ -4,13 +4,14 @@
 // circle that first needs it, then only hidden and shown.
 
 #include "platform/Forms.h"
+#include "setupctrls/setupctrls_export.h"
 
 class QStatusBar;
 class TBoardHighlight;
 class TButton;
 class TRadioPanel;
 
-class TPopupForm : public TForm
+class SETUPCTRLS_EXPORT TPopupForm : public TForm
 {
     Q_OBJECT
 public:

@@ -8,10 +8,11 @@
 #include "setupctrls/SetupTypes.h"
 
 #include <QStringList>
+#include "setupctrls/setupctrls_export.h"
 
 class TTwoJumper;
 
-class TRadioPanel : public TCustomPanel
+class SETUPCTRLS_EXPORT TRadioPanel : public TCustomPanel
 {
     Q_OBJECT
 public:

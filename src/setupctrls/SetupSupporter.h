@@ -16,6 +16,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include "setupctrls/setupctrls_export.h"
 
 class QTimerEvent;
 class RegistrySource;
@@ -25,7 +26,7 @@ using TCalibEvent = std::function<QString(TObject *Sender, std::uint8_t Channel,
 
 // One registered calibration popup. Each entry designates the variable that holds
 // a control, so a record can be made before its controls exist.
-struct TCalibControls
+struct SETUPCTRLS_EXPORT TCalibControls
 {
     TComboBox **ChannelList = nullptr;
     TButton **RunButton = nullptr;
@@ -33,7 +34,7 @@ struct TCalibControls
     QWidget **Extra = nullptr;
 };
 
-class TSetupSupporter : public QObject
+class SETUPCTRLS_EXPORT TSetupSupporter : public QObject
 {
     Q_OBJECT
 public:
