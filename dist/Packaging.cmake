@@ -11,6 +11,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The install rules see /usr as their prefix (and the staging directory as
 # DESTDIR), as a real install would: the program then carries no RPATH.
 set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEB_COMPONENT_INSTALL ON)
@@ -30,11 +31,16 @@ string(CONCAT CPACK_COMPONENT_LIB_DESCRIPTION
     "each option, drawn jumpers and DIP switches, help and support windows.\n"
     "\n"
     "This package holds the shared library.")
-# Its own shlibs file and the loader's cache refreshed by trigger: the library
-# lies in the multiarch directory.
-set(CPACK_DEBIAN_LIB_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_LIB_PACKAGE_GENERATE_SHLIBS ON)
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY "=")
+# Its own shlibs file, and the loader's cache refreshed by trigger: the library
+# lies in the multiarch directory. Its dependencies come from cpack's project
+# file (dist/debian/CPackProject.cmake.in).
+configure_file(dist/debian/shlibs.in ${PROJECT_BINARY_DIR}/dist/debian/shlibs @ONLY)
+set(CPACK_DEBIAN_LIB_PACKAGE_CONTROL_EXTRA
+    ${PROJECT_BINARY_DIR}/dist/debian/shlibs ${PROJECT_SOURCE_DIR}/dist/debian/triggers)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(SETUPCTRLS_BUILT ${PROJECT_BINARY_DIR}/src/setupctrls/libsetupctrls.so.${SETUPCTRLS_SOVERSION})
+configure_file(dist/debian/CPackProject.cmake.in ${PROJECT_BINARY_DIR}/dist/debian/CPackProject.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/dist/debian/CPackProject.cmake)
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libsetupctrls-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)

@@ -15,9 +15,7 @@ for tool in dpkg-deb dpkg-shlibdeps; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/install-deps installs it)"; exit 77; }
 done
 
-# Uncompressed, which is quicker; lintian does not mind.
-cpack -G DEB -B "$tmp" --config "$build/CPackConfig.cmake" -D CPACK_DEBIAN_COMPRESSION_TYPE=none \
-    >"$tmp/cpack.log" 2>&1 || { cat "$tmp/cpack.log"; echo "FAIL: cpack"; exit 1; }
+cpack -G DEB -B "$tmp" --config "$build/CPackConfig.cmake" >"$tmp/cpack.log" 2>&1 || { cat "$tmp/cpack.log"; echo "FAIL: cpack"; exit 1; }
 
 config() { sed -n "s/^set($1 \"\\(.*\\)\")\$/\\1/p" "$build/CPackConfig.cmake"; }
 version=$(config CPACK_PACKAGE_VERSION)-$(config CPACK_DEBIAN_PACKAGE_RELEASE)
@@ -98,7 +96,7 @@ if command -v lintian >/dev/null; then
         [ -f "$deb" ] || continue
         # Errors and warnings fail; informational tags are listed only.
         report=$(lintian --no-cfg --fail-on error,warning "$deb" 2>&1) \
-            || fail "lintian $package: $report"
+            || fail "lintian $package: $(grep -v 'running with root privileges' <<<"$report")"
     done
 else
     echo "lintian is not installed (scripts/install-deps package): not run"
