@@ -36,11 +36,16 @@ run: app
 	fi
 	@$(APP_BUILD)/src/app/Setup
 
+# The program, the components' shared library and what a program built on it
+# needs (headers, CMake package, pkg-config file).
 install: app
 	@DESTDIR="$(DESTDIR)" cmake --install $(APP_BUILD) --prefix "$(PREFIX)"
 
+# Three Debian packages in $(APP_BUILD): libsetupctrls1, libsetupctrls-dev and
+# tx7q-setup.
 package: app
 	@cd $(APP_BUILD) && cpack -G DEB
+	@ls $(APP_BUILD)/*.deb
 
 test: deps
 	@cmake -S . -B $(TEST_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DSETUP_SANITIZE=ON -DSETUP_BENCH=OFF >/dev/null

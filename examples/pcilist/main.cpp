@@ -1,13 +1,23 @@
 // A setup program in miniature that describes the maker's installed cards: the
 // supporter opens the installed-cards window at start and adds a File-menu entry
 // for it. On Linux the list comes from this machine's PCI bus.
+// With --quit-after-start it prints the listing and quits once the windows are
+// built, so that it runs unattended.
 #include "platform/Application.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
+#include "platform/StdCtrls.h"
 #include "setupctrls/SetupCtrls.h"
+
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
 
 int main(int argc, char **argv)
 {
+    bool quitAfterStart = false;
+    for (int i = 1; i < argc; ++i)
+        quitAfterStart = quitAfterStart || std::strcmp(argv[i], "--quit-after-start") == 0;
     TApplication app(argc, argv);
     TApplication::setApplicationName(QStringLiteral("pcilist"));
 
@@ -36,7 +46,16 @@ int main(int argc, char **argv)
             .arg(hex(pcc->DeviceID, 4), hex(pcc->RevisionID, 2), hex(pcc->SubVendorID, 4),
                  hex(pcc->SubSystemID, 4), QString::number(pcc->InterruptLine));
     };
-    app.OnIdle = [supporter](TObject *sender, bool &done) { supporter->AppIdle(sender, done); };
+    app.OnIdle = [supporter, quitAfterStart, &app](TObject *sender, bool &done) {
+        supporter->AppIdle(sender, done);
+        if (!quitAfterStart)
+            return;
+        const TPCIForm *cards = supporter->PCIForm();
+        const QString listing = cards && cards->PCIMemo ? cards->PCIMemo->toPlainText()
+                                                        : QStringLiteral("No installed cards found.");
+        std::printf("%s\n", qPrintable(listing));
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    };
 
     app.SetMainForm(&mainForm);
     return app.Run();

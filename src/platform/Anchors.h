@@ -6,6 +6,7 @@
 
 #include <QFlags>
 #include <QWidget>
+#include "setupctrls/setupctrls_export.h"
 
 enum TAnchorKind { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
 Q_DECLARE_FLAGS(TAnchors, TAnchorKind)
@@ -13,10 +14,10 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TAnchors)
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
-TAnchors Anchors(const QWidget *control);
+SETUPCTRLS_EXPORT TAnchors Anchors(const QWidget *control);
 /// Takes the control's current place and its parent's size as the reference.
-void SetAnchors(QWidget *control, TAnchors anchors);
-TAlign Align(const QWidget *control);
-void SetAlign(QWidget *control, TAlign align);
+SETUPCTRLS_EXPORT void SetAnchors(QWidget *control, TAnchors anchors);
+SETUPCTRLS_EXPORT TAlign Align(const QWidget *control);
+SETUPCTRLS_EXPORT void SetAlign(QWidget *control, TAlign align);
 /// Re-records the reference after code moved the control or changed its parent.
-void UpdateAnchorRules(QWidget *control);
+SETUPCTRLS_EXPORT void UpdateAnchorRules(QWidget *control);

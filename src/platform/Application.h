@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QString>
 #include <functional>
+#include "setupctrls/setupctrls_export.h"
 
 class QDialog;
 class TForm;
@@ -35,7 +36,7 @@ enum TMsgDlgBtn { mbYes = 1, mbNo = 2, mbOK = 4 };
 using TMsgDlgButtons = unsigned;
 constexpr int mrOk = 1, mrYes = 6, mrNo = 7;
 
-class TApplication : public QApplication
+class SETUPCTRLS_EXPORT TApplication : public QApplication
 {
     Q_OBJECT
 public:
@@ -81,10 +82,10 @@ private:
     bool FGlibLoop = false;
 };
 
-extern TApplication *Application;
+extern SETUPCTRLS_EXPORT TApplication *Application;
 
 /// Runs a component event from one of Qt's signals (clicked, activated,
 /// textChanged, ...). Qt's own frames are not exception-safe, so an exception
 /// stops here and goes to the standard error report (stderr alone when there is
 /// no application object); the program goes on.
-void CallFromSignal(const std::function<void()> &handler);
+SETUPCTRLS_EXPORT void CallFromSignal(const std::function<void()> &handler);

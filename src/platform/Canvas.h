@@ -19,23 +19,24 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include "setupctrls/setupctrls_export.h"
 
 enum TPenStyle { psSolid, psDash, psClear };
 enum TBrushStyle { bsSolid, bsClear };
 
-struct TPen
+struct SETUPCTRLS_EXPORT TPen
 {
     TColor Color = clBlack;
     TPenStyle Style = psSolid;
 };
 
-struct TBrush
+struct SETUPCTRLS_EXPORT TBrush
 {
     TColor Color = clWhite;
     TBrushStyle Style = bsSolid;
 };
 
-struct TFont
+struct SETUPCTRLS_EXPORT TFont
 {
     QString Name = QStringLiteral("MS Sans Serif");
     int Size = 8; // points
@@ -50,25 +51,25 @@ struct TFont
 // A font asked for by the family that stands in here for a Windows font name
 // (see TApplication::InstallFontSubstitutes): asked for by the Windows name, Qt
 // would first search its fallbacks for a family it does not have.
-QFont InstalledFont(const QString &name);
+SETUPCTRLS_EXPORT QFont InstalledFont(const QString &name);
 
 // Dots per inch of the screen, as fonts are scaled for it (96 when unknown).
-int ScreenPixelsPerInch();
+SETUPCTRLS_EXPORT int ScreenPixelsPerInch();
 
 // Makes a 32-bit image with the layout the components expect.
-QImage NewBitmap(int width, int height);
+SETUPCTRLS_EXPORT QImage NewBitmap(int width, int height);
 // The same for a logical width x height drawn at ratio: each side is the logical
 // one times ratio, rounded, and the image carries the ratio.
-QImage NewBitmap(int width, int height, qreal ratio);
+SETUPCTRLS_EXPORT QImage NewBitmap(int width, int height, qreal ratio);
 // Where a logical coordinate falls at ratio, in the canvas's own rounding.
-int ScaledCoord(int value, qreal ratio);
+SETUPCTRLS_EXPORT int ScaledCoord(int value, qreal ratio);
 
 class QPainter;
 // The pixel density of what painter really draws on: the screen's backing store,
 // or the image a widget is rendered or grabbed into.
-qreal PaintDeviceRatio(const QPainter &painter);
+SETUPCTRLS_EXPORT qreal PaintDeviceRatio(const QPainter &painter);
 
-class TCanvas
+class SETUPCTRLS_EXPORT TCanvas
 {
 public:
     explicit TCanvas(QImage *image) : FImage(image) {}

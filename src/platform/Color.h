@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <cstdint>
+#include "setupctrls/setupctrls_export.h"
 
 using TColor = std::uint32_t;
 
@@ -25,8 +26,8 @@ constexpr TColor clWindowText = clSystemColor | 8;
 constexpr TColor clBtnFace = clSystemColor | 15;
 
 /// The plain RGB value of a colour, system colours resolved.
-TColor ColorToRGB(TColor color);
-QColor ToQColor(TColor color);
-TColor FromQColor(const QColor &color);
+SETUPCTRLS_EXPORT TColor ColorToRGB(TColor color);
+SETUPCTRLS_EXPORT QColor ToQColor(TColor color);
+SETUPCTRLS_EXPORT TColor FromQColor(const QColor &color);
 /// The same colour as a 32-bit pixel (blue in the lowest byte), opaque.
-std::uint32_t ColorToPixel(TColor color);
+SETUPCTRLS_EXPORT std::uint32_t ColorToPixel(TColor color);

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <functional>
+#include "setupctrls/setupctrls_export.h"
 
 /// The setters' rule: a property stores a new value only when it differs.
 /// Returns whether it changed.
@@ -36,7 +37,7 @@ using TMouseMoveEvent = std::function<void(TObject *Sender, int X, int Y)>;
 // its own area. A press and release of the left button inside it is a click.
 // Qt's enter and leave events arrive as CM_MOUSEENTER / CM_MOUSELEAVE messages
 // with parameter 0, and every TMessageEvent goes to Dispatch.
-class TGraphicControl : public QWidget
+class SETUPCTRLS_EXPORT TGraphicControl : public QWidget
 {
     Q_OBJECT
 public:
@@ -73,7 +74,7 @@ enum TBorderStyle { bsNone, bsSingle };
 // A windowed container with a background colour and an optional outer bevel.
 class QPainter;
 
-class TCustomPanel : public QWidget
+class SETUPCTRLS_EXPORT TCustomPanel : public QWidget
 {
     Q_OBJECT
 public:

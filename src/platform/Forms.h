@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include "setupctrls/setupctrls_export.h"
 
 enum TFormStyle { fsNormal, fsStayOnTop };
 enum TFormBorderStyle { bsSizeable, bsSizeToolWin, bsDialog, bsToolWindow };
@@ -20,7 +21,7 @@ using TCloseEvent = std::function<void(TObject *Sender, TCloseAction &Action)>;
 
 class TMainMenu;
 
-class TForm : public QMainWindow
+class SETUPCTRLS_EXPORT TForm : public QMainWindow
 {
     Q_OBJECT
 public:
@@ -98,9 +99,9 @@ private:
 
 /// The outer size of a control's parent as the platform reports it: for a form's
 /// client area that is the whole window, frame and menu bar included.
-QSize ParentOuterSize(const QWidget *control);
+SETUPCTRLS_EXPORT QSize ParentOuterSize(const QWidget *control);
 /// The form a control sits on, or nullptr.
-TForm *ParentForm(const QWidget *control);
+SETUPCTRLS_EXPORT TForm *ParentForm(const QWidget *control);
 /// Whether the mouse cursor is inside window's outer frame; a guess where
 /// Screen::WindowSystemDecides().
-bool CursorInside(const QWidget *window);
+SETUPCTRLS_EXPORT bool CursorInside(const QWidget *window);

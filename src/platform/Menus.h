@@ -7,12 +7,13 @@
 
 #include <QList>
 #include <QObject>
+#include "setupctrls/setupctrls_export.h"
 
 class QAction;
 class QMenu;
 class QMenuBar;
 
-class TMenuItem : public QObject
+class SETUPCTRLS_EXPORT TMenuItem : public QObject
 {
     Q_OBJECT
 public:
@@ -51,7 +52,7 @@ private:
     QList<TMenuItem *> FItems;
 };
 
-class TMainMenu : public QObject
+class SETUPCTRLS_EXPORT TMainMenu : public QObject
 {
     Q_OBJECT
 public:

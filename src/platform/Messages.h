@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QObject>
 #include <cstdint>
+#include "setupctrls/setupctrls_export.h"
 
 constexpr unsigned WM_ACTIVATE = 0x0006;
 constexpr unsigned WM_TIMER = 0x0113;
@@ -17,7 +18,7 @@ constexpr unsigned CM_MOUSELEAVE = 0xB014;
 constexpr unsigned WA_INACTIVE = 0;
 constexpr unsigned WA_ACTIVE = 1;
 
-struct TMessage
+struct SETUPCTRLS_EXPORT TMessage
 {
     unsigned Msg = 0;
     std::uintptr_t WParam = 0;
@@ -25,7 +26,7 @@ struct TMessage
     std::intptr_t Result = 0;
 };
 
-class TMessageEvent : public QEvent
+class SETUPCTRLS_EXPORT TMessageEvent : public QEvent
 {
 public:
     static QEvent::Type EventType();
@@ -34,7 +35,7 @@ public:
 };
 
 /// Delivers a message synchronously; returns its Result (0 when nobody handled it).
-std::intptr_t SendMessage(QObject *target, unsigned msg, std::uintptr_t wParam = 0,
+SETUPCTRLS_EXPORT std::intptr_t SendMessage(QObject *target, unsigned msg, std::uintptr_t wParam = 0,
                           std::intptr_t lParam = 0);
 /// Delivers an existing record unchanged (relays hand the record they received on).
-void Perform(QObject *target, TMessage &message);
+SETUPCTRLS_EXPORT void Perform(QObject *target, TMessage &message);

@@ -11,11 +11,12 @@
 #include <QString>
 
 #include <future>
+#include "setupctrls/setupctrls_export.h"
 
 // A picture file decoding on a worker thread while its caller goes on with
 // other work; TPicture::LoadFromFile takes the result exactly as if it had
 // decoded the file itself. Without a thread to spare it decodes when taken.
-class TPictureDecode
+class SETUPCTRLS_EXPORT TPictureDecode
 {
 public:
     explicit TPictureDecode(const QString &fileName);
@@ -32,7 +33,7 @@ private:
     std::future<QImage> FImage;
 };
 
-class TPicture
+class SETUPCTRLS_EXPORT TPicture
 {
 public:
     bool HasGraphic() const { return !FImage.isNull(); }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 #include <stdexcept>
+#include "setupctrls/setupctrls_export.h"
 
 enum class TRootKey { ClassesRoot, CurrentUser, LocalMachine, Users };
 
@@ -22,13 +23,13 @@ constexpr unsigned REG_MULTI_SZ = 7;
 constexpr unsigned REG_QWORD = 11;
 #endif
 
-struct TRegValue
+struct SETUPCTRLS_EXPORT TRegValue
 {
     unsigned Type = 0;
     QByteArray Data;
 };
 
-class ERegistryException : public std::runtime_error
+class SETUPCTRLS_EXPORT ERegistryException : public std::runtime_error
 {
 public:
     explicit ERegistryException(const QString &message)
@@ -41,7 +42,7 @@ private:
     QString FMessage;
 };
 
-class RegistrySource
+class SETUPCTRLS_EXPORT RegistrySource
 {
 public:
     virtual ~RegistrySource() = default;
@@ -53,7 +54,7 @@ public:
 };
 
 // Keys and values held in memory. Names ignore letter case, as the system's do.
-class TMemoryRegistry : public RegistrySource
+class SETUPCTRLS_EXPORT TMemoryRegistry : public RegistrySource
 {
 public:
     void AddKey(TRootKey root, const QString &key);
@@ -74,7 +75,7 @@ private:
 // The PCI driver's key served from the bus: "NumDevices" counts the devices and
 // "PCICommonConfig" packs the first 64 bytes of each device's configuration
 // space, in bus order. Nothing else exists and nothing can be created.
-class TSysfsPciRegistry : public RegistrySource
+class SETUPCTRLS_EXPORT TSysfsPciRegistry : public RegistrySource
 {
 public:
     static const QString DriverKey;
@@ -92,7 +93,7 @@ private:
 
 #ifdef Q_OS_WIN
 // The system registry.
-class TWindowsRegistry : public RegistrySource
+class SETUPCTRLS_EXPORT TWindowsRegistry : public RegistrySource
 {
 public:
     bool KeyExists(TRootKey root, const QString &key) const override;
@@ -103,9 +104,9 @@ public:
 #endif
 
 // The source for this platform's real registry.
-RegistrySource &DefaultRegistrySource();
+SETUPCTRLS_EXPORT RegistrySource &DefaultRegistrySource();
 
-class TRegistry
+class SETUPCTRLS_EXPORT TRegistry
 {
 public:
     explicit TRegistry(RegistrySource &source) : FSource(source) {}

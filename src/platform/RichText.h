@@ -7,14 +7,15 @@
 
 #include <QByteArray>
 #include <QString>
+#include "setupctrls/setupctrls_export.h"
 
 class QTextDocument;
 
 // Replaces the document's content with the rendered rich text. Malformed input
 // (unbalanced braces, a truncated escape) never reads past the data; what was
 // understood up to that point is kept.
-void LoadRichText(QTextDocument *document, const QByteArray &rtf);
+SETUPCTRLS_EXPORT void LoadRichText(QTextDocument *document, const QByteArray &rtf);
 
 // Text made safe for inclusion in a rich-text body: backslash and braces are
 // escaped, characters outside ASCII become \uN? escapes.
-QByteArray RtfEscape(const QString &text);
+SETUPCTRLS_EXPORT QByteArray RtfEscape(const QString &text);

@@ -4,26 +4,27 @@
 #include <QList>
 #include <QPoint>
 #include <QSize>
+#include "setupctrls/setupctrls_export.h"
 
 #include <optional>
 
 class TForm;
 
 namespace Screen {
-int Width();
-int Height();
+SETUPCTRLS_EXPORT int Width();
+SETUPCTRLS_EXPORT int Height();
 // The application's forms, in no particular order.
-QList<TForm *> Forms();
+SETUPCTRLS_EXPORT QList<TForm *> Forms();
 // The place nearest topLeft at which a window of size lies on the screen; a
 // window larger than the screen keeps its left or top edge on it.
-QPoint Confine(QPoint topLeft, QSize size);
+SETUPCTRLS_EXPORT QPoint Confine(QPoint topLeft, QSize size);
 // Tests pretend to have another display size; an empty size restores the real one.
-void SetSizeOverride(QSize size);
+SETUPCTRLS_EXPORT void SetSizeOverride(QSize size);
 // Whether the window system keeps to itself where windows and the cursor lie
 // on the screen and which window is active, as Wayland does with its clients:
 // the program's window places and cursor positions are then guesses, and a
 // request to activate a window is not the program's to make.
-bool WindowSystemDecides();
+SETUPCTRLS_EXPORT bool WindowSystemDecides();
 // Tests act as on such a window system, or not; none restores the real answer.
-void SetWindowSystemDecidesOverride(std::optional<bool> decides);
+SETUPCTRLS_EXPORT void SetWindowSystemDecidesOverride(std::optional<bool> decides);
 } // namespace Screen

@@ -12,10 +12,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
+#include "setupctrls/setupctrls_export.h"
 
 using TKeyPressEvent = std::function<void(TObject *Sender, char16_t &Key)>;
 
-class TButton : public QPushButton
+class SETUPCTRLS_EXPORT TButton : public QPushButton
 {
     Q_OBJECT
 public:
@@ -33,7 +34,7 @@ private:
 
 // A drop-down list whose text field the user may also type into. ItemIndex() is
 // the selected item, or -1 once the user has typed.
-class TComboBox : public QComboBox
+class SETUPCTRLS_EXPORT TComboBox : public QComboBox
 {
     Q_OBJECT
 public:
@@ -59,7 +60,7 @@ private:
     bool FTypingKept = true;
 };
 
-class TEdit : public QLineEdit
+class SETUPCTRLS_EXPORT TEdit : public QLineEdit
 {
     Q_OBJECT
 public:
@@ -81,7 +82,7 @@ private:
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
-class TLabel : public QLabel
+class SETUPCTRLS_EXPORT TLabel : public QLabel
 {
     Q_OBJECT
 public:
@@ -104,7 +105,7 @@ private:
 };
 
 // A read-only multi-line text with a vertical scroll bar.
-class TMemo : public QPlainTextEdit
+class SETUPCTRLS_EXPORT TMemo : public QPlainTextEdit
 {
     Q_OBJECT
 public:
@@ -115,7 +116,7 @@ public:
     void Clear() { clear(); }
 };
 
-class EListError : public std::runtime_error
+class SETUPCTRLS_EXPORT EListError : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;

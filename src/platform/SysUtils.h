@@ -3,9 +3,10 @@
 
 #include <QString>
 #include <stdexcept>
+#include "setupctrls/setupctrls_export.h"
 
 // A text that does not convert to a number.
-class EConvertError : public std::runtime_error
+class SETUPCTRLS_EXPORT EConvertError : public std::runtime_error
 {
 public:
     explicit EConvertError(const QString &message)
@@ -19,7 +20,7 @@ private:
 };
 
 // A resource the system refused (for example a timer).
-class EOutOfResources : public std::runtime_error
+class SETUPCTRLS_EXPORT EOutOfResources : public std::runtime_error
 {
 public:
     explicit EOutOfResources(const QString &message) : std::runtime_error(message.toStdString()) {}
@@ -28,7 +29,7 @@ public:
 /// Decimal with an optional sign, or hexadecimal after "$" or "0x"; leading blanks
 /// are skipped. Hexadecimal takes up to 32 significant bits (so "$FFFFFFFF" is -1);
 /// anything else raises EConvertError "'<text>' is not a valid integer value".
-int StrToInt(const QString &text);
+SETUPCTRLS_EXPORT int StrToInt(const QString &text);
 
 /// The value of one hexadecimal digit (either case), or -1 for any other character.
 constexpr int HexDigitValue(char16_t c)
@@ -51,7 +52,7 @@ inline int HexDigitValue(QChar c)
 }
 
 /// Nearest integer, an exact half going to the even neighbour (Round(4.5) = 4).
-long long Round(double value);
+SETUPCTRLS_EXPORT long long Round(double value);
 
 /// Upper-case hexadecimal without prefix or leading zeros, as Format("%x") writes it.
-QString FormatHex(unsigned long long value);
+SETUPCTRLS_EXPORT QString FormatHex(unsigned long long value);

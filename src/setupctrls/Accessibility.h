@@ -6,6 +6,7 @@
 #include "setupctrls/SetupTypes.h"
 
 #include <QString>
+#include "setupctrls/setupctrls_export.h"
 
 class QWidget;
 class TBaseAddress;
@@ -13,21 +14,21 @@ class TBaseAddress;
 namespace SetupAccessibility {
 
 // Installs the accessible interfaces of the components (once; later calls do nothing).
-void Install();
+SETUPCTRLS_EXPORT void Install();
 // Install(), and tells assistive technology when a drawn control shows a new
 // state (checked at its paints, which follow every change that shows).
-void Watch(QWidget *drawnControl);
+SETUPCTRLS_EXPORT void Watch(QWidget *drawnControl);
 
 // Gives control a short note that a screen reader speaks as it appears: the
 // control's description (after a drawn control's own words), with the change
 // sent. An empty note takes it away; a control keeps only its latest note.
-void SetNote(QWidget *control, const QString &note);
-QString Note(const QWidget *control);
+SETUPCTRLS_EXPORT void SetNote(QWidget *control, const QString &note);
+SETUPCTRLS_EXPORT QString Note(const QWidget *control);
 
 // The words for a cap position: "open", "cap on pins 1-2", "cap on pins 2-3".
-QString JumperStateWords(TJumperState state);
+SETUPCTRLS_EXPORT QString JumperStateWords(TJumperState state);
 // Each switch's lever from the left of the upright picture and the address
 // shown: "1 on, 2 on, ..., 7 off = 200".
-QString SwitchPositionWords(const TBaseAddress *dip);
+SETUPCTRLS_EXPORT QString SwitchPositionWords(const TBaseAddress *dip);
 
 } // namespace SetupAccessibility

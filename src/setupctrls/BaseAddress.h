@@ -27,7 +27,7 @@
 /// The address to show, usually from an edit in the same panel, and the rule that
 /// rounds it (for example to a multiple of 8).
 
-class TBaseAddress : public TGraphicControl
+class SETUPCTRLS_EXPORT TBaseAddress : public TGraphicControl
 {
     Q_OBJECT
 public:

@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include "setupctrls/setupctrls_export.h"
 
 class TRadioPanel;
 class TPopupForm;
@@ -55,7 +56,7 @@ class TMenuItem;
 /// - a TRadioPanel laid out (hidden) on the main form, holding the option's
 ///   controls and its explanation (TRadioPanel::SetLines()).
 
-class TBoardHighlight : public TGraphicControl
+class SETUPCTRLS_EXPORT TBoardHighlight : public TGraphicControl
 {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 #include "platform/Picture.h"
 
 #include <QPointer>
+#include "setupctrls/setupctrls_export.h"
 
 class TMainMenu;
 class TBoardHighlight;
@@ -39,7 +40,7 @@ class TBoardHighlight;
 ///
 /// \see TBoardHighlight, \ref first_program
 
-class TBoardImage : public TCustomPanel
+class SETUPCTRLS_EXPORT TBoardImage : public TCustomPanel
 {
     Q_OBJECT
 public:

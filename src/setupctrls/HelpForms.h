@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QPointer>
+#include "setupctrls/setupctrls_export.h"
 
 class QTextEdit;
 class TBoardImage;
@@ -15,12 +16,12 @@ class TLabel;
 class TMemo;
 
 // The bold Arial of the supporter's header and windows.
-QFont ArialBold(int points);
+SETUPCTRLS_EXPORT QFont ArialBold(int points);
 // Names and captions one of the supporter's windows, which stay on top.
-void PrepareSupportWindow(TForm *form, const char *name, const QString &caption,
+SETUPCTRLS_EXPORT void PrepareSupportWindow(TForm *form, const char *name, const QString &caption,
                           TPosition position);
 
-class THelpForm : public TForm
+class SETUPCTRLS_EXPORT THelpForm : public TForm
 {
     Q_OBJECT
 public:
@@ -44,7 +45,7 @@ private:
 };
 
 // A memo above a Close button: the technical-support and installed-cards windows.
-class TMemoForm : public TForm
+class SETUPCTRLS_EXPORT TMemoForm : public TForm
 {
     Q_OBJECT
 public:
@@ -59,7 +60,7 @@ protected:
     void AddCloseButton(TMemo *memo, int closeLeft, bool recentre, TNotifyEvent onClose);
 };
 
-class TTechForm : public TMemoForm
+class SETUPCTRLS_EXPORT TTechForm : public TMemoForm
 {
     Q_OBJECT
 public:
@@ -71,7 +72,7 @@ public:
     void BuildChildren(const QString &companyName, const QString &callHow, TNotifyEvent onClose);
 };
 
-class TPCIForm : public TMemoForm
+class SETUPCTRLS_EXPORT TPCIForm : public TMemoForm
 {
     Q_OBJECT
 public:

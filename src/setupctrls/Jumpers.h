@@ -10,10 +10,11 @@
 #include <QFocusEvent>
 #include <QImage>
 #include <functional>
+#include "setupctrls/setupctrls_export.h"
 
 // The drawing scheme shared by the drawn controls: an upright picture, its
 // turned copy, and the size exchange owed to an orientation change across axes.
-class TOrientedPicture
+class SETUPCTRLS_EXPORT TOrientedPicture
 {
 public:
     /// The unturned size of a control of controlSize shown in orientation.
@@ -66,7 +67,7 @@ private:
 // What the two jumper headers share: their colours, outline and orientation,
 // and painting through the oriented picture. Partners still tell the two
 // apart by their exact class.
-class TJumperControl : public TGraphicControl
+class SETUPCTRLS_EXPORT TJumperControl : public TGraphicControl
 {
     Q_OBJECT
 public:
@@ -127,7 +128,7 @@ private:
 /// A parent (usually a TRadioPanel) and the OnClick handler that updates the
 /// option's list.
 
-class TTwoJumper : public TJumperControl
+class SETUPCTRLS_EXPORT TTwoJumper : public TJumperControl
 {
     Q_OBJECT
 public:
@@ -165,7 +166,7 @@ private:
 /// ### The program supplies
 /// A parent and the OnClick handler that updates the option's list.
 
-class TThreeJumper : public TJumperControl
+class SETUPCTRLS_EXPORT TThreeJumper : public TJumperControl
 {
     Q_OBJECT
 public:

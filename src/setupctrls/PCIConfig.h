@@ -2,10 +2,11 @@
 // What the installed-cards listing reads for each device on the PCI bus.
 
 #include <cstdint>
+#include "setupctrls/setupctrls_export.h"
 
 // The common (type-0) header of a device's PCI configuration space: 64 bytes,
 // little-endian fields.
-struct PCI_COMMON_CONFIG
+struct SETUPCTRLS_EXPORT PCI_COMMON_CONFIG
 {
     std::uint16_t VendorID;
     std::uint16_t DeviceID;

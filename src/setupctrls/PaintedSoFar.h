@@ -15,10 +15,11 @@
 #include <QPoint>
 #include <QSet>
 #include <functional>
+#include "setupctrls/setupctrls_export.h"
 
 class QWidget;
 
-class PaintedSoFar : public QObject
+class SETUPCTRLS_EXPORT PaintedSoFar : public QObject
 {
 public:
     // The record of one parent, made on first use and gone with the parent.

@@ -4,6 +4,7 @@
 // circle that first needs it, then only hidden and shown.
 
 #include "platform/Forms.h"
+#include "setupctrls/setupctrls_export.h"
 
 class QStatusBar;
 class TBoardHighlight;
@@ -27,7 +28,7 @@ class TRadioPanel;
 /// Nothing: the program never creates a popup. It reaches one through
 /// TBoardHighlight::Popup(), and may write into PopupStatus.
 
-class TPopupForm : public TForm
+class SETUPCTRLS_EXPORT TPopupForm : public TForm
 {
     Q_OBJECT
 public:

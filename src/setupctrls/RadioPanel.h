@@ -8,6 +8,7 @@
 #include "setupctrls/SetupTypes.h"
 
 #include <QStringList>
+#include "setupctrls/setupctrls_export.h"
 
 class TTwoJumper;
 /// \class TRadioPanel
@@ -34,7 +35,7 @@ class TTwoJumper;
 /// The option's controls as children (lists, jumpers, a DIP switch, buttons), the
 /// explanation lines, and the handlers that tie its lists to its jumpers.
 
-class TRadioPanel : public TCustomPanel
+class SETUPCTRLS_EXPORT TRadioPanel : public TCustomPanel
 {
     Q_OBJECT
 public:

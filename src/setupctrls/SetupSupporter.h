@@ -16,6 +16,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include "setupctrls/setupctrls_export.h"
 
 class QTimerEvent;
 class RegistrySource;
@@ -25,7 +26,7 @@ using TCalibEvent = std::function<QString(TObject *Sender, std::uint8_t Channel,
 
 /// One registered calibration popup. Each entry designates the variable that holds
 /// a control, so a record can be made before its controls exist.
-struct TCalibControls
+struct SETUPCTRLS_EXPORT TCalibControls
 {
     TComboBox **ChannelList = nullptr;
     TButton **RunButton = nullptr;
@@ -69,7 +70,7 @@ struct TCalibControls
 /// - a main menu with a File menu when it assigns OnGetCardString;
 /// - for calibration, the popups' controls (AddCalibControls()) and the events.
 
-class TSetupSupporter : public QObject
+class SETUPCTRLS_EXPORT TSetupSupporter : public QObject
 {
     Q_OBJECT
 public:
