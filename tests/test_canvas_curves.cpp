@@ -64,7 +64,7 @@ std::string DecodeRow(const std::string &line)
 
 std::vector<CurveCase> LoadCases()
 {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "data" / "canvas-curves.txt");
+    std::ifstream in(std::filesystem::path(SETUP_TEST_DATA) / "canvas-curves.txt");
     std::vector<CurveCase> cases;
     std::string line;
     while (std::getline(in, line)) {
