@@ -136,6 +136,11 @@ bool TBoardHighlight::ParentIsBoardImage() const
     return IsExactly(parentWidget(), "TBoardImage");
 }
 
+bool TBoardHighlight::SameGroup(const TBoardHighlight *other) const
+{
+    return other->FTitle == FTitle && other->FHighlightType == FHighlightType;
+}
+
 QList<QPointer<TBoardHighlight>> TBoardHighlight::Group() const
 {
     QList<QPointer<TBoardHighlight>> group;
@@ -146,7 +151,7 @@ QList<QPointer<TBoardHighlight>> TBoardHighlight::Group() const
         if (!IsExactly(child, "TBoardHighlight"))
             continue;
         auto *member = static_cast<TBoardHighlight *>(child);
-        if (member->FTitle == FTitle && member->FHighlightType == FHighlightType)
+        if (SameGroup(member))
             group << member;
     }
     return group;

@@ -114,6 +114,8 @@ public:
     TPopupForm *Popup() const { return FPopup; }
     TMainMenu *MainMenu() const;
     QString PopupCaption() const { return FPopupCaption; }
+    /// Whether other belongs to this circle's group: the same title and type.
+    bool SameGroup(const TBoardHighlight *other) const;
     /// The circles of this one's group in the parent's order, itself included.
     QList<QPointer<TBoardHighlight>> Group() const;
     QString TitleIdent() const { return FTitleIdent; }

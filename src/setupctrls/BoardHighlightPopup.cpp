@@ -70,7 +70,7 @@ void TBoardHighlight::CloseOtherGroupsHoverPopups()
     for (QObject *child : parentWidget()->children())
         if (IsExactly(child, "TBoardHighlight")) {
             auto *other = static_cast<TBoardHighlight *>(child);
-            if (other->FTitle != FTitle || other->FHighlightType != FHighlightType)
+            if (!SameGroup(other))
                 others << other;
         }
     for (const QPointer<TBoardHighlight> &other : others)
