@@ -10,8 +10,7 @@
 
 namespace {
 
-template <typename Control>
-void PaintLoop(benchmark::State &state, Control *control)
+template <typename Control> void PaintLoop(benchmark::State &state, Control *control)
 {
     QImage target(control->size(), QImage::Format_RGB32);
     for (auto _ : state) {

@@ -1,11 +1,11 @@
 // Cost of the main window's construction, of its first paint (which builds
 // every circle's looks over one capture of the board), and of opening a
 // popup the first time (built around its panel) and again (shown only).
-#include "platform/Application.h"
-#include "setupctrls/BoardHighlight.h"
-#include "platform/Messages.h"
-#include "setupctrls/PopupForm.h"
 #include "app/form/template.h"
+#include "platform/Application.h"
+#include "platform/Messages.h"
+#include "setupctrls/BoardHighlight.h"
+#include "setupctrls/PopupForm.h"
 
 #include <QCoreApplication>
 #include <QImage>

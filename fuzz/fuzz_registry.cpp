@@ -172,8 +172,8 @@ void CheckScan(const Setting &s)
         const int index = pcc->DeviceID;
         calls << index;
         // The record must be the one the read returned at its place, byte for byte.
-        const QByteArray &read = source.configReads.isEmpty() ? QByteArray()
-                                                               : source.configReads.last();
+        const QByteArray &read =
+            source.configReads.isEmpty() ? QByteArray() : source.configReads.last();
         if (qsizetype(index + 1) * RecordSize > read.size() ||
             std::memcmp(pcc, read.constData() + index * RecordSize, RecordSize) != 0)
             examinedUnread = true;
@@ -183,9 +183,8 @@ void CheckScan(const Setting &s)
 
     const std::int32_t count = ExpectedCount(s);
     const bool readsConfig = count > 0 && s.keyPresent && s.config;
-    const bool readError =
-        readsConfig && (IsTextOrInteger(s.config->Type) ||
-                        s.config->Data.size() > qint64(count) * RecordSize);
+    const bool readError = readsConfig && (IsTextOrInteger(s.config->Type) ||
+                                           s.config->Data.size() > qint64(count) * RecordSize);
     bool raised = false;
     try {
         bool done = true;

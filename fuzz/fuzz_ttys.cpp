@@ -142,10 +142,12 @@ std::optional<TtyChoice> CheckDeviceNames(const QStringList &names)
         FUZZ_CHECK(n > highest || (existing.count(n) && n >= 2));
         // Numbers from ttyS4 come before the COM3/COM4 places.
         if (n < 4)
-            FUZZ_CHECK(std::count_if(existing.begin(), existing.end(), [](int e) { return e >= 4; }) < 2);
+            FUZZ_CHECK(
+                std::count_if(existing.begin(), existing.end(), [](int e) { return e >= 4; }) < 2);
     }
     // Numbers past every device only where too few exist, and ttyS3 before ttyS2.
-    const auto usable = std::count_if(existing.begin(), existing.end(), [](int e) { return e >= 2; });
+    const auto usable =
+        std::count_if(existing.begin(), existing.end(), [](int e) { return e >= 2; });
     const int picked = int(existing.count(choice->PortA) + existing.count(choice->PortB));
     FUZZ_CHECK(picked == std::min<int>(2, int(usable)));
     if (choice->PortA == 2)

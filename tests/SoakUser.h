@@ -1,8 +1,8 @@
 #pragma once
 // The soak test's user: a seeded random choice of what a person does with the
 // main window, through real input events, with a record of every step.
-#include "platform/Menus.h"
 #include "app/form/template.h"
+#include "platform/Menus.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -22,12 +22,33 @@
 #include <string>
 #include <vector>
 
-
 // Texts a user might type or paste into the address edit or a list's field.
 inline const QStringList Junk = {
-    "200",  "2a5",   "3F4",   "ff",       "0",      "123456789", "FFFFFFFF", "3G00", " 2 0 8 ",
-    "-1",   "0x300", "$2F8",  "zzz",      "IRQ5",   "RS-232",    "None",     "\t",   "\u00e9\u4e2d",
-    "",     "Echo on", "No BIAS", "Terminate off", "Auto OFF", "irq10", "1000000000000000",
+    "200",
+    "2a5",
+    "3F4",
+    "ff",
+    "0",
+    "123456789",
+    "FFFFFFFF",
+    "3G00",
+    " 2 0 8 ",
+    "-1",
+    "0x300",
+    "$2F8",
+    "zzz",
+    "IRQ5",
+    "RS-232",
+    "None",
+    "\t",
+    "\u00e9\u4e2d",
+    "",
+    "Echo on",
+    "No BIAS",
+    "Terminate off",
+    "Auto OFF",
+    "irq10",
+    "1000000000000000",
 };
 
 class SoakUser
@@ -93,7 +114,10 @@ public:
     {
         return list.isEmpty() ? nullptr : list.at(Pick(int(list.size())));
     }
-    QPoint PointIn(const QWidget *w) { return {Pick(qMax(1, w->width())), Pick(qMax(1, w->height()))}; }
+    QPoint PointIn(const QWidget *w)
+    {
+        return {Pick(qMax(1, w->width())), Pick(qMax(1, w->height()))};
+    }
 
     QString RandomText()
     {
@@ -322,9 +346,11 @@ public:
         TComboBox *combo = PickFrom(Shown<TComboBox>());
         if (!combo)
             return;
-        const QString text = Pick(3) ? Typable(Junk.at(Pick(int(Junk.size())))) : QStringLiteral("\b");
+        const QString text =
+            Pick(3) ? Typable(Junk.at(Pick(int(Junk.size())))) : QStringLiteral("\b");
         const bool enter = Pick(2);
-        Note("type into " + Name(combo) + " \"" + text.toStdString() + "\"" + (enter ? " Enter" : ""));
+        Note("type into " + Name(combo) + " \"" + text.toStdString() + "\"" +
+             (enter ? " Enter" : ""));
         MoveAndClick(combo->lineEdit(), PointIn(combo->lineEdit()));
         if (Pick(2))
             combo->lineEdit()->selectAll();
@@ -345,8 +371,8 @@ public:
             jumpers << j;
         if (TGraphicControl *j = PickFrom(jumpers)) {
             const QPoint p = PointIn(j);
-            Note("click jumper " + Name(j) + " tag " + std::to_string(j->Tag()) +
-                 " of " + Name(j->parentWidget()) + " at " + std::to_string(p.x()) + "," +
+            Note("click jumper " + Name(j) + " tag " + std::to_string(j->Tag()) + " of " +
+                 Name(j->parentWidget()) + " at " + std::to_string(p.x()) + "," +
                  std::to_string(p.y()));
             MoveAndClick(j, p);
         }
@@ -370,7 +396,8 @@ public:
         for (int i = Pick(5); i >= 0; --i)
             typed += keys.at(Pick(int(keys.size())));
         const bool over = Pick(2);
-        Note(std::string("type address ") + (over ? "over all \"" : "\"") + typed.toStdString() + "\"");
+        Note(std::string("type address ") + (over ? "over all \"" : "\"") + typed.toStdString() +
+             "\"");
         FocusBaseEdit();
         if (over)
             form->BaseEdit->selectAll();
@@ -448,12 +475,15 @@ public:
             void (SoakUser::*action)();
         };
         static const Weighted actions[] = {
-            {10, &SoakUser::HoverCircle},   {5, &SoakUser::ClickCircle},        {4, &SoakUser::MouseAway},
-            {4, &SoakUser::MouseIntoPopup}, {5, &SoakUser::SettingsCommand},    {2, &SoakUser::HelpCommand},
-            {2, &SoakUser::CloseSupportWindow}, {1, &SoakUser::StartTour},      {6, &SoakUser::PopupButton},
-            {2, &SoakUser::PopupCloseBox},  {6, &SoakUser::ChooseByMouse},      {5, &SoakUser::ChooseByKeys},
-            {3, &SoakUser::TypeIntoList},   {10, &SoakUser::ClickJumper},       {5, &SoakUser::TypeAddress},
-            {3, &SoakUser::EditKeys},       {2, &SoakUser::PasteAddress},       {4, &SoakUser::EnterAddress},
+            {10, &SoakUser::HoverCircle},       {5, &SoakUser::ClickCircle},
+            {4, &SoakUser::MouseAway},          {4, &SoakUser::MouseIntoPopup},
+            {5, &SoakUser::SettingsCommand},    {2, &SoakUser::HelpCommand},
+            {2, &SoakUser::CloseSupportWindow}, {1, &SoakUser::StartTour},
+            {6, &SoakUser::PopupButton},        {2, &SoakUser::PopupCloseBox},
+            {6, &SoakUser::ChooseByMouse},      {5, &SoakUser::ChooseByKeys},
+            {3, &SoakUser::TypeIntoList},       {10, &SoakUser::ClickJumper},
+            {5, &SoakUser::TypeAddress},        {3, &SoakUser::EditKeys},
+            {2, &SoakUser::PasteAddress},       {4, &SoakUser::EnterAddress},
         };
         int total = 0;
         for (const Weighted &w : actions)
@@ -485,7 +515,8 @@ public:
                 if (c->Title() != item->Caption())
                     continue;
                 if (c->Popup())
-                    line += std::string(c->Popup()->isVisible() ? "P" : "p") + (c->Pinned() ? "*" : "");
+                    line +=
+                        std::string(c->Popup()->isVisible() ? "P" : "p") + (c->Pinned() ? "*" : "");
                 if (c->Entered())
                     line += "(" + Name(c) + ")";
             }

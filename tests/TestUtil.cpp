@@ -32,8 +32,8 @@ QImage Grab(QWidget *widget)
 QImage RenderAt(QWidget *widget, qreal ratio)
 {
     const QSize logical = widget->size();
-    QImage image(int(std::lround(logical.width() * ratio)), int(std::lround(logical.height() * ratio)),
-                 QImage::Format_RGB32);
+    QImage image(int(std::lround(logical.width() * ratio)),
+                 int(std::lround(logical.height() * ratio)), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::magenta);
     widget->render(&image);
@@ -137,8 +137,9 @@ void ModelRing(QImage &image, Rgb rgb, float intensity, bool doubled)
                 }
             }
             const float l = h * intensity;
-            image.setPixel(x, y, qRgb(blend(qRed(base), rgb.r, l), blend(qGreen(base), rgb.g, l),
-                                      blend(qBlue(base), rgb.b, l)));
+            image.setPixel(x, y,
+                           qRgb(blend(qRed(base), rgb.r, l), blend(qGreen(base), rgb.g, l),
+                                blend(qBlue(base), rgb.b, l)));
         }
     }
 }

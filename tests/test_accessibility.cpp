@@ -1,9 +1,9 @@
 // What a screen reader reads from the main window and its popups, through Qt's
 // accessibility interfaces, and keyboard reach over the circles.
+#include "OptionPanelFixture.h"
+#include "platform/Menus.h"
 #include "setupctrls/Accessibility.h"
 #include "setupctrls/BaseAddress.h"
-#include "platform/Menus.h"
-#include "OptionPanelFixture.h"
 #include "setupctrls/DrawnControls_p.h"
 #include "setupctrls/PopupForm.h"
 #include "setupctrls/RadioPanel.h"

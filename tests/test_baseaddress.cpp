@@ -93,22 +93,17 @@ TEST_P(AddressWrite, NormalisesAndMasks)
 
 INSTANTIATE_TEST_SUITE_P(
     BaseAddress, AddressWrite,
-    ::testing::Values(AddressCase{nullptr, "200", "200", 0x200},
-                      AddressCase{nullptr, " 0x200 ", "200", 0x200},
-                      AddressCase{nullptr, "$200", "200", 0x200},
-                      AddressCase{nullptr, "200h", "200", 0x200},
-                      AddressCase{nullptr, "0200", "200", 0x200},
-                      AddressCase{nullptr, "3FF", "3F8", 0x3F8},
-                      AddressCase{nullptr, "3ff", "3F8", 0x3F8},
-                      AddressCase{nullptr, "301", "300", 0x300},
-                      AddressCase{"300", "7", "0", 0},
-                      AddressCase{"300", "0300", "300", 0x300},
-                      AddressCase{"300", "xyz", "300", 0x300},
-                      AddressCase{"300", "", "300", 0x300},
-                      // The ligature U+FB00 is not the letters "ff".
-                      AddressCase{"300", "\xEF\xAC\x80", "300", 0x300},
-                      AddressCase{nullptr, "0000000000300", "300", 0x300},
-                      AddressCase{nullptr, "FFFFFFFF", "3F8", 0x3F8}));
+    ::testing::Values(
+        AddressCase{nullptr, "200", "200", 0x200}, AddressCase{nullptr, " 0x200 ", "200", 0x200},
+        AddressCase{nullptr, "$200", "200", 0x200}, AddressCase{nullptr, "200h", "200", 0x200},
+        AddressCase{nullptr, "0200", "200", 0x200}, AddressCase{nullptr, "3FF", "3F8", 0x3F8},
+        AddressCase{nullptr, "3ff", "3F8", 0x3F8}, AddressCase{nullptr, "301", "300", 0x300},
+        AddressCase{"300", "7", "0", 0}, AddressCase{"300", "0300", "300", 0x300},
+        AddressCase{"300", "xyz", "300", 0x300}, AddressCase{"300", "", "300", 0x300},
+        // The ligature U+FB00 is not the letters "ff".
+        AddressCase{"300", "\xEF\xAC\x80", "300", 0x300},
+        AddressCase{nullptr, "0000000000300", "300", 0x300},
+        AddressCase{nullptr, "FFFFFFFF", "3F8", 0x3F8}));
 
 TEST(BaseAddress, TooManyDigitsRaiseAndChangeNothing)
 {
@@ -343,8 +338,17 @@ TEST(BaseAddress, RatioTwoDrawsAtTheDevicesDensity)
     EXPECT_EQ(hi, device);
     // slot 0's ON lever (3, 13, 15, 22) -> (6, 26, 30, 44), slot 6's OFF lever
     // (87, 26, 99, 35) -> (174, 52, 198, 70)
-    for (auto [x, y] : {std::pair{6, 30}, {7, 30}, {29, 30}, {28, 30}, {12, 26}, {12, 27},
-                        {12, 42}, {12, 43}, {180, 52}, {180, 53}, {197, 60}})
+    for (auto [x, y] : {std::pair{6, 30},
+                        {7, 30},
+                        {29, 30},
+                        {28, 30},
+                        {12, 26},
+                        {12, 27},
+                        {12, 42},
+                        {12, 43},
+                        {180, 52},
+                        {180, 53},
+                        {197, 60}})
         EXPECT_EQ(PixelAt(hi, x, y), Black) << x << "," << y;
     for (auto [x, y] : {std::pair{8, 30}, {27, 30}, {12, 28}, {12, 41}, {180, 54}})
         EXPECT_EQ(PixelAt(hi, x, y), White) << x << "," << y;

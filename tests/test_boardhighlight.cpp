@@ -90,18 +90,44 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RingCase{"Centre", htSettings, Qt::black, 32, 32, {20, 20, 0}, {31, 31, 0}, {41, 41, 0}},
         RingCase{"Peak", htSettings, Qt::black, 60, 32, {128, 128, 0}, {191, 191, 0}, kWhite},
-        RingCase{"BesidePeak", htSettings, Qt::black, 59, 32, {96, 96, 0}, {143, 143, 0},
+        RingCase{"BesidePeak",
+                 htSettings,
+                 Qt::black,
+                 59,
+                 32,
+                 {96, 96, 0},
+                 {143, 143, 0},
                  {255, 255, 128}},
-        RingCase{"RingStart", htSettings, Qt::black, 57, 32, {32, 32, 0}, {48, 48, 0}, {128, 128, 0}},
-        RingCase{"InsideDisc", htSettings, Qt::black, 56, 32, {20, 20, 0}, {31, 31, 0}, {41, 41, 0}},
+        RingCase{
+            "RingStart", htSettings, Qt::black, 57, 32, {32, 32, 0}, {48, 48, 0}, {128, 128, 0}},
+        RingCase{
+            "InsideDisc", htSettings, Qt::black, 56, 32, {20, 20, 0}, {31, 31, 0}, {41, 41, 0}},
         RingCase{"EdgeKeepsBackground", htSettings, Qt::black, 0, 32, kBlack, kBlack, kBlack},
         RingCase{"CornerKeepsBackground", htSettings, Qt::black, 0, 0, kBlack, kBlack, kBlack},
-        RingCase{"CentreOverWhite", htSettings, Qt::white, 32, 32, {255, 255, 235},
-                 {255, 255, 224}, {255, 255, 214}},
-        RingCase{"PeakOverWhite", htSettings, Qt::white, 60, 32, {255, 255, 128}, {255, 255, 64},
+        RingCase{"CentreOverWhite",
+                 htSettings,
+                 Qt::white,
+                 32,
+                 32,
+                 {255, 255, 235},
+                 {255, 255, 224},
+                 {255, 255, 214}},
+        RingCase{"PeakOverWhite",
+                 htSettings,
+                 Qt::white,
+                 60,
+                 32,
+                 {255, 255, 128},
+                 {255, 255, 64},
                  kWhite},
         RingCase{"OptionsPeak", htOptions, Qt::black, 60, 32, {0, 0, 64}, {0, 0, 128}, kWhite},
-        RingCase{"CalibrationCentre", htCalibration, Qt::black, 32, 32, {20, 0, 0}, {31, 0, 0},
+        RingCase{"CalibrationCentre",
+                 htCalibration,
+                 Qt::black,
+                 32,
+                 32,
+                 {20, 0, 0},
+                 {31, 0, 0},
                  {41, 0, 0}}),
     [](const auto &info) { return std::string(info.param.name); });
 
@@ -183,7 +209,8 @@ TEST(BoardHighlight, LaterCircleBuildsOverTheRingsPaintedBeforeIt)
 
     // Brought to the front, a paints its own look over b where they overlap.
     a->SetPopupActive(true, true);
-    ASSERT_TRUE(WaitFor([&] { return Grab(board.image).pixel(100, 72) == LitImage(*a).pixel(60, 32); }));
+    ASSERT_TRUE(
+        WaitFor([&] { return Grab(board.image).pixel(100, 72) == LitImage(*a).pixel(60, 32); }));
     const QImage shown = Grab(board.image);
     for (QPoint p : {QPoint(100, 72), QPoint(90, 70), QPoint(104, 100), QPoint(81, 61)})
         EXPECT_EQ(shown.pixel(p), LitImage(*a).pixel(p - aBox.topLeft())) << p.x() << "," << p.y();
@@ -213,7 +240,8 @@ TEST(BoardHighlight, RatioTwoRingIsRenderedPerDevicePixel)
     shown.setDevicePixelRatio(1);
     QImage expected = dense.copy(deviceBox);
     ModelRing(expected, {255, 255, 0}, 0.5f, false);
-    EXPECT_EQ(DifferingPixels(shown.copy(QRect(140, 80, 100, 130)), expected.copy(0, 0, 100, 130)), 0);
+    EXPECT_EQ(DifferingPixels(shown.copy(QRect(140, 80, 100, 130)), expected.copy(0, 0, 100, 130)),
+              0);
     QImage device = DeviceIdleImage(*circle);
     EXPECT_EQ(device.devicePixelRatio(), 2.0);
     device.setDevicePixelRatio(1);
@@ -471,9 +499,10 @@ TEST(BoardHighlight, DesignModeReportsRefusalAndAsksToSynchronize)
     MessageBoxRecorder dialogs;
     dialogs.answer = IDYES;
     a->SetRadioPanel(p);
-    EXPECT_EQ(dialogs.texts,
-              (QStringList{"BiasA's RadioPanel property changed. Synchronize linked component BiasB?",
-                           "BiasA's RadioPanel property changed. Synchronize linked component BiasC?"}));
+    EXPECT_EQ(
+        dialogs.texts,
+        (QStringList{"BiasA's RadioPanel property changed. Synchronize linked component BiasB?",
+                     "BiasA's RadioPanel property changed. Synchronize linked component BiasC?"}));
     EXPECT_EQ(b->RadioPanel(), p);
     EXPECT_EQ(b2->RadioPanel(), p);
 

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -274,12 +274,10 @@ TEST(ScaledCanvas, BoxesAndFillsCoverTheDoubledBox)
     Sheet s(6, 5, 2.0);
     ASSERT_EQ(s.image.size(), QSize(12, 10));
     s.canvas.Rectangle(1, 1, 5, 4);
-    EXPECT_EQ(Mask(s.image), (std::vector<std::string>{
-                                 "............", "............",
-                                 "..PPPPPPPP..", "..PPPPPPPP..",
-                                 "..PPBBBBPP..", "..PPBBBBPP..",
-                                 "..PPPPPPPP..", "..PPPPPPPP..",
-                                 "............", "............"}));
+    EXPECT_EQ(Mask(s.image),
+              (std::vector<std::string>{
+                  "............", "............", "..PPPPPPPP..", "..PPPPPPPP..", "..PPBBBBPP..",
+                  "..PPBBBBPP..", "..PPPPPPPP..", "..PPPPPPPP..", "............", "............"}));
     s.canvas.Brush.Color = clBlack;
     s.canvas.FillRect(QRect(0, 0, 1, 5));
     for (int y = 0; y < 10; ++y)

@@ -87,8 +87,8 @@ TEST(CardSettingsSummary, NothingToNoteIsSaidOnce)
     EXPECT_EQ(NoteLines(s),
               QStringList{"none: nothing known uses this address or these interrupts"});
     const QString text = SettingsSummaryText(s);
-    EXPECT_TRUE(text.endsWith(
-        "Notes:\n  none: nothing known uses this address or these interrupts\n"))
+    EXPECT_TRUE(
+        text.endsWith("Notes:\n  none: nothing known uses this address or these interrupts\n"))
         << text.toStdString();
 
     s.IrqBNote = QStringLiteral("IRQ10 is the classic example line");

@@ -2,8 +2,8 @@
 // how they light and open their popups.
 #include "TestUtil.h"
 #include "app/form/template.h"
-#include "setupctrls/BoardHighlight_p.h"
 #include "platform/Menus.h"
+#include "setupctrls/BoardHighlight_p.h"
 
 #include <QCursor>
 #include <QTest>
@@ -110,7 +110,8 @@ TEST_F(Circles, EachLookIsBuiltOverThePictureAndTheRingsPaintedBefore)
     int differing = 0;
     for (int y = overlap.top(); y <= overlap.bottom(); ++y)
         for (int x = overlap.left(); x <= overlap.right(); ++x)
-            differing += (shown.pixel(x, y) & 0xFFFFFF) != (soFar.pixel(QPoint(x, y) - origin) & 0xFFFFFF);
+            differing +=
+                (shown.pixel(x, y) & 0xFFFFFF) != (soFar.pixel(QPoint(x, y) - origin) & 0xFFFFFF);
     EXPECT_EQ(differing, 0);
 }
 
@@ -126,10 +127,10 @@ TEST_F(Circles, MenuListsTheOptionsAfterTheFirstPaint)
     QStringList items;
     for (int i = 0; i < settings->Count(); ++i)
         items << settings->Items(i)->Caption() + "=" + settings->Items(i)->Name();
-    EXPECT_EQ(items, (QStringList{"&Communication Protocol=CommunicationProtocol1",
-                                  "Auto &RTS=AutoRTS1", "&Echo=Echo1", "&Bias=Bias3",
-                                  "&Port Termination=PortTermination1", "&IRQ Level=IRQLevel1",
-                                  "Base &Address=BaseAddress1"}));
+    EXPECT_EQ(items,
+              (QStringList{"&Communication Protocol=CommunicationProtocol1", "Auto &RTS=AutoRTS1",
+                           "&Echo=Echo1", "&Bias=Bias3", "&Port Termination=PortTermination1",
+                           "&IRQ Level=IRQLevel1", "Base &Address=BaseAddress1"}));
 }
 
 TEST_F(Circles, MouseLightsOnePairAndOpensItsPanel)

@@ -45,8 +45,7 @@ std::vector<QRect> Areas(const QImage &image, TColor colour)
                 for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
                     const QPoint q = p + d;
                     if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h ||
-                        seen[size_t(q.y() * w + q.x())] ||
-                        (image.pixel(q) & 0xFFFFFFu) != want)
+                        seen[size_t(q.y() * w + q.x())] || (image.pixel(q) & 0xFFFFFFu) != want)
                         continue;
                     seen[size_t(q.y() * w + q.x())] = 1;
                     todo.push_back(q);
@@ -155,7 +154,8 @@ TEST_P(DrawnScales, InterruptRowPinsAndCapsAreOneSizeAndEvenlySpaced)
         (cap.top() < Device(60 + 10, r) ? upper : lower).push_back(cap);
     ASSERT_EQ(upper.size(), 3u);
     ASSERT_EQ(lower.size(), 3u);
-    for (const auto &[same, what] : {std::pair{&upper, "cap on pins 1-2"}, {&lower, "cap on pins 2-3"}})
+    for (const auto &[same, what] :
+         {std::pair{&upper, "cap on pins 1-2"}, {&lower, "cap on pins 2-3"}})
         for (const QRect &cap : *same) {
             EXPECT_EQ(cap.height(), same->front().height()) << what;
             EXPECT_LE(std::abs(cap.width() - same->front().width()), 1) << what;

@@ -140,7 +140,9 @@ TEST(HighlightMenu, EntryPlacement)
     } cases[] = {
         {{"&File"}, htSettings, {"&File", "&Settings"}},
         {{"&File", "&Options", "&Help"}, htSettings, {"&File", "&Settings", "&Options", "&Help"}},
-        {{"&Settings", "&Options", "&Help"}, htCalibration, {"&Settings", "&Calibration", "&Options", "&Help"}},
+        {{"&Settings", "&Options", "&Help"},
+         htCalibration,
+         {"&Settings", "&Calibration", "&Options", "&Help"}},
         {{"&Calibration", "&Help"}, htOptions, {"&Calibration", "&Options", "&Help"}},
         // Captions compare exactly: "&help" is not "&Help".
         {{"&help"}, htOptions, {"&help", "&Options"}},

@@ -96,17 +96,37 @@ TEST(TwoJumper, OpenPictureOnAWhitePanel)
     auto *j = new TTwoJumper(s.panel);
     const QImage img = Grab(j);
     ASSERT_EQ(img.size(), QSize(34, 18));
-    ExpectPixels(img, {
-        // one-pixel margin of background; the rounded corner leaves (1,1) out
-        {0, 9, White}, {33, 9, White}, {16, 0, White}, {16, 17, White}, {1, 1, White},
-        // black outline of the block (1, 1, 33, 17)
-        {1, 9, Black}, {32, 9, Black}, {16, 1, Black}, {16, 16, Black},
-        {2, 9, Grey}, {16, 9, Grey},
-        // pins (8, 6, 14, 12) and (20, 6, 26, 12): radius 3 around (11, 9) and (23, 9)
-        {11, 9, Yellow}, {8, 9, Yellow}, {13, 9, Yellow}, {11, 6, Yellow}, {11, 11, Yellow},
-        {7, 9, Grey}, {14, 9, Grey}, {11, 5, Grey}, {11, 12, Grey},
-        {23, 9, Yellow}, {20, 9, Yellow}, {25, 9, Yellow}, {19, 9, Grey}, {26, 9, Grey},
-    });
+    ExpectPixels(img,
+                 {
+                     // one-pixel margin of background; the rounded corner leaves (1,1) out
+                     {0, 9, White},
+                     {33, 9, White},
+                     {16, 0, White},
+                     {16, 17, White},
+                     {1, 1, White},
+                     // black outline of the block (1, 1, 33, 17)
+                     {1, 9, Black},
+                     {32, 9, Black},
+                     {16, 1, Black},
+                     {16, 16, Black},
+                     {2, 9, Grey},
+                     {16, 9, Grey},
+                     // pins (8, 6, 14, 12) and (20, 6, 26, 12): radius 3 around (11, 9) and (23, 9)
+                     {11, 9, Yellow},
+                     {8, 9, Yellow},
+                     {13, 9, Yellow},
+                     {11, 6, Yellow},
+                     {11, 11, Yellow},
+                     {7, 9, Grey},
+                     {14, 9, Grey},
+                     {11, 5, Grey},
+                     {11, 12, Grey},
+                     {23, 9, Yellow},
+                     {20, 9, Yellow},
+                     {25, 9, Yellow},
+                     {19, 9, Grey},
+                     {26, 9, Grey},
+                 });
     EXPECT_EQ(img, OrientedBitmap(*j));
 }
 
@@ -115,9 +135,17 @@ TEST(TwoJumper, ClosedPictureAndBorderStyles)
     Stage s;
     auto *j = new TTwoJumper(s.panel);
     j->SetClosed(true);
-    ExpectPixels(Grab(j), {{0, 0, Black}, {33, 17, Black}, {0, 9, Black}, {16, 17, Black},
-                           {1, 1, Maroon}, {16, 9, Maroon}, {7, 9, Maroon},
-                           {11, 9, Yellow}, {23, 9, Yellow}, {8, 9, Yellow}, {25, 9, Yellow}});
+    ExpectPixels(Grab(j), {{0, 0, Black},
+                           {33, 17, Black},
+                           {0, 9, Black},
+                           {16, 17, Black},
+                           {1, 1, Maroon},
+                           {16, 9, Maroon},
+                           {7, 9, Maroon},
+                           {11, 9, Yellow},
+                           {23, 9, Yellow},
+                           {8, 9, Yellow},
+                           {25, 9, Yellow}});
 
     j->SetBorderStyle(bsNone);
     ExpectPixels(Grab(j), {{0, 0, Maroon}, {33, 17, Maroon}, {11, 9, Yellow}});
@@ -145,30 +173,59 @@ TEST_P(ThreePicture, WorkedShapes)
     const QImage img = Grab(j);
     ASSERT_EQ(img.size(), QSize(43, 18));
     // pins (7, 6, 13, 12), (18, 6, 24, 12), (30, 6, 36, 12) in every state
-    ExpectPixels(img, {{10, 9, Yellow}, {7, 9, Yellow}, {21, 9, Yellow}, {18, 9, Yellow},
-                       {33, 9, Yellow}, {35, 9, Yellow}, {10, 6, Yellow}, {10, 11, Yellow}});
+    ExpectPixels(img, {{10, 9, Yellow},
+                       {7, 9, Yellow},
+                       {21, 9, Yellow},
+                       {18, 9, Yellow},
+                       {33, 9, Yellow},
+                       {35, 9, Yellow},
+                       {10, 6, Yellow},
+                       {10, 11, Yellow}});
     for (const auto &p : GetParam().pixels)
         EXPECT_EQ(PixelAt(img, p.x, p.y), p.colour) << "at " << p.x << "," << p.y;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Jumpers, ThreePicture,
-    ::testing::Values(
-        // block (1, 1, 42, 17), no cap
-        ThreeCase{jsOpen, bsSingle,
-                  {{0, 9, White}, {1, 9, Black}, {41, 9, Black}, {42, 9, White},
-                   {21, 1, Black}, {26, 9, Grey}, {15, 9, Grey}}},
-        // cap (0, 0, 27, 18) always outlined in black
-        ThreeCase{jsLeft, bsSingle,
-                  {{0, 0, Black}, {26, 0, Black}, {26, 9, Black}, {0, 17, Black},
-                   {1, 1, Maroon}, {25, 9, Maroon}, {27, 9, Grey}, {41, 9, Black}}},
-        ThreeCase{jsLeft, bsNone,
-                  {{0, 0, Black}, {26, 9, Black}, {1, 1, Maroon}, {41, 9, Grey},
-                   {30, 1, Grey}, {42, 9, White}}},
-        // cap (15, 0, 43, 18)
-        ThreeCase{jsRight, bsSingle,
-                  {{15, 9, Black}, {42, 17, Black}, {42, 0, Black}, {16, 1, Maroon},
-                   {14, 9, Grey}, {1, 9, Black}, {0, 9, White}}}));
+INSTANTIATE_TEST_SUITE_P(Jumpers, ThreePicture,
+                         ::testing::Values(
+                             // block (1, 1, 42, 17), no cap
+                             ThreeCase{jsOpen,
+                                       bsSingle,
+                                       {{0, 9, White},
+                                        {1, 9, Black},
+                                        {41, 9, Black},
+                                        {42, 9, White},
+                                        {21, 1, Black},
+                                        {26, 9, Grey},
+                                        {15, 9, Grey}}},
+                             // cap (0, 0, 27, 18) always outlined in black
+                             ThreeCase{jsLeft,
+                                       bsSingle,
+                                       {{0, 0, Black},
+                                        {26, 0, Black},
+                                        {26, 9, Black},
+                                        {0, 17, Black},
+                                        {1, 1, Maroon},
+                                        {25, 9, Maroon},
+                                        {27, 9, Grey},
+                                        {41, 9, Black}}},
+                             ThreeCase{jsLeft,
+                                       bsNone,
+                                       {{0, 0, Black},
+                                        {26, 9, Black},
+                                        {1, 1, Maroon},
+                                        {41, 9, Grey},
+                                        {30, 1, Grey},
+                                        {42, 9, White}}},
+                             // cap (15, 0, 43, 18)
+                             ThreeCase{jsRight,
+                                       bsSingle,
+                                       {{15, 9, Black},
+                                        {42, 17, Black},
+                                        {42, 0, Black},
+                                        {16, 1, Maroon},
+                                        {14, 9, Grey},
+                                        {1, 9, Black},
+                                        {0, 9, White}}}));
 
 TEST(Jumpers, BackgroundIsButtonFaceUnlessTheParentIsExactlyARadioPanel)
 {
@@ -208,10 +265,17 @@ TEST_P(Turning, OrientedIsTheMappedUpright)
         for (int x = 0; x < W; ++x) {
             QPoint p(x, y);
             switch (o) {
-            case otUp: break;
-            case otDown: p = {W - 1 - x, H - 1 - y}; break;
-            case otLeft: p = {y, W - 1 - x}; break;
-            case otRight: p = {H - 1 - y, x}; break;
+            case otUp:
+                break;
+            case otDown:
+                p = {W - 1 - x, H - 1 - y};
+                break;
+            case otLeft:
+                p = {y, W - 1 - x};
+                break;
+            case otRight:
+                p = {H - 1 - y, x};
+                break;
             }
             ASSERT_EQ(O.pixel(p), U.pixel(x, y)) << x << "," << y;
         }
@@ -228,14 +292,22 @@ TEST(Jumpers, TurnedCapsCoverTheRightPins)
     right->SetOrientation(otRight);
     right->resize(18, 43);
     right->SetJumperState(jsLeft);
-    ExpectPixels(Grab(right), {{8, 10, Yellow}, {8, 21, Yellow}, {8, 32, Yellow},
-                               {3, 15, Maroon}, {3, 26, Black}, {3, 30, Grey}});
+    ExpectPixels(Grab(right), {{8, 10, Yellow},
+                               {8, 21, Yellow},
+                               {8, 32, Yellow},
+                               {3, 15, Maroon},
+                               {3, 26, Black},
+                               {3, 30, Grey}});
     // Half turn: the jsLeft cap covers the right two pins of the control.
     auto *down = new TThreeJumper(s.panel);
     down->SetOrientation(otDown);
     down->SetJumperState(jsLeft);
-    ExpectPixels(Grab(down), {{32, 8, Yellow}, {21, 8, Yellow}, {9, 8, Yellow},
-                              {27, 3, Maroon}, {16, 3, Black}, {12, 3, Grey}});
+    ExpectPixels(Grab(down), {{32, 8, Yellow},
+                              {21, 8, Yellow},
+                              {9, 8, Yellow},
+                              {27, 3, Maroon},
+                              {16, 3, Black},
+                              {12, 3, Grey}});
 }
 
 TEST(Jumpers, SizeIsExchangedOnlyForAPaintedControl)
@@ -316,7 +388,8 @@ TEST(Jumpers, WritingTheStoredValueDoesNotRepaint)
 
     two->SetPinColor(clRed);
     three->SetJumperState(jsRight);
-    ASSERT_TRUE(WaitFor([&] { return twoPaints.paints > before2 && threePaints.paints > before3; }));
+    ASSERT_TRUE(
+        WaitFor([&] { return twoPaints.paints > before2 && threePaints.paints > before3; }));
     EXPECT_EQ(PixelAt(OrientedBitmap(*two), 11, 9), ToRgb(clRed));
 }
 
@@ -413,16 +486,32 @@ TEST(Jumpers, RatioTwoDrawsRoundPinsAndKeepsTheOneXPicture)
     device.setDevicePixelRatio(1);
     EXPECT_EQ(hi, device);
     ExpectPixels(hi, {
-        // the disc's widest row and column reach the box's edges
-        {16, 18, Yellow}, {27, 18, Yellow}, {21, 12, Yellow}, {22, 23, Yellow},
-        // its top row is 4 pixels wide, where a blown-up 1x pin has 2 x 2 blocks
-        {19, 12, Grey}, {24, 12, Grey}, {18, 12, Grey}, {18, 13, Yellow}, {17, 13, Grey},
-        {16, 15, Grey}, {16, 16, Yellow}, {17, 14, Yellow},
-        // the block's outline is 2 pixels wide, its rounded corner stays out
-        {2, 18, Black}, {3, 18, Black}, {4, 18, Grey}, {1, 18, White}, {2, 2, White},
-        // the second pin around (46, 18)
-        {46, 18, Yellow}, {40, 18, Yellow}, {51, 18, Yellow}, {39, 18, Grey},
-    });
+                         // the disc's widest row and column reach the box's edges
+                         {16, 18, Yellow},
+                         {27, 18, Yellow},
+                         {21, 12, Yellow},
+                         {22, 23, Yellow},
+                         // its top row is 4 pixels wide, where a blown-up 1x pin has 2 x 2 blocks
+                         {19, 12, Grey},
+                         {24, 12, Grey},
+                         {18, 12, Grey},
+                         {18, 13, Yellow},
+                         {17, 13, Grey},
+                         {16, 15, Grey},
+                         {16, 16, Yellow},
+                         {17, 14, Yellow},
+                         // the block's outline is 2 pixels wide, its rounded corner stays out
+                         {2, 18, Black},
+                         {3, 18, Black},
+                         {4, 18, Grey},
+                         {1, 18, White},
+                         {2, 2, White},
+                         // the second pin around (46, 18)
+                         {46, 18, Yellow},
+                         {40, 18, Yellow},
+                         {51, 18, Yellow},
+                         {39, 18, Grey},
+                     });
     EXPECT_NE(hi, BlownUp(oneX, 2));
     EXPECT_EQ(UprightBitmap(*j), upright);
     EXPECT_EQ(OrientedBitmap(*j), oneX);

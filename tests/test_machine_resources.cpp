@@ -1,7 +1,7 @@
 // What this machine uses, read from recorded /proc files, and the notes made from it.
+#include "ProcFixtures.h"
 #include "cardmodel/ConflictNotes.h"
 #include "cardmodel/MachineResources.h"
-#include "ProcFixtures.h"
 #include "cardmodel/TextSource.h"
 
 #include <QFile>

@@ -13,8 +13,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
-#include <memory>
 #include <gtest/gtest.h>
+#include <memory>
 
 // --- Conversions
 
@@ -378,7 +378,8 @@ TEST(Forms, ToolWindowsAndDialogsAskForACloseBoxOnly)
         if (c.closeOnly) {
             EXPECT_TRUE(flags & Qt::WindowTitleHint) << c.style;
             EXPECT_TRUE(flags & Qt::WindowCloseButtonHint) << c.style;
-            EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << c.style;
+            EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
+                << c.style;
         }
     }
 }
@@ -479,7 +480,8 @@ TEST(ApplicationObject, IdleHandlerWaitsUntilNothingIsPending)
         Application->OnIdle = nullptr;
     };
     QObject receiver;
-    QMetaObject::invokeMethod(&receiver, [&] { order << QStringLiteral("posted"); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &receiver, [&] { order << QStringLiteral("posted"); }, Qt::QueuedConnection);
     QTimer::singleShot(0, &receiver, [&] { order << QStringLiteral("timer"); });
     QEventLoop loop;
     QTimer::singleShot(50, &loop, &QEventLoop::quit);
@@ -499,10 +501,12 @@ TEST(Label, AutoSizeFitsTheCaptionAsQtsLabelWould)
     QFont large = InstalledFont(QStringLiteral("Arial"));
     large.setPointSize(14);
     large.setBold(true);
-    const QString captions[] = {QStringLiteral("232"), QStringLiteral("Auto ON--RTS is hardware controlled."),
-                                QStringLiteral("IRQ 5"), QString(), QStringLiteral("a  b\tc"),
-                                QStringLiteral("Two\nlines"), QStringLiteral("&Mnemonic"),
-                                QStringLiteral("<b>rich</b>"), QStringLiteral("Ünïcødé Ω")};
+    const QString captions[] = {
+        QStringLiteral("232"),       QStringLiteral("Auto ON--RTS is hardware controlled."),
+        QStringLiteral("IRQ 5"),     QString(),
+        QStringLiteral("a  b\tc"),   QStringLiteral("Two\nlines"),
+        QStringLiteral("&Mnemonic"), QStringLiteral("<b>rich</b>"),
+        QStringLiteral("Ünïcødé Ω")};
     for (const QFont &font : {small, large}) {
         for (const TAlignment alignment : {taLeftJustify, taCenter, taRightJustify}) {
             for (const QString &caption : captions) {
@@ -516,7 +520,8 @@ TEST(Label, AutoSizeFitsTheCaptionAsQtsLabelWould)
                 reference.setText(caption);
                 reference.adjustSize();
                 EXPECT_EQ(label.size(), reference.size())
-                    << caption.toStdString() << " aligned " << int(alignment) << " in " << font.pointSize();
+                    << caption.toStdString() << " aligned " << int(alignment) << " in "
+                    << font.pointSize();
             }
         }
     }

@@ -11,7 +11,8 @@
 
 namespace {
 
-struct PlatformCase {
+struct PlatformCase
+{
     const char *name;
     std::vector<std::pair<const char *, const char *>> environment;
     QStringList args; // after the program's name
@@ -22,30 +23,51 @@ struct PlatformCase {
 
 const PlatformCase Cases[] = {
     {"XWaylandOffered", {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}}, {}, "xcb;wayland"},
-    {"SessionTypeWithXWayland", {{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", ":0"}}, {}, "xcb;wayland"},
+    {"SessionTypeWithXWayland",
+     {{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", ":0"}},
+     {},
+     "xcb;wayland"},
     {"WaylandWithoutXWayland", {{"WAYLAND_DISPLAY", "wayland-0"}}, {}, ""},
     {"EmptyDisplayIsNoXWayland", {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ""}}, {}, ""},
     {"X11Session", {{"DISPLAY", ":0"}, {"XDG_SESSION_TYPE", "x11"}}, {}, ""},
     {"NoDisplay", {}, {}, ""},
     {"UserChoseWayland",
-     {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "wayland"}}, {}, ""},
+     {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "wayland"}},
+     {},
+     ""},
     {"UserChoseOffscreen",
-     {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "offscreen"}}, {}, ""},
+     {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "offscreen"}},
+     {},
+     ""},
     {"EmptyPlatformVariableIsNoChoice",
-     {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", ""}}, {}, "xcb;wayland"},
-    {"PlatformArgument", {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}},
-     {"-platform", "wayland"}, ""},
-    {"DoubleDashPlatformArgument", {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}},
-     {"-style", "fusion", "--platform", "wayland"}, ""},
-    {"PlatformArgumentWithEquals", {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}},
-     {"-platform=wayland"}, ""},
-    {"OtherQtOptionsChooseNothing", {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}},
-     {"-style", "fusion", "-reverse"}, "xcb;wayland"},
-    {"PlatformAfterEndOfOptions", {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}},
-     {"--", "-platform"}, "xcb;wayland"},
+     {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", ""}},
+     {},
+     "xcb;wayland"},
+    {"PlatformArgument",
+     {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}},
+     {"-platform", "wayland"},
+     ""},
+    {"DoubleDashPlatformArgument",
+     {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}},
+     {"-style", "fusion", "--platform", "wayland"},
+     ""},
+    {"PlatformArgumentWithEquals",
+     {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}},
+     {"-platform=wayland"},
+     ""},
+    {"OtherQtOptionsChooseNothing",
+     {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}},
+     {"-style", "fusion", "-reverse"},
+     "xcb;wayland"},
+    {"PlatformAfterEndOfOptions",
+     {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}},
+     {"--", "-platform"},
+     "xcb;wayland"},
 };
 
-class PlatformChoice : public ::testing::TestWithParam<PlatformCase> {};
+class PlatformChoice : public ::testing::TestWithParam<PlatformCase>
+{
+};
 
 TEST_P(PlatformChoice, FollowsTheSessionAndTheUser)
 {

@@ -60,8 +60,7 @@ struct Host
         ASSERT_TRUE(WaitFor([&] { return a->ImagesBuilt() && b->ImagesBuilt(); }));
     }
     TPopupForm *Popup() const { return a->Popup(); }
-    template <typename T = QWidget>
-    T *Child(const char *name) const
+    template <typename T = QWidget> T *Child(const char *name) const
     {
         return Popup()->Client()->findChild<T *>(QLatin1String(name));
     }
@@ -203,15 +202,14 @@ TEST_P(PopupConfined, ToTheScreen)
     EXPECT_EQ(QPoint(host.Popup()->Left(), host.Popup()->Top()), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PopupConfined,
-    ::testing::Values(
-        // Outer size 246 x 227 plus the frame the platform reports.
-        ConfineCase{"PastRightAndBottom", {300, 200}, {400 - 250, 300 - 231}},
-        ConfineCase{"NegativeLeftAndTop", {-40, -10}, {0, 0}},
-        ConfineCase{"Inside", {100, 50}, {100, 50}},
-        ConfineCase{"TouchingRightEdge", {150, 69}, {150, 69}}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PopupConfined,
+                         ::testing::Values(
+                             // Outer size 246 x 227 plus the frame the platform reports.
+                             ConfineCase{"PastRightAndBottom", {300, 200}, {400 - 250, 300 - 231}},
+                             ConfineCase{"NegativeLeftAndTop", {-40, -10}, {0, 0}},
+                             ConfineCase{"Inside", {100, 50}, {100, 50}},
+                             ConfineCase{"TouchingRightEdge", {150, 69}, {150, 69}}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Popup, ShownAgainUnpinnedWhereTheUserLeftIt)
 {

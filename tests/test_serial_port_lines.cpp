@@ -70,7 +70,8 @@ TEST(TtyFromDeviceNames, PrefersNumbersPastTheComPorts)
     EXPECT_EQ(TtyFromDeviceNames({"ttyS", "ttySx", "ttyS1a", "ttyS123456", "ttyUSB0"}),
               std::nullopt);
     // A file name may end in a newline; it is still not the device.
-    EXPECT_EQ(TtyFromDeviceNames({"ttyS0", "ttyS7\n"}), (TtyChoice{1, 2, TtyChoice::DeviceList, -1}));
+    EXPECT_EQ(TtyFromDeviceNames({"ttyS0", "ttyS7\n"}),
+              (TtyChoice{1, 2, TtyChoice::DeviceList, -1}));
 }
 
 TEST(ChooseTty, KernelListThenDeviceFilesThenAssumed)

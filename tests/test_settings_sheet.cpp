@@ -1,22 +1,22 @@
 // The settings sheet, its summary text, the File menu's commands and the
 // popups' conflict notes, on a recorded machine.
 
-#include "platform/Application.h"
-#include "cardmodel/CardSettings.h"
-#include "app/sheet/PrintJob.h"
-#include "platform/Menus.h"
 #include "OptionPanelFixture.h"
-#include "setupctrls/PopupForm.h"
+#include "app/sheet/PrintJob.h"
 #include "app/sheet/SettingsSheet.h"
+#include "cardmodel/CardSettings.h"
 #include "cardmodel/TextSource.h"
+#include "platform/Application.h"
+#include "platform/Menus.h"
+#include "setupctrls/PopupForm.h"
 
+#include "app/sheet/PrintJob.h"
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
-#include "app/sheet/PrintJob.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -475,14 +475,15 @@ TEST_P(SaveOntoAFullDisk, SaysSoAndLeavesTheFolderAsItWas)
     }
     Lift();
 
-    EXPECT_EQ(boxes.texts,
-              (QStringList{QStringLiteral("The settings sheet could not be written to %1.").arg(over),
-                           QStringLiteral("The settings sheet could not be written to %1.").arg(fresh)}));
+    EXPECT_EQ(
+        boxes.texts,
+        (QStringList{QStringLiteral("The settings sheet could not be written to %1.").arg(over),
+                     QStringLiteral("The settings sheet could not be written to %1.").arg(fresh)}));
     QFile file(over);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll() == earlier) << "the earlier sheet was changed";
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                         QDir::NoDotAndDotDot),
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("TX-7Q-settings.pdf")});
 }
 
@@ -517,7 +518,8 @@ TEST(PrintModule, IsLookedForBesideTheProgramAndWhereAnInstallPutsIt)
     const QStringList directories = PrintModuleDirectories();
     ASSERT_GE(directories.size(), 2);
     EXPECT_EQ(directories[0], QCoreApplication::applicationDirPath());
-    EXPECT_EQ(directories[1], QDir::cleanPath(prefix.filePath(QStringLiteral(SETUP_PRINT_MODULE_DIR))));
+    EXPECT_EQ(directories[1],
+              QDir::cleanPath(prefix.filePath(QStringLiteral(SETUP_PRINT_MODULE_DIR))));
 }
 
 TEST_F(SettingsSheetTest, CopyPutsTheSummaryOnTheClipboard)

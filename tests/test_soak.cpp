@@ -52,7 +52,6 @@ const char *StateName(TJumperState s)
     return s == jsOpen ? "open" : s == jsLeft ? "left" : "right";
 }
 
-
 class Soak : public ::testing::Test
 {
 protected:
@@ -74,10 +73,12 @@ protected:
         // The supporter's windows come at the first idle moment and the help
         // window a timer's tick later; the walk starts after both, so that it
         // replays the same way whatever the machine's speed.
-        ASSERT_TRUE(RunLoopUntil([&] {
-            return form->BaseA->ImagesBuilt() && form->SetSup->HelpForm() &&
-                   form->SetSup->HelpForm()->isVisible();
-        }, 10000));
+        ASSERT_TRUE(RunLoopUntil(
+            [&] {
+                return form->BaseA->ImagesBuilt() && form->SetSup->HelpForm() &&
+                       form->SetSup->HelpForm()->isVisible();
+            },
+            10000));
         for (int i = 0; i < form->MainMenu1->Count(); ++i)
             if (form->MainMenu1->Items(i)->Caption() == QStringLiteral("&Settings"))
                 FSettings = form->MainMenu1->Items(i);
@@ -111,8 +112,9 @@ protected:
         for (int i = 0; i < 5; ++i) {
             ASSERT_NE(form->ComProtJumpers[i], nullptr);
             EXPECT_EQ(form->ComProtJumpers[i]->JumperState(), ExpectedProtocol(index))
-                << "protocol jumper " << i << " is " << StateName(form->ComProtJumpers[i]->JumperState())
-                << " with COMBox index " << index;
+                << "protocol jumper " << i << " is "
+                << StateName(form->ComProtJumpers[i]->JumperState()) << " with COMBox index "
+                << index;
         }
     }
 
@@ -132,14 +134,16 @@ protected:
     void CheckLineOptions()
     {
         const TwoRow a = ExpectedAuto(form->AutoBox->ItemIndex());
-        CheckLines(FRTSSetUp, form->AutoBox, "RTS panel",
-                   {{form->AutoJumper, a.first}, {form->RTSJumper, a.second}, {form->EchoJumper, true}},
-                   {{form->AutoJumper, true}, {form->RTSJumper, false}, {form->EchoJumper, true}});
-        CheckLines(FEchoSetUp, form->EchoBox, "echo panel",
-                   {{form->Echo2Jumper, ExpectedSingle(form->EchoBox->ItemIndex())},
-                    {form->Auto2Jumper, true},
-                    {form->RTS2Jumper, false}},
-                   {{form->Echo2Jumper, true}, {form->Auto2Jumper, true}, {form->RTS2Jumper, false}});
+        CheckLines(
+            FRTSSetUp, form->AutoBox, "RTS panel",
+            {{form->AutoJumper, a.first}, {form->RTSJumper, a.second}, {form->EchoJumper, true}},
+            {{form->AutoJumper, true}, {form->RTSJumper, false}, {form->EchoJumper, true}});
+        CheckLines(
+            FEchoSetUp, form->EchoBox, "echo panel",
+            {{form->Echo2Jumper, ExpectedSingle(form->EchoBox->ItemIndex())},
+             {form->Auto2Jumper, true},
+             {form->RTS2Jumper, false}},
+            {{form->Echo2Jumper, true}, {form->Auto2Jumper, true}, {form->RTS2Jumper, false}});
         const TwoRow b = ExpectedBias(form->BiasBox->ItemIndex());
         CheckLines(FBiasSetUp, form->BiasBox, "bias panel",
                    {{form->BiasJumper, b.first}, {form->Bias2Jumper, b.second}},
@@ -194,7 +198,8 @@ protected:
         const uint value = shown.toUInt(&ok, 16);
         EXPECT_TRUE(ok && shown == QString::number(value, 16).toUpper())
             << "the switch shows \"" << shown.toStdString() << "\"";
-        EXPECT_EQ(value & ~0x3F8u, 0u) << "the switch shows bits it has no lever for: " << shown.toStdString();
+        EXPECT_EQ(value & ~0x3F8u, 0u)
+            << "the switch shows bits it has no lever for: " << shown.toStdString();
         EXPECT_EQ(uint(form->BaseBA->BaseAddress()), value);
         if (!FUser->AfterEnter())
             return;
@@ -237,7 +242,8 @@ protected:
             }
         }
         EXPECT_TRUE(form->isVisible()) << "the main window closed";
-        EXPECT_TRUE(FBoxes.isEmpty()) << "unexpected message box: " << FBoxes.join(" | ").toStdString();
+        EXPECT_TRUE(FBoxes.isEmpty())
+            << "unexpected message box: " << FBoxes.join(" | ").toStdString();
     }
 
     void CheckAll()
@@ -251,7 +257,8 @@ protected:
 
     // The offscreen platform's complaints about what it cannot do (raise a
     // window, grab the keyboard) say nothing about the program.
-    static void QuietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    static void QuietPlatform(QtMsgType type, const QMessageLogContext &context,
+                              const QString &text)
     {
         if (text.startsWith(QStringLiteral("This plugin does not support")))
             return;
@@ -285,8 +292,9 @@ protected:
         }
         const double seconds = clock.nsecsElapsed() / 1e9;
         if (HasFailure()) {
-            std::fprintf(stderr, "soak failed at step %ld of seed %llu; replay with SOAK_SEED=%llu "
-                                 "SOAK_STEPS=%ld. Steps so far:\n",
+            std::fprintf(stderr,
+                         "soak failed at step %ld of seed %llu; replay with SOAK_SEED=%llu "
+                         "SOAK_STEPS=%ld. Steps so far:\n",
                          done + 1, (unsigned long long)seed, (unsigned long long)seed, done + 1);
             for (size_t i = 0; i < person.Steps().size(); ++i)
                 std::fprintf(stderr, "  %zu: %s\n", i + 1, person.Steps()[i].c_str());

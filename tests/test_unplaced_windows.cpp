@@ -42,7 +42,8 @@ struct Board
         QImage picture(300, 200, QImage::Format_RGB32);
         picture.fill(Qt::black);
         board->Picture().SetGraphic(picture);
-        const QRect places[] = {{10, 10, 30, 30}, {100, 10, 30, 30}, {10, 100, 30, 30}, {100, 100, 30, 30}};
+        const QRect places[] = {
+            {10, 10, 30, 30}, {100, 10, 30, 30}, {10, 100, 30, 30}, {100, 100, 30, 30}};
         TBoardHighlight *circles[] = {a, b, c, d};
         for (int i = 0; i < 4; ++i) {
             circles[i]->setGeometry(places[i]);
@@ -64,7 +65,10 @@ struct Board
         ASSERT_TRUE(WaitFor([&] { return a->ImagesBuilt() && d->ImagesBuilt(); }));
     }
     void MoveTo(QPoint place) { QTest::mouseMove(form->Client(), place); }
-    void Over(TBoardHighlight *circle) { MoveTo(circle->mapTo(form->Client(), circle->rect().center())); }
+    void Over(TBoardHighlight *circle)
+    {
+        MoveTo(circle->mapTo(form->Client(), circle->rect().center()));
+    }
 };
 
 TEST(UnplacedWindows, PanelHearsTheFocusEnterBeforeAnyActivation)

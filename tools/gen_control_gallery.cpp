@@ -83,8 +83,8 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
-    const QString output = argc > 1 ? QString::fromLocal8Bit(argv[1])
-                                    : QStringLiteral("docs/controls.png");
+    const QString output =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/controls.png");
 
     // The jumpers take their background from a radio panel they sit on.
     auto *panel = new TRadioPanel;
@@ -141,13 +141,13 @@ int main(int argc, char **argv)
         bool onIsOne, leftToRight;
         int switches;
     };
-    for (const Variant &v : {Variant{"0 (default)", "0", false, false, 7},
-                             Variant{"3F8", "3F8", false, false, 7},
-                             Variant{"200, OnIsOne", "200", true, false, 7},
-                             Variant{"200, LeftToRight", "200", false, true, 7},
-                             Variant{"3E0, 5 switches", "3E0", false, false, 5},
-                             Variant{"3FF, 10 switches", "3FF", false, false, 10},
-                             Variant{"0 switches", "0", false, false, 0}}) {
+    for (const Variant &v :
+         {Variant{"0 (default)", "0", false, false, 7}, Variant{"3F8", "3F8", false, false, 7},
+          Variant{"200, OnIsOne", "200", true, false, 7},
+          Variant{"200, LeftToRight", "200", false, true, 7},
+          Variant{"3E0, 5 switches", "3E0", false, false, 5},
+          Variant{"3FF, 10 switches", "3FF", false, false, 10},
+          Variant{"0 switches", "0", false, false, 0}}) {
         auto *b = new TBaseAddress(panel);
         b->SetNumSwitches(quint8(v.switches));
         b->SetOnIsOne(v.onIsOne);

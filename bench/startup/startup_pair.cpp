@@ -60,8 +60,8 @@ bool RunOnce(const char *program, Run &run)
     const long long end = MonotonicNow();
     const size_t at = output.find("first-frame ");
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos) {
-        std::fprintf(stderr, "startup_pair: %s did not show a frame and exit cleanly:\n%s\n", program,
-                     output.c_str());
+        std::fprintf(stderr, "startup_pair: %s did not show a frame and exit cleanly:\n%s\n",
+                     program, output.c_str());
         return false;
     }
     const long long frame = std::atoll(output.c_str() + at + 12);
@@ -119,16 +119,18 @@ int main(int argc, char **argv)
         double Run::*field;
         const char *unit;
     };
-    for (const Row &row : {Row{"first frame", &Run::firstFrameMs, "ms"}, Row{"start to exit", &Run::exitMs, "ms"},
-                           Row{"peak memory", &Run::peakMiB, "MiB"}}) {
+    for (const Row &row :
+         {Row{"first frame", &Run::firstFrameMs, "ms"}, Row{"start to exit", &Run::exitMs, "ms"},
+          Row{"peak memory", &Run::peakMiB, "MiB"}}) {
         std::vector<double> p, b;
         for (const Run &r : program)
             p.push_back(r.*row.field);
         for (const Run &r : baseline)
             b.push_back(r.*row.field);
         const Summary sp = Summarise(p), sb = Summarise(b);
-        std::printf("%-14s %7.1f / %7.1f %-3s %7.1f / %7.1f %-3s %4.2f / %4.2f\n", row.name, sp.min, sp.median,
-                    row.unit, sb.min, sb.median, row.unit, sp.min / sb.min, sp.median / sb.median);
+        std::printf("%-14s %7.1f / %7.1f %-3s %7.1f / %7.1f %-3s %4.2f / %4.2f\n", row.name, sp.min,
+                    sp.median, row.unit, sb.min, sb.median, row.unit, sp.min / sb.min,
+                    sp.median / sb.median);
     }
     return 0;
 }

@@ -19,8 +19,7 @@ constexpr int ChannelCount = 8;
 // Where the A/D converter sits on the drawing; the red circle goes round it.
 const QRect ConverterBox(206, 74, 64, 46);
 
-template <typename T>
-T *Make(QWidget *parent, const char *name, QRect bounds)
+template <typename T> T *Make(QWidget *parent, const char *name, QRect bounds)
 {
     auto *control = new T(parent);
     control->setObjectName(QLatin1String(name));
@@ -142,7 +141,8 @@ TCalibrationDemo::TCalibrationDemo(QWidget *owner) : TForm(owner)
     BoardImage1->Picture().SetDenseGraphic(DrawBoard(2));
     BoardImage1->SetMenu(MainMenu1);
 
-    CalibCircle = Make<TBoardHighlight>(BoardImage1, "CalibCircle", ConverterBox.adjusted(-14, -14, 14, 14));
+    CalibCircle =
+        Make<TBoardHighlight>(BoardImage1, "CalibCircle", ConverterBox.adjusted(-14, -14, 14, 14));
     CalibCircle->SetHighlightType(htCalibration);
     CalibCircle->SetTitle(QStringLiteral("&A/D Calibration"));
     BoardImage1->SetFirst(CalibCircle);
@@ -155,7 +155,8 @@ TCalibrationDemo::TCalibrationDemo(QWidget *owner) : TForm(owner)
         {QStringLiteral("Start reads the card's eight A/D channels ten times a second and lists "
                         "each reading beside its channel. Stop ends the run."),
          QString(),
-         QStringLiteral("Uncheck Card answers to see what happens when the card does not answer.")});
+         QStringLiteral(
+             "Uncheck Card answers to see what happens when the card does not answer.")});
     auto *hint = Make<TLabel>(CalibPanel, "HintLabel", {8, 6, 246, 13});
     hint->SetCaption(QStringLiteral("Press Start to read the eight channels."));
     HintLabel = hint;
@@ -227,7 +228,7 @@ QString TCalibrationDemo::SetSupGetCalibString(TObject *, std::uint8_t Channel, 
     if (!AnswersBox->isChecked())
         return QStringLiteral("no answer");
     ItsAllBad = false;
-    const double volts = 2.5 + 2.2 * std::sin(FPass * 0.05 + Channel * 0.8) +
-                         (FNoise.bounded(9) - 4) * 0.001;
+    const double volts =
+        2.5 + 2.2 * std::sin(FPass * 0.05 + Channel * 0.8) + (FNoise.bounded(9) - 4) * 0.001;
     return QString::asprintf("%.3f V", volts);
 }

@@ -51,8 +51,9 @@ int main(int argc, char **argv)
         if (!quitAfterStart)
             return;
         const TPCIForm *cards = supporter->PCIForm();
-        const QString listing = cards && cards->PCIMemo ? cards->PCIMemo->toPlainText()
-                                                        : QStringLiteral("No installed cards found.");
+        const QString listing = cards && cards->PCIMemo
+                                    ? cards->PCIMemo->toPlainText()
+                                    : QStringLiteral("No installed cards found.");
         std::printf("%s\n", qPrintable(listing));
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
     };

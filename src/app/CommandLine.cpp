@@ -17,9 +17,23 @@ constexpr int ExitNoDisplay = 1;
 // Options that QGuiApplication, QApplication and the xcb plugin take out of argv
 // themselves; they are valid here and are left for Qt to act on.
 const char *const QtValueOptions[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-    "geometry", "qwindowtitle", "title", "qwindowicon", "icon", "session", "display",
-    "name", "visual", "style", "stylesheet", "qmljsdebugger",
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "geometry",
+    "qwindowtitle",
+    "title",
+    "qwindowicon",
+    "icon",
+    "session",
+    "display",
+    "name",
+    "visual",
+    "style",
+    "stylesheet",
+    "qmljsdebugger",
 };
 const char *const QtFlagOptions[] = {
     "reverse", "testability", "widgetcount", "nograb", "dograb", "sync",
@@ -33,8 +47,10 @@ void hideFromHelp(QCommandLineParser &parser, QCommandLineOption option)
 
 bool displayAvailable(const QCommandLineParser &parser)
 {
-    return parser.isSet(QStringLiteral("platform")) || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
-           || !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return parser.isSet(QStringLiteral("platform")) ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 QStringList argumentList(int argc, char **argv)
@@ -53,7 +69,8 @@ bool namesPlatform(const QStringList &args)
         if (arg == QLatin1String("--"))
             break;
         if (arg == QLatin1String("-platform") || arg == QLatin1String("--platform") ||
-            arg.startsWith(QLatin1String("-platform=")) || arg.startsWith(QLatin1String("--platform=")))
+            arg.startsWith(QLatin1String("-platform=")) ||
+            arg.startsWith(QLatin1String("--platform=")))
             return true;
     }
     return false;
@@ -69,8 +86,9 @@ QString ChoosePlatform(const QProcessEnvironment &environment, const QStringList
     if (namesPlatform(args) || isSet("QT_QPA_PLATFORM"))
         return {};
     // A Wayland session as Qt itself recognises one.
-    const bool wayland = isSet("WAYLAND_DISPLAY") ||
-                         environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland");
+    const bool wayland =
+        isSet("WAYLAND_DISPLAY") ||
+        environment.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland");
     // Wayland lets no client place its own windows, and its clients never learn
     // the cursor's place on the screen; the popups need both. Wayland comes
     // second, for an X server that does not answer.
@@ -81,7 +99,8 @@ QString ChoosePlatform(const QProcessEnvironment &environment, const QStringList
 
 void ApplyPlatformChoice(int argc, char **argv)
 {
-    const QString platform = ChoosePlatform(QProcessEnvironment::systemEnvironment(), argumentList(argc, argv));
+    const QString platform =
+        ChoosePlatform(QProcessEnvironment::systemEnvironment(), argumentList(argc, argv));
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
 }
@@ -103,7 +122,8 @@ int HandleCommandLine(int argc, char **argv)
     parser.addOption(help);
     parser.addOption(version);
     for (const char *name : QtValueOptions)
-        hideFromHelp(parser, QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+        hideFromHelp(parser, QCommandLineOption(QString::fromLatin1(name), QString(),
+                                                QStringLiteral("value")));
     for (const char *name : QtFlagOptions)
         hideFromHelp(parser, QCommandLineOption(QString::fromLatin1(name)));
 
@@ -124,7 +144,8 @@ int HandleCommandLine(int argc, char **argv)
         return 0;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "%s: unexpected argument '%s'\nTry '%s --help' for more information.\n",
+        std::fprintf(stderr,
+                     "%s: unexpected argument '%s'\nTry '%s --help' for more information.\n",
                      qPrintable(program), qPrintable(parser.positionalArguments().constFirst()),
                      qPrintable(program));
         return ExitUsage;

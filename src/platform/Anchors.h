@@ -4,9 +4,10 @@
 // neither edge anchored keeps the control's relative centre. Aligned children
 // (alTop, alClient) fill their edge of the container, in creation order.
 
+#include "setupctrls/setupctrls_export.h"
+
 #include <QFlags>
 #include <QWidget>
-#include "setupctrls/setupctrls_export.h"
 
 enum TAnchorKind { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
 Q_DECLARE_FLAGS(TAnchors, TAnchorKind)

@@ -3,11 +3,11 @@
 // the one seam through which every modal message box goes.
 
 #include "platform/Component.h"
+#include "setupctrls/setupctrls_export.h"
 
 #include <QApplication>
 #include <QString>
 #include <functional>
-#include "setupctrls/setupctrls_export.h"
 
 class QDialog;
 class TForm;

@@ -174,8 +174,7 @@ void TCanvas::drawSquareCurve(int x1, int y1, int x2, int y2)
         drawBox(x1, y1, x2, y2);
 }
 
-template <typename RowAt>
-void TCanvas::drawCurve(int x1, int y1, int x2, int y2, RowAt rowAt)
+template <typename RowAt> void TCanvas::drawCurve(int x1, int y1, int x2, int y2, RowAt rowAt)
 {
     FDash = 0;
     const bool outline = Pen.Style != psClear;
@@ -311,10 +310,10 @@ void TCanvas::FillRect(const QRect &logical)
 {
     const qreal r = ratio();
     // Placed as the shapes are: corner and size rounded once each.
-    const QRect rect = r == 1.0 ? logical
-                                : QRect(ScaledCoord(logical.left(), r), ScaledCoord(logical.top(), r),
-                                        ScaledCoord(logical.width(), r),
-                                        ScaledCoord(logical.height(), r));
+    const QRect rect =
+        r == 1.0 ? logical
+                 : QRect(ScaledCoord(logical.left(), r), ScaledCoord(logical.top(), r),
+                         ScaledCoord(logical.width(), r), ScaledCoord(logical.height(), r));
     const QRect area = rect.intersected(FImage->rect());
     const QRgb pixel = ColorToPixel(Brush.Color);
     for (int y = area.top(); y <= area.bottom(); ++y) {

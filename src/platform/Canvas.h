@@ -14,12 +14,12 @@
 // curves stay curves instead of blocks. At ratio 1 nothing changes.
 
 #include "platform/Color.h"
+#include "setupctrls/setupctrls_export.h"
 
 #include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QString>
-#include "setupctrls/setupctrls_export.h"
 
 enum TPenStyle { psSolid, psDash, psClear };
 enum TBrushStyle { bsSolid, bsClear };
@@ -120,8 +120,7 @@ private:
     void brushRun(QRgb *line, int from, int to);
     void drawBox(int x1, int y1, int x2, int y2);
     void drawSquareCurve(int x1, int y1, int x2, int y2);
-    template <typename RowAt>
-    void drawCurve(int x1, int y1, int x2, int y2, RowAt rowAt);
+    template <typename RowAt> void drawCurve(int x1, int y1, int x2, int y2, RowAt rowAt);
 
     QImage *FImage;
     int FDash = 0;

@@ -3,9 +3,10 @@
 // then green, then blue. Values with the top bit set name a system colour,
 // resolved through the application palette when drawn.
 
+#include "setupctrls/setupctrls_export.h"
+
 #include <QColor>
 #include <cstdint>
-#include "setupctrls/setupctrls_export.h"
 
 using TColor = std::uint32_t;
 

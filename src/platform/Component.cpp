@@ -13,7 +13,8 @@ QObject *FindAmong(const QObject *parent, const QString &name)
 {
     for (QObject *child : parent->children()) {
         const QString childName = child->objectName();
-        if (childName.size() == name.size() && QString::compare(childName, name, Qt::CaseInsensitive) == 0)
+        if (childName.size() == name.size() &&
+            QString::compare(childName, name, Qt::CaseInsensitive) == 0)
             return child;
         if (QObject *found = FindAmong(child, name))
             return found;
@@ -25,8 +26,8 @@ QObject *FindAmong(const QObject *parent, const QString &name)
 
 bool IsExactly(const QObject *obj, const char *className)
 {
-    return obj && QLatin1String(obj->metaObject()->className()).compare(
-                     QLatin1String(className), Qt::CaseInsensitive) == 0;
+    return obj && QLatin1String(obj->metaObject()->className())
+                          .compare(QLatin1String(className), Qt::CaseInsensitive) == 0;
 }
 
 QObject *FindComponent(const QObject *owner, const QString &name)

@@ -2,10 +2,11 @@
 // The component model on top of QObject: senders, events as values, exact-class
 // partner checks, case-insensitive name lookup and component state.
 
+#include "setupctrls/setupctrls_export.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
-#include "setupctrls/setupctrls_export.h"
 
 using TObject = QObject;
 using TNotifyEvent = std::function<void(TObject *Sender)>;
@@ -31,8 +32,7 @@ SETUPCTRLS_EXPORT void SetLoading(QObject *obj, bool value);
 
 /// Calls an event only when it is assigned. The handler runs from a copy, so
 /// that it may reassign the event it was called through.
-template <typename Event, typename... Args>
-void Fire(const Event &event, Args &&...args)
+template <typename Event, typename... Args> void Fire(const Event &event, Args &&...args)
 {
     if (const Event handler = event)
         handler(std::forward<Args>(args)...);

@@ -16,8 +16,7 @@ TMouseButton toButton(Qt::MouseButton b)
 // Hands a control its messages: those sent to it, and Qt's enter and leave
 // events as CM_MOUSEENTER / CM_MOUSELEAVE with parameter 0. False for any
 // other event.
-template <typename Control>
-bool dispatchMessage(Control *control, QEvent *event)
+template <typename Control> bool dispatchMessage(Control *control, QEvent *event)
 {
     if (event->type() == TMessageEvent::EventType()) {
         control->Dispatch(static_cast<TMessageEvent *>(event)->Message);

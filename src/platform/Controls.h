@@ -5,10 +5,10 @@
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Messages.h"
+#include "setupctrls/setupctrls_export.h"
 
 #include <QWidget>
 #include <functional>
-#include "setupctrls/setupctrls_export.h"
 
 /// The setters' rule: a property stores a new value only when it differs.
 /// Returns whether it changed.

@@ -6,10 +6,10 @@
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Messages.h"
+#include "setupctrls/setupctrls_export.h"
 
 #include <QMainWindow>
 #include <functional>
-#include "setupctrls/setupctrls_export.h"
 
 enum TFormStyle { fsNormal, fsStayOnTop };
 enum TFormBorderStyle { bsSizeable, bsSizeToolWin, bsDialog, bsToolWindow };

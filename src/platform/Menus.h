@@ -4,10 +4,10 @@
 // that items can be inserted at an index and walked in order.
 
 #include "platform/Component.h"
+#include "setupctrls/setupctrls_export.h"
 
 #include <QList>
 #include <QObject>
-#include "setupctrls/setupctrls_export.h"
 
 class QAction;
 class QMenu;

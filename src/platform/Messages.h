@@ -3,10 +3,11 @@
 // QCoreApplication::sendEvent, so they are synchronous and pass the
 // application's error guard like any other event.
 
+#include "setupctrls/setupctrls_export.h"
+
 #include <QEvent>
 #include <QObject>
 #include <cstdint>
-#include "setupctrls/setupctrls_export.h"
 
 constexpr unsigned WM_ACTIVATE = 0x0006;
 constexpr unsigned WM_TIMER = 0x0113;
@@ -35,7 +36,7 @@ public:
 };
 
 /// Delivers a message synchronously; returns its Result (0 when nobody handled it).
-SETUPCTRLS_EXPORT std::intptr_t SendMessage(QObject *target, unsigned msg, std::uintptr_t wParam = 0,
-                          std::intptr_t lParam = 0);
+SETUPCTRLS_EXPORT std::intptr_t SendMessage(QObject *target, unsigned msg,
+                                            std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
 /// Delivers an existing record unchanged (relays hand the record they received on).
 SETUPCTRLS_EXPORT void Perform(QObject *target, TMessage &message);

@@ -2,8 +2,8 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QResource>
 #include <QImageReader>
+#include <QResource>
 
 #include <system_error>
 

@@ -5,13 +5,13 @@
 // dense screens are painted from; sizes are always those of the graphic.
 
 #include "platform/Component.h"
+#include "setupctrls/setupctrls_export.h"
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
 
 #include <future>
-#include "setupctrls/setupctrls_export.h"
 
 // A picture file decoding on a worker thread while its caller goes on with
 // other work; TPicture::LoadFromFile takes the result exactly as if it had

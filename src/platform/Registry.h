@@ -3,12 +3,13 @@
 // RegistrySource: on Windows the system registry, elsewhere a source that serves
 // the PCI driver's key from the PCI bus in sysfs, and in tests a source in memory.
 
+#include "setupctrls/setupctrls_export.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <optional>
 #include <stdexcept>
-#include "setupctrls/setupctrls_export.h"
 
 enum class TRootKey { ClassesRoot, CurrentUser, LocalMachine, Users };
 

@@ -5,9 +5,10 @@
 // escapes; every other control word is skipped, and ignorable destinations
 // ({\*...}, style sheets, document info, pictures) are dropped with their text.
 
+#include "setupctrls/setupctrls_export.h"
+
 #include <QByteArray>
 #include <QString>
-#include "setupctrls/setupctrls_export.h"
 
 class QTextDocument;
 

@@ -1,10 +1,11 @@
 #pragma once
 // The screen object: the primary display's size and the application's forms.
 
+#include "setupctrls/setupctrls_export.h"
+
 #include <QList>
 #include <QPoint>
 #include <QSize>
-#include "setupctrls/setupctrls_export.h"
 
 #include <optional>
 

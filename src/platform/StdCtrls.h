@@ -5,6 +5,7 @@
 
 #include "platform/Color.h"
 #include "platform/Component.h"
+#include "setupctrls/setupctrls_export.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
-#include "setupctrls/setupctrls_export.h"
 
 using TKeyPressEvent = std::function<void(TObject *Sender, char16_t &Key)>;
 

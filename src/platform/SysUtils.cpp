@@ -39,7 +39,8 @@ int StrToInt(const QString &text)
     const unsigned long long limit =
         hex ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
     for (; i < n; ++i) {
-        const int d = hex ? HexDigitValue(text[i]) : (text[i].isDigit() ? text[i].unicode() - '0' : -1);
+        const int d =
+            hex ? HexDigitValue(text[i]) : (text[i].isDigit() ? text[i].unicode() - '0' : -1);
         if (d < 0 || (hex && d > 15) || (!hex && d > 9))
             fail(text);
         value = value * (hex ? 16 : 10) + unsigned(d);

@@ -1,9 +1,10 @@
 #pragma once
 // String and number conversions with the semantics the components rely on.
 
+#include "setupctrls/setupctrls_export.h"
+
 #include <QString>
 #include <stdexcept>
-#include "setupctrls/setupctrls_export.h"
 
 // A text that does not convert to a number.
 class SETUPCTRLS_EXPORT EConvertError : public std::runtime_error

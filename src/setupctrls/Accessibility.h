@@ -4,9 +4,9 @@
 // words. The circles' keyboard reach is in CircleKeyboard.h.
 
 #include "setupctrls/SetupTypes.h"
+#include "setupctrls/setupctrls_export.h"
 
 #include <QString>
-#include "setupctrls/setupctrls_export.h"
 
 class QWidget;
 class TBaseAddress;

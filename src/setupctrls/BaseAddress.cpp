@@ -109,7 +109,8 @@ void TBaseAddress::Paint()
 {
     TCanvas canvas = FPicture.Begin(this, FOrientation);
     Draw(canvas, FPicture.Upright().width(), FPicture.Upright().height());
-    FPicture.Finish(this, FOrientation, [this](TCanvas &atRatio, int W, int H) { Draw(atRatio, W, H); });
+    FPicture.Finish(this, FOrientation,
+                    [this](TCanvas &atRatio, int W, int H) { Draw(atRatio, W, H); });
 }
 
 void TBaseAddress::Draw(TCanvas &canvas, int W, int H)

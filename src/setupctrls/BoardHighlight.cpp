@@ -6,8 +6,8 @@
 #include "platform/Screen.h"
 #include "platform/SysUtils.h"
 #include "setupctrls/Accessibility.h"
-#include "setupctrls/CircleKeyboard.h"
 #include "setupctrls/BoardImage.h"
+#include "setupctrls/CircleKeyboard.h"
 #include "setupctrls/PopupForm.h"
 #include "setupctrls/RadioPanel.h"
 
@@ -107,7 +107,8 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel *value)
             continue;
         if (other->FTitle != FTitle || other->FHighlightType != FHighlightType) {
             if (IsDesigning(parent) && Application)
-                Application->MessageDlg(value->objectName() + QStringLiteral(" has already been assigned to ") +
+                Application->MessageDlg(value->objectName() +
+                                            QStringLiteral(" has already been assigned to ") +
                                             other->objectName() + QStringLiteral("."),
                                         mtError, mbOK);
             return;
@@ -123,9 +124,10 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel *value)
         if (other->FTitle != FTitle || other->FHighlightType != FHighlightType ||
             other->FRadioPanel == value)
             continue;
-        const QString question = objectName() +
-                                 QStringLiteral("'s RadioPanel property changed. Synchronize linked component ") +
-                                 other->objectName() + QStringLiteral("?");
+        const QString question =
+            objectName() +
+            QStringLiteral("'s RadioPanel property changed. Synchronize linked component ") +
+            other->objectName() + QStringLiteral("?");
         if (Application && Application->MessageDlg(question, mtConfirmation, mbYes | mbNo) == mrYes)
             other->LinkRadioPanel(value);
     }

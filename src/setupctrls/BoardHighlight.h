@@ -7,10 +7,10 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "setupctrls/SetupTypes.h"
+#include "setupctrls/setupctrls_export.h"
 
 #include <QImage>
 #include <QPointer>
-#include "setupctrls/setupctrls_export.h"
 
 class TRadioPanel;
 class TPopupForm;

@@ -63,7 +63,8 @@ void TBoardHighlight::AddToMenu()
         auto *item = new TMenuItem(owner);
         // A title without letters gives no identifier; a name cannot start
         // with a digit, so such items take a neutral stem.
-        item->SetName(UniqueName(owner, FTitleIdent.isEmpty() ? QStringLiteral("Item") : FTitleIdent));
+        item->SetName(
+            UniqueName(owner, FTitleIdent.isEmpty() ? QStringLiteral("Item") : FTitleIdent));
         item->SetCaption(FTitle);
         // The item outlives nothing but may outlive its circle.
         QPointer<TBoardHighlight> self(this);

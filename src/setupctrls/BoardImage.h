@@ -4,9 +4,9 @@
 
 #include "platform/Controls.h"
 #include "platform/Picture.h"
+#include "setupctrls/setupctrls_export.h"
 
 #include <QPointer>
-#include "setupctrls/setupctrls_export.h"
 
 class TMainMenu;
 class TBoardHighlight;

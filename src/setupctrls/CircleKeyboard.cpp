@@ -8,10 +8,10 @@
 // focus came from the keyboard, so that the circles' own pixels never change.
 #include "setupctrls/CircleKeyboard.h"
 
+#include "platform/SysUtils.h"
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/PopupForm.h"
 #include "setupctrls/RadioPanel.h"
-#include "platform/SysUtils.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -4,10 +4,10 @@
 // window and then has it lay out its own children; it keeps the controls made here.
 
 #include "platform/Forms.h"
+#include "setupctrls/setupctrls_export.h"
 
 #include <QFont>
 #include <QPointer>
-#include "setupctrls/setupctrls_export.h"
 
 class QTextEdit;
 class TBoardImage;
@@ -19,7 +19,7 @@ class TMemo;
 SETUPCTRLS_EXPORT QFont ArialBold(int points);
 // Names and captions one of the supporter's windows, which stay on top.
 SETUPCTRLS_EXPORT void PrepareSupportWindow(TForm *form, const char *name, const QString &caption,
-                          TPosition position);
+                                            TPosition position);
 
 class SETUPCTRLS_EXPORT THelpForm : public TForm
 {

@@ -12,8 +12,7 @@
 
 QSize TOrientedPicture::UprightSize(TOrientationType orientation, QSize controlSize)
 {
-    return orientation == otLeft || orientation == otRight ? controlSize.transposed()
-                                                           : controlSize;
+    return orientation == otLeft || orientation == otRight ? controlSize.transposed() : controlSize;
 }
 
 bool TOrientedPicture::AcrossAxes(TOrientationType a, TOrientationType b)
@@ -22,8 +21,7 @@ bool TOrientedPicture::AcrossAxes(TOrientationType a, TOrientationType b)
     return vertical(a) != vertical(b);
 }
 
-void TOrientedPicture::Turn(const QImage &upright, QImage &oriented,
-                            TOrientationType orientation)
+void TOrientedPicture::Turn(const QImage &upright, QImage &oriented, TOrientationType orientation)
 {
     const int W = upright.width(), H = upright.height();
     const QSize size = UprightSize(orientation, upright.size());

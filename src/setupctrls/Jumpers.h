@@ -6,11 +6,11 @@
 #include "platform/Canvas.h"
 #include "platform/Controls.h"
 #include "setupctrls/SetupTypes.h"
+#include "setupctrls/setupctrls_export.h"
 
 #include <QFocusEvent>
 #include <QImage>
 #include <functional>
-#include "setupctrls/setupctrls_export.h"
 
 // The drawing scheme shared by the drawn controls: an upright picture, its
 // turned copy, and the size exchange owed to an orientation change across axes.

@@ -1,8 +1,9 @@
 #pragma once
 // What the installed-cards listing reads for each device on the PCI bus.
 
-#include <cstdint>
 #include "setupctrls/setupctrls_export.h"
+
+#include <cstdint>
 
 // The common (type-0) header of a device's PCI configuration space: 64 bytes,
 // little-endian fields.

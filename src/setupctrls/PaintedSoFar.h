@@ -9,13 +9,14 @@
 // captured whole, once per paint, at the first child that asks while some
 // child still needs it.
 
+#include "setupctrls/setupctrls_export.h"
+
 #include <QImage>
 #include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QSet>
 #include <functional>
-#include "setupctrls/setupctrls_export.h"
 
 class QWidget;
 

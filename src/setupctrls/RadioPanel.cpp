@@ -47,7 +47,8 @@ void TRadioPanel::Paint()
         FDesignHidden = true;
         // Hiding from inside a paint would disturb the paint in progress; the
         // hide follows as soon as the event loop is back.
-        QMetaObject::invokeMethod(this, [this] { setVisible(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { setVisible(false); }, Qt::QueuedConnection);
     }
     TCustomPanel::Paint();
 }

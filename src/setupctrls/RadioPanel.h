@@ -6,9 +6,9 @@
 #include "platform/Anchors.h"
 #include "platform/Controls.h"
 #include "setupctrls/SetupTypes.h"
+#include "setupctrls/setupctrls_export.h"
 
 #include <QStringList>
-#include "setupctrls/setupctrls_export.h"
 
 class TTwoJumper;
 /// \class TRadioPanel

@@ -10,13 +10,13 @@
 #include "platform/StdCtrls.h"
 #include "setupctrls/HelpForms.h"
 #include "setupctrls/PCIConfig.h"
+#include "setupctrls/setupctrls_export.h"
 
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include "setupctrls/setupctrls_export.h"
 
 class QTimerEvent;
 class RegistrySource;

@@ -80,7 +80,8 @@ private:
         }
         if (!FMain) {
             for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *main = qobject_cast<QMainWindow *>(w); main && main->isVisible() && main->menuBar())
+                if (auto *main = qobject_cast<QMainWindow *>(w);
+                    main && main->isVisible() && main->menuBar())
                     FMain = main;
             return;
         }
@@ -90,12 +91,14 @@ private:
             // window its moment to come up too.
             if (!item || FTicks < 15)
                 return;
-            const QWidget *board = nullptr, *panel = FMain->findChild<QWidget *>(QStringLiteral("IRQPanel"));
+            const QWidget *board = nullptr,
+                          *panel = FMain->findChild<QWidget *>(QStringLiteral("IRQPanel"));
             for (const QWidget *w : FMain->findChildren<QWidget *>())
                 if (qstrcmp(w->metaObject()->className(), "TBoardImage") == 0)
                     board = w;
             if (board && panel)
-                Print(QStringLiteral("board %1\npanel %2").arg(Point(board->pos()), Point(panel->pos())));
+                Print(QStringLiteral("board %1\npanel %2")
+                          .arg(Point(board->pos()), Point(panel->pos())));
             FTriggered = true;
             item->trigger();
             return;
@@ -119,13 +122,19 @@ private:
         Print(QStringLiteral("platform %1").arg(QGuiApplication::platformName()));
         Print(QStringLiteral("main %1").arg(FMain->isVisible() ? "shown" : "hidden"));
         const QScreen *screen = QGuiApplication::primaryScreen();
-        Print(QStringLiteral("screen %1,%2").arg(screen->geometry().width()).arg(screen->geometry().height()));
-        const QWindow *parent = FPopup->windowHandle() ? FPopup->windowHandle()->transientParent() : nullptr;
+        Print(QStringLiteral("screen %1,%2")
+                  .arg(screen->geometry().width())
+                  .arg(screen->geometry().height()));
+        const QWindow *parent =
+            FPopup->windowHandle() ? FPopup->windowHandle()->transientParent() : nullptr;
         Print(QStringLiteral("popup-requested ") + Point(FRequested));
         Print(QStringLiteral("popup-frame ") + Point(FPopup->frameGeometry().topLeft()));
         Print(QStringLiteral("popup-client ") + Point(FPopup->geometry().topLeft()));
-        Print(QStringLiteral("popup-size %1,%2").arg(FPopup->frameGeometry().width()).arg(FPopup->frameGeometry().height()));
-        Print(QStringLiteral("popup-transient %1").arg(parent && parent == FMain->windowHandle() ? "main" : "none"));
+        Print(QStringLiteral("popup-size %1,%2")
+                  .arg(FPopup->frameGeometry().width())
+                  .arg(FPopup->frameGeometry().height()));
+        Print(QStringLiteral("popup-transient %1")
+                  .arg(parent && parent == FMain->windowHandle() ? "main" : "none"));
         int drawn = 0;
         for (const QWidget *w : FPopup->findChildren<QWidget *>()) {
             const QByteArray cls = w->metaObject()->className();

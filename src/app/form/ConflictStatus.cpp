@@ -1,10 +1,10 @@
 // The popups' status bar carries one short note about the address or the
 // interrupt just chosen. The notes are chained after the option handlers, so
 // the handlers stay as they are and a note can never stop a choice.
+#include "app/form/template.h"
 #include "cardmodel/ConflictNotes.h"
 #include "cardmodel/IrqRules.h"
 #include "cardmodel/MachineResources.h"
-#include "app/form/template.h"
 #include "setupctrls/Accessibility.h"
 
 #include <QLabel>
@@ -79,14 +79,15 @@ void TMainForm::HookConflictNotes()
 
 void TMainForm::ShowIrqNote(TComboBox *box)
 {
-    SetPopupStatusText(IRQPanel, IrqNote(IrqLineOfItem(box->ItemIndex()),
-                                         MachineResources::Read(*FSystemSource)),
-                       box);
+    SetPopupStatusText(
+        IRQPanel, IrqNote(IrqLineOfItem(box->ItemIndex()), MachineResources::Read(*FSystemSource)),
+        box);
 }
 
 void TMainForm::ShowBaseAddressNote()
 {
-    SetPopupStatusText(BasePanel, BaseAddressNote(std::uint32_t(BaseBA->BaseAddress()),
-                                                  MachineResources::Read(*FSystemSource)),
+    SetPopupStatusText(BasePanel,
+                       BaseAddressNote(std::uint32_t(BaseBA->BaseAddress()),
+                                       MachineResources::Read(*FSystemSource)),
                        BaseEdit);
 }

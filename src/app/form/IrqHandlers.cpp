@@ -1,7 +1,7 @@
 // The interrupt row's widgets: the jumpers and the two lists show a TIrqRow and
 // hand every user step to the row's rule.
-#include "cardmodel/IrqRules.h"
 #include "app/form/template.h"
+#include "cardmodel/IrqRules.h"
 
 namespace {
 

@@ -10,8 +10,7 @@
 
 namespace {
 
-template <typename T>
-T *Make(QWidget *parent, const char *name, QRect bounds)
+template <typename T> T *Make(QWidget *parent, const char *name, QRect bounds)
 {
     auto *control = new T(parent);
     control->setObjectName(QLatin1String(name));
@@ -145,8 +144,12 @@ void TMainForm::GivePanelsToCircles()
 {
     // Both circles of a pair show the same panel.
     const std::tuple<TBoardHighlight *, TBoardHighlight *, TRadioPanel *> panelOfPair[] = {
-        {CommProtA, ComProtB, ComProtPanel}, {RTSA, RTSB, RTSPanel},   {EchoA, EchoB, EchoPanel},
-        {Bias1, Bias2, BiasPanel},           {TermA, TermB, TermPanel}, {IRQA, IRQB, IRQPanel},
+        {CommProtA, ComProtB, ComProtPanel},
+        {RTSA, RTSB, RTSPanel},
+        {EchoA, EchoB, EchoPanel},
+        {Bias1, Bias2, BiasPanel},
+        {TermA, TermB, TermPanel},
+        {IRQA, IRQB, IRQPanel},
         {BaseA, BaseB, BasePanel}};
     for (const auto &[first, second, panel] : panelOfPair) {
         first->SetRadioPanel(panel);

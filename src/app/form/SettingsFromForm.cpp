@@ -1,7 +1,7 @@
 // Reads the settings off the drawn jumpers and the switch, which are what the
 // user copies onto the card; the lists only follow them.
-#include "cardmodel/CardSettings.h"
 #include "app/form/template.h"
+#include "cardmodel/CardSettings.h"
 
 CardSettings TMainForm::CurrentSettings() const
 {

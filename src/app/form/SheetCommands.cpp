@@ -1,11 +1,11 @@
 // File menu commands that take the settings away: a PDF sheet, a printed
 // sheet, the same as text on the clipboard.
-#include "platform/Application.h"
-#include "cardmodel/CardSettings.h"
-#include "app/sheet/PrintJob.h"
-#include "platform/Menus.h"
-#include "app/sheet/SettingsSheet.h"
 #include "app/form/template.h"
+#include "app/sheet/PrintJob.h"
+#include "app/sheet/SettingsSheet.h"
+#include "cardmodel/CardSettings.h"
+#include "platform/Application.h"
+#include "platform/Menus.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -73,7 +73,9 @@ void TMainForm::PrintSettingsSheet1Click(TObject *)
     job.documentName = SheetTitle(settings);
     job.dialogTitle = QStringLiteral("Print Settings Sheet");
     job.execDialog = [](QDialog &dialog) { return Application->ExecDialog(dialog); };
-    job.paint = [&settings](QPagedPaintDevice &printer) { return PaintSettingsSheet(printer, settings); };
+    job.paint = [&settings](QPagedPaintDevice &printer) {
+        return PaintSettingsSheet(printer, settings);
+    };
     QString why;
     switch (RunPrintJob(job, &why)) {
     case PrintOutcome::Cancelled:
