@@ -10,7 +10,7 @@ DOCS_BUILD ?= build-docs
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := richtext registry baseaddress conversions machine ttys
 
-.PHONY: all deps build app run install package test soak bench fuzz docs clean drawing
+.PHONY: all deps build app run install package test soak bench fuzz docs format clean drawing
 
 all: build
 
@@ -114,6 +114,10 @@ docs:
 drawing: build
 	@$(BUILD)/tools/gen_card_drawing src/app/resources/card.png
 	@$(BUILD)/tools/gen_card_drawing --icons dist/icons/hicolor
+
+# Formats every C++ source with .clang-format; `make test` fails on a file off it.
+format: deps
+	@scripts/format
 
 clean:
 	@rm -rf $(BUILD) $(APP_BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(DOCS_BUILD)
