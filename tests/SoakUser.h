@@ -189,8 +189,13 @@ public:
     {
         if (!w)
             return "nothing";
+        const QWidget *window = w->window();
+        const std::string where =
+            !window->windowTitle().isEmpty() ? window->windowTitle().toStdString()
+            : window->parentWidget()         ? "the drop-down of " + Name(window->parentWidget())
+                                             : std::string(window->metaObject()->className());
         return (w->objectName().isEmpty() ? std::string(w->metaObject()->className()) : Name(w)) +
-               " in " + w->window()->windowTitle().toStdString();
+               " in " + where + (window->isVisible() ? "" : " (hidden)");
     }
 
     // --- The keyboard
@@ -555,6 +560,8 @@ public:
         // One line per step, so that a step's number finds its line.
         if (FSteps.size() == noted)
             Note("(nothing to act on)");
+        else if (FTrace)
+            std::fprintf(stderr, "    = %s\n", FSteps.back().c_str());
         QApplication::processEvents();
     }
 
