@@ -82,7 +82,7 @@
 <context>
     <name>TBoardHighlight</name>
     <message>
-        <location filename="../BoardHighlight.cpp" line="+111"/>
+        <location filename="../BoardHighlight.cpp" line="+113"/>
         <source>%1 has already been assigned to %2.</source>
         <extracomment>Form designer: %1 is an option panel&apos;s name, %2 a circle&apos;s name.</extracomment>
         <translation>%1 est déjà affecté à %2.</translation>
