@@ -178,17 +178,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "2, 3, 4, 5, 6, 7, 10, 11, 12, 14, 15, or \"none\""},
         BadFile{"IrqAsText", With(R"("portB": {"irq": "IRQ5"})"), "portB.irq", "\"IRQ5\"",
                 "\"none\""},
-        BadFile{"OneLineTwoPorts", With(R"("portA": {"irq": 5}, "portB": {"irq": 5})"),
-                "portB.irq", "port A", "\"none\""},
+        BadFile{"OneLineTwoPorts", With(R"("portA": {"irq": 5}, "portB": {"irq": 5})"), "portB.irq",
+                "port A", "\"none\""},
         BadFile{"PortNotAnObject", With(R"("portA": 5)"), "portA", "5", "object"},
-        BadFile{"AddressOffTheGrid", With(R"("baseAddress": "2A4")"), "baseAddress",
-                "8-byte grid", "multiple of 8 from 100 to 3F0"},
+        BadFile{"AddressOffTheGrid", With(R"("baseAddress": "2A4")"), "baseAddress", "8-byte grid",
+                "multiple of 8 from 100 to 3F0"},
         BadFile{"AddressBelowRange", With(R"("baseAddress": "F8")"), "baseAddress",
                 "outside the card's range", "100 to 3F0"},
         BadFile{"AddressAboveRange", With(R"("baseAddress": "3F8")"), "baseAddress",
                 "outside the card's range", "100 to 3F0"},
-        BadFile{"AddressNotHex", With(R"("baseAddress": "2G8")"), "baseAddress",
-                "not hexadecimal", "hexadecimal"},
+        BadFile{"AddressNotHex", With(R"("baseAddress": "2G8")"), "baseAddress", "not hexadecimal",
+                "hexadecimal"},
         BadFile{"AddressNumber", With(R"("baseAddress": 512)"), "baseAddress", "not hexadecimal",
                 "such as \"2A8\""},
         BadFile{"AddressTooLong", With(R"("baseAddress": "100000000200")"), "baseAddress",
@@ -308,8 +308,8 @@ TEST_P(SettingsOntoAFullDisk, LeavesTheEarlierFileAsItWas)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("card.tx7q"));
-    const QByteArray earlier = SettingsFileBytes(Make({"", jsLeft, false, false, false, false,
-                                                       {}, {}, 0x300}));
+    const QByteArray earlier =
+        SettingsFileBytes(Make({"", jsLeft, false, false, false, false, {}, {}, 0x300}));
     FullDisk disk(GetParam(), dir.path());
     if (!disk.Fill(earlier, path, 0))
         GTEST_SKIP() << "no way to fill a disk here (needs mount rights or setrlimit)";

@@ -173,7 +173,7 @@ TEST_F(SettingsFileCommandsTest, OpeningThroughCtrlOSetsEveryOptionAsThePopupsWo
     OpenByCircle(form->IRQA, form->IRQPanel);
     EXPECT_TRUE(WhatTheWindowShows() == expected);
     // And the rules go on from there as from a user's choice.
-    Click(form->IRQA); // pinned, so that the mouse may go to the jumpers
+    Click(form->IRQA);           // pinned, so that the mouse may go to the jumpers
     Click(form->IRQJumpers[11]); // IRQ15, port A's: its next state is open
     EXPECT_EQ(form->IRQBoxA->ItemIndex(), 0);
     EXPECT_EQ(form->IRQBoxB->ItemIndex(), 1);
@@ -283,7 +283,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "8-byte grid."},
         Refused{"UnknownProtocol", R"({"format": 1, "card": "TX-7Q", "protocol": "RS-485"})",
                 "Field \"protocol\""},
-        Refused{"Binary", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0", 12),
+        Refused{"Binary",
+                QByteArray("\x7f"
+                           "ELF\x02\x01\x01\0\0\0\0",
+                           12),
                 "not a settings file"}),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -15,5 +15,5 @@ inline constexpr int ExitNotWritten = 4;      // the sheet could not be written
 // (its headers are drawn by the library's controls).
 int PrintSettingsSummary(const QString &program, const QString &settingsFile, std::FILE *out,
                          std::FILE *err);
-int WriteSettingsSheet(const QString &program, const QString &pdfPath,
-                       const QString &settingsFile, std::FILE *err);
+int WriteSettingsSheet(const QString &program, const QString &pdfPath, const QString &settingsFile,
+                       std::FILE *err);

@@ -192,8 +192,8 @@ std::optional<SettingsFileError> ReadBaseAddress(const QJsonObject &object, cons
                                          "It holds %1, which is not on the address switch's "
                                          "8-byte grid."));
     if (value < FirstBaseAddress || value > LastBaseAddress)
-        return problem(QT_TRANSLATE_NOOP("SettingsFile",
-                                         "It holds %1, which is outside the card's range."));
+        return problem(
+            QT_TRANSLATE_NOOP("SettingsFile", "It holds %1, which is outside the card's range."));
     address = value;
     return std::nullopt;
 }
@@ -221,29 +221,29 @@ QString SettingsFileError::Text() const
 SettingsFileResult ParseSettingsFile(const QByteArray &bytes)
 {
     if (bytes.size() > SettingsFileMaxBytes)
-        return Refused(Error({},
-                             QCoreApplication::translate("SettingsFile",
-                                                         "It is larger than a settings file "
-                                                         "can be (%1 bytes).")
-                                 .arg(SettingsFileMaxBytes),
-                             {}));
+        return Refused(
+            Error({},
+                  QCoreApplication::translate("SettingsFile", "It is larger than a settings file "
+                                                              "can be (%1 bytes).")
+                      .arg(SettingsFileMaxBytes),
+                  {}));
     QJsonParseError parse;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parse);
     if (parse.error != QJsonParseError::NoError)
-        return Refused(Error({},
-                             //: %1 is the JSON parser's reason, %2 a byte offset.
-                             QCoreApplication::translate("SettingsFile",
-                                                         "It is not a settings file: %1 at "
-                                                         "byte %2.")
-                                 .arg(parse.errorString())
-                                 .arg(parse.offset),
-                             {}));
+        return Refused(
+            Error({},
+                  //: %1 is the JSON parser's reason, %2 a byte offset.
+                  QCoreApplication::translate("SettingsFile", "It is not a settings file: %1 at "
+                                                              "byte %2.")
+                      .arg(parse.errorString())
+                      .arg(parse.offset),
+                  {}));
     if (!document.isObject())
-        return Refused(Error({},
-                             QCoreApplication::translate("SettingsFile",
-                                                         "It is not a settings file: it holds "
-                                                         "no JSON object."),
-                             {}));
+        return Refused(
+            Error({},
+                  QCoreApplication::translate("SettingsFile", "It is not a settings file: it holds "
+                                                              "no JSON object."),
+                  {}));
     const QJsonObject root = document.object();
 
     // What the file is comes first: its version, then the card.
@@ -251,19 +251,18 @@ SettingsFileResult ParseSettingsFile(const QByteArray &bytes)
     const QJsonValue format = root.value(formatField);
     const double version = format.toDouble(-1);
     if (!format.isDouble() || version != int(version) || version < 1)
-        return Refused(NotAllowed(formatField, format,
-                                  QCoreApplication::translate("SettingsFile",
-                                                              "a whole number from 1 to %1")
-                                      .arg(SettingsFormatVersion)));
+        return Refused(
+            NotAllowed(formatField, format,
+                       QCoreApplication::translate("SettingsFile", "a whole number from 1 to %1")
+                           .arg(SettingsFormatVersion)));
     if (version > SettingsFormatVersion)
-        return Refused(Error(formatField,
-                             QCoreApplication::translate("SettingsFile",
-                                                         "It was saved in format %1 by a newer "
-                                                         "program.")
-                                 .arg(version),
-                             QCoreApplication::translate("SettingsFile",
-                                                         "a whole number from 1 to %1")
-                                 .arg(SettingsFormatVersion)));
+        return Refused(Error(
+            formatField,
+            QCoreApplication::translate("SettingsFile", "It was saved in format %1 by a newer "
+                                                        "program.")
+                .arg(version),
+            QCoreApplication::translate("SettingsFile", "a whole number from 1 to %1")
+                .arg(SettingsFormatVersion)));
     const QString cardField = QStringLiteral("card");
     const QJsonValue card = root.value(cardField);
     if (card.toString() != QLatin1String(TheCardName))
@@ -287,14 +286,13 @@ SettingsFileResult ParseSettingsFile(const QByteArray &bytes)
         (error = ReadIrq(root, QStringLiteral("portB"), s.IrqB)))
         return Refused(*error);
     if (s.IrqA && s.IrqA == s.IrqB)
-        return Refused(Error(QStringLiteral("portB.irq"),
-                             QCoreApplication::translate("SettingsFile",
-                                                         "It holds %1, the line of port A: a "
-                                                         "line serves one port.")
-                                 .arg(*s.IrqB),
-                             QCoreApplication::translate("SettingsFile",
-                                                         "another line than port A's, or %1")
-                                 .arg(Quoted(QLatin1String(NoIrq)))));
+        return Refused(
+            Error(QStringLiteral("portB.irq"),
+                  QCoreApplication::translate("SettingsFile", "It holds %1, which port A uses "
+                                                              "already: a line serves one port.")
+                      .arg(*s.IrqB),
+                  QCoreApplication::translate("SettingsFile", "another line than port A's, or %1")
+                      .arg(Quoted(QLatin1String(NoIrq)))));
     s.Protocol = TJumperState(protocol);
     // Exactly one of AUTO and RTS is fitted.
     s.RtsFitted = !s.AutoFitted;
@@ -310,24 +308,21 @@ SettingsFileResult ReadSettingsFile(const QString &path)
         return Refused(
             Error({}, QCoreApplication::translate("SettingsFile", "There is no such file."), {}));
     if (!info.isFile())
-        return Refused(
-            Error({}, QCoreApplication::translate("SettingsFile", "It is not a regular file."),
-                  {}));
+        return Refused(Error(
+            {}, QCoreApplication::translate("SettingsFile", "It is not a regular file."), {}));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Refused(Error(
-            {},
-            QCoreApplication::translate("SettingsFile", "It cannot be read: %1.")
-                .arg(file.errorString()),
-            {}));
+        return Refused(Error({},
+                             QCoreApplication::translate("SettingsFile", "It cannot be read: %1.")
+                                 .arg(file.errorString()),
+                             {}));
     // One byte past the limit tells a file that is too large.
     const QByteArray bytes = file.read(SettingsFileMaxBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return Refused(Error(
-            {},
-            QCoreApplication::translate("SettingsFile", "It cannot be read: %1.")
-                .arg(file.errorString()),
-            {}));
+        return Refused(Error({},
+                             QCoreApplication::translate("SettingsFile", "It cannot be read: %1.")
+                                 .arg(file.errorString()),
+                             {}));
     return ParseSettingsFile(bytes);
 }
 
@@ -345,12 +340,12 @@ QByteArray SettingsFileBytes(const CardSettings &s)
     QByteArray out;
     out += "{\n";
     out += "    \"format\": " + QByteArray::number(SettingsFormatVersion) + ",\n";
-    out += "    \"card\": " + QJsonDocument(QJsonArray{s.CardName.isEmpty()
-                                                           ? QString::fromLatin1(TheCardName)
-                                                           : s.CardName})
-                                .toJson(QJsonDocument::Compact)
-                                .chopped(1)
-                                .mid(1) +
+    out += "    \"card\": " +
+           QJsonDocument(
+               QJsonArray{s.CardName.isEmpty() ? QString::fromLatin1(TheCardName) : s.CardName})
+               .toJson(QJsonDocument::Compact)
+               .chopped(1)
+               .mid(1) +
            ",\n";
     out += "    \"protocol\": \"" + word(ProtocolFileWords, s.Protocol) + "\",\n";
     out += "    \"autoRts\": \"" + word(OnOffWords, s.AutoFitted) + "\",\n";
@@ -381,8 +376,11 @@ bool WriteSettingsFile(const QString &path, const CardSettings &settings, QStrin
 {
     QSaveFile file(path);
     const QByteArray bytes = SettingsFileBytes(settings);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    // Buffered bytes meet a full disk only at the commit.
+    // The bytes still buffered meet a full disk at the flush. Qt 6.4's commit
+    // flushes them too but does not notice if that fails, and would put an
+    // empty file in place of the earlier one: the flush is checked here.
+    const bool written =
+        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
     if (written && file.commit())
         return true;
     if (why)

@@ -20,9 +20,14 @@ SheetContent MakeSheetContent(const CardSettings &s)
     c.Bias = BiasWords(s);
     c.Irq = IrqWords(s);
     c.Switch = SwitchWords(s);
-    c.Pictures = {s.Protocol,   s.EchoFitted, s.RtsFitted,
-                  s.AutoFitted, s.TermFitted, s.BiasFitted,
-                  IrqRowShowing(s.IrqA, s.IrqB), s.BaseAddress};
+    c.Pictures = {s.Protocol,
+                  s.EchoFitted,
+                  s.RtsFitted,
+                  s.AutoFitted,
+                  s.TermFitted,
+                  s.BiasFitted,
+                  IrqRowShowing(s.IrqA, s.IrqB),
+                  s.BaseAddress};
 
     c.LinuxTitle = QStringLiteral("Linux");
     c.Linux = LinuxLines(s);

@@ -167,7 +167,7 @@ void TMainForm::ShowStatusWord(const QString &text)
 QString TMainForm::StatusWord() const
 {
     const auto *bar = findChild<QStatusBar *>();
-    return bar && bar->isVisible() ? bar->currentMessage() : QString();
+    return bar && !bar->isHidden() ? bar->currentMessage() : QString();
 }
 
 void TMainForm::OpenSettings1Click(TObject *)

@@ -436,10 +436,11 @@ bool WriteSettingsSheetPdf(const QString &path, const SheetContent &content)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (!WriteSettingsSheetPdf(file, content)) {
+    // The last bytes are still buffered: a full disk meets them at the flush,
+    // which the commit of Qt 6.4 does without noticing a failure.
+    if (!WriteSettingsSheetPdf(file, content) || !file.flush()) {
         file.cancelWriting();
         return false;
     }
-    // Buffered bytes meet a full disk only here.
     return file.commit();
 }
