@@ -17,6 +17,7 @@ TMainForm::TMainForm(QWidget *parent)
     CreateSheetCommands();
     CreateSettingsFileCommands();
     HookConflictNotes();
+    SetUpPanelsBeforeChoices();
     Fire(OnCreate, this);
 }
 
