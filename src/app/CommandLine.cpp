@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/ProgramLanguage.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -105,20 +107,36 @@ void ApplyPlatformChoice(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
 }
 
-int HandleCommandLine(int argc, char **argv)
+namespace {
+
+struct Words
 {
-    const QStringList args = argumentList(argc, argv);
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+// Answers the command line, or returns -1 to start. Without an application
+// object the words are the source texts and nothing is printed: that pass only
+// decides, so a plain start loads no catalogue.
+int Answer(const QStringList &args, bool print)
+{
     const QString program = QFileInfo(args.value(0, QStringLiteral("tx7q-setup"))).fileName();
+    const QString tryHelp =
+        //: %1 the program's name.
+        Words::tr("Try '%1 --help' for more information.").arg(program);
+    const auto say = [print](FILE *stream, const QString &text) {
+        if (print)
+            std::fputs(qPrintable(text), stream);
+    };
 
     QCommandLineParser parser;
     // Qt's own options are single-dash words (-platform, -style).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
-        "Shows how to set the jumpers and switches of the ORVEX TX-7Q serial card."));
+    parser.setApplicationDescription(
+        Words::tr("Shows how to set the jumpers and switches of the ORVEX TX-7Q serial card."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  Words::tr("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the program's version and exit."));
+                                     Words::tr("Show the program's version and exit."));
     parser.addOption(help);
     parser.addOption(version);
     for (const char *name : QtValueOptions)
@@ -128,34 +146,48 @@ int HandleCommandLine(int argc, char **argv)
         hideFromHelp(parser, QCommandLineOption(QString::fromLatin1(name)));
 
     if (!parser.parse(args)) {
-        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", qPrintable(program),
-                     qPrintable(parser.errorText()), qPrintable(program));
+        say(stderr, QStringLiteral("%1: %2\n%3\n").arg(program, parser.errorText(), tryHelp));
         return ExitUsage;
     }
     if (parser.isSet(help)) {
-        // The usage line names the program through the application object; a
-        // core one needs no display.
-        QCoreApplication core(argc, argv);
-        std::fputs(qPrintable(parser.helpText()), stdout);
+        if (print)
+            std::fputs(qPrintable(parser.helpText()), stdout);
         return 0;
     }
     if (parser.isSet(version)) {
-        std::printf("TX-7Q Setup %s\n", SETUP_VERSION);
+        say(stdout, QStringLiteral("TX-7Q Setup %1\n").arg(QLatin1String(SETUP_VERSION)));
         return 0;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr,
-                     "%s: unexpected argument '%s'\nTry '%s --help' for more information.\n",
-                     qPrintable(program), qPrintable(parser.positionalArguments().constFirst()),
-                     qPrintable(program));
+        //: %1 what the user gave that the program does not take.
+        const QString what =
+            Words::tr("unexpected argument '%1'").arg(parser.positionalArguments().constFirst());
+        say(stderr, QStringLiteral("%1: %2\n%3\n").arg(program, what, tryHelp));
         return ExitUsage;
     }
     if (!displayAvailable(parser)) {
-        std::fprintf(stderr,
-                     "%s: no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it in a "
-                     "desktop session or under xvfb-run\n",
-                     qPrintable(program));
+        const QString why =
+            //: DISPLAY, WAYLAND_DISPLAY and xvfb-run are names: keep them as they are.
+            Words::tr("no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it in a "
+                      "desktop session or under xvfb-run");
+        say(stderr, QStringLiteral("%1: %2\n").arg(program, why));
         return ExitNoDisplay;
     }
     return -1;
+}
+
+} // namespace
+
+int HandleCommandLine(int argc, char **argv)
+{
+    const QStringList args = argumentList(argc, argv);
+    if (const int exitCode = Answer(args, false); exitCode < 0)
+        return exitCode;
+    // Words to print: in the desktop's language, the parser's own from Qt's
+    // catalogue, which the components' library loads with the application
+    // object. The usage line names the program through it too; a core one
+    // needs no display.
+    QCoreApplication core(argc, argv);
+    LoadProgramCatalogue();
+    return Answer(args, true);
 }

@@ -47,8 +47,7 @@ void TMainForm::IRQPanelEnter(TObject *)
         // The header printed on the card, then the line: "J10 IRQ5".
         const int line = IrqRowLines[t - 1];
         jumper->setAccessibleName(IrqHeaderName(line) + u' ' + IrqText(line));
-        jumper->setAccessibleDescription(
-            QStringLiteral("pins 1-2 give the line to COM-B, pins 2-3 to COM-A"));
+        jumper->setAccessibleDescription(tr("pins 1-2 give the line to COM-B, pins 2-3 to COM-A"));
     }
     IRQBoxA->SetItemIndex(0);
     IRQBoxB->SetItemIndex(0);

@@ -5,6 +5,7 @@
 #include "platform/Canvas.h"
 #include "setupctrls/SetupCtrls.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QLocale>
 #include <QPainter>
@@ -15,6 +16,12 @@
 #include <memory>
 
 namespace {
+
+// The sheet's own words; the rest come from the card model.
+struct Words
+{
+    Q_DECLARE_TR_FUNCTIONS(SettingsSheet)
+};
 
 // Device pixels per pixel of the program's drawings on the sheet.
 constexpr qreal SheetDensity = 8;
@@ -174,8 +181,8 @@ void PaintTitle(Page &page, const CardSettings &s)
                      s.When.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     page.Y += 26;
     page.Y += Paragraph(painter, QRectF(0, page.Y, page.W, 0),
-                        QStringLiteral("Two-port serial card. Set the jumpers and the switch as "
-                                       "drawn; a cap shown over two pins is fitted there."),
+                        Words::tr("Two-port serial card. Set the jumpers and the switch as "
+                                  "drawn; a cap shown over two pins is fitted there."),
                         SheetFont(8)) +
               8;
 }
@@ -186,7 +193,7 @@ void PaintOptions(Page &page, const CardSettings &s)
     QPainter &painter = page.Painter;
     const qreal W = page.W;
     qreal &y = page.Y;
-    y = SectionTitle(painter, W, y, QStringLiteral("Options"));
+    y = SectionTitle(painter, W, y, Words::tr("Options"));
     const qreal colA = 110, colB = 110 + (W - 110) / 2, rowH = 13;
     const auto row = [&](const SettingsRow &r, bool bold) {
         painter.setFont(SheetFont(8, bold));
@@ -200,7 +207,7 @@ void PaintOptions(Page &page, const CardSettings &s)
         painter.drawLine(QPointF(0, y), QPointF(W, y));
         painter.setPen(Qt::black);
     };
-    row({QStringLiteral("Option"), QStringLiteral("Port A"), QStringLiteral("Port B")}, true);
+    row({Words::tr("Option"), Words::tr("Port A"), Words::tr("Port B")}, true);
     for (const SettingsRow &r : SettingsRows(s))
         row(r, false);
     y += 10;
@@ -269,7 +276,7 @@ void PaintIrqAndSwitch(Page &page, const CardSettings &s)
 
 void PaintLinux(Page &page, const CardSettings &s)
 {
-    page.Y = SectionTitle(page.Painter, page.W, page.Y, QStringLiteral("Linux"));
+    page.Y = SectionTitle(page.Painter, page.W, page.Y, Words::tr("Linux"));
     for (const QString &line : LinuxLines(s)) {
         const bool command = line.startsWith(u' ');
         page.Y += Paragraph(page.Painter, QRectF(0, page.Y, page.W, 0),
@@ -281,7 +288,7 @@ void PaintLinux(Page &page, const CardSettings &s)
 
 void PaintNotes(Page &page, const CardSettings &s)
 {
-    page.Y = SectionTitle(page.Painter, page.W, page.Y, QStringLiteral("Notes"));
+    page.Y = SectionTitle(page.Painter, page.W, page.Y, Words::tr("Notes"));
     for (const QString &note : NoteLines(s))
         page.Y += Paragraph(page.Painter, QRectF(0, page.Y, page.W, 0), note, SheetFont(8)) + 1;
 }
@@ -290,12 +297,14 @@ void PaintNotes(Page &page, const CardSettings &s)
 
 QString SheetTitle(const CardSettings &settings)
 {
-    return settings.CardName + QStringLiteral(" Settings Sheet");
+    //: %1 the card's name.
+    return Words::tr("%1 Settings Sheet").arg(settings.CardName);
 }
 
 QString SheetFileName(const CardSettings &settings)
 {
-    return settings.CardName + QStringLiteral("-settings.pdf");
+    //: The file name the sheet is saved under; %1 the card's name.
+    return Words::tr("%1-settings.pdf").arg(settings.CardName);
 }
 
 QPageSize DefaultSheetPageSize()
@@ -366,7 +375,7 @@ bool PaintSettingsSheet(QPagedPaintDevice &device, const CardSettings &s)
     Page page{painter, device.width() / k};
     PaintTitle(page, s);
     PaintOptions(page, s);
-    page.Y = SectionTitle(painter, page.W, page.Y, QStringLiteral("Jumpers and switch"));
+    page.Y = SectionTitle(painter, page.W, page.Y, Words::tr("Jumpers and switch"));
     PaintOptionHeaders(page, s);
     PaintIrqAndSwitch(page, s);
     PaintLinux(page, s);
