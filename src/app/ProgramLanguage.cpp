@@ -34,6 +34,7 @@ void UseProgramLanguage(const QString &language, const QString &qmFile)
     if (language.isEmpty())
         return;
     Installed() = SetupTranslations::InstallCatalogue(
-        qmFile.isEmpty() ? ProgramCatalogueBase() + QLatin1Char('_') + language + QLatin1String(".qm")
-                         : qmFile);
+        qmFile.isEmpty()
+            ? ProgramCatalogueBase() + QLatin1Char('_') + language + QLatin1String(".qm")
+            : qmFile);
 }

@@ -66,9 +66,9 @@ void UseLanguage(const QString &language, const QString &libraryQmFile)
     LibraryTranslators().clear();
     if (language.isEmpty() || !QCoreApplication::instance())
         return;
-    const QString own = libraryQmFile.isEmpty()
-                            ? LibraryCatalogueBase() + QLatin1Char('_') + language + QLatin1String(".qm")
-                            : libraryQmFile;
+    const QString own = libraryQmFile.isEmpty() ? LibraryCatalogueBase() + QLatin1Char('_') +
+                                                      language + QLatin1String(".qm")
+                                                : libraryQmFile;
     // Qt's standard buttons and dialogs, which the components' boxes show.
     const QString qt = QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                        QLatin1String("/qtbase_") + language + QLatin1String(".qm");

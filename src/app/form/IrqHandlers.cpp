@@ -40,7 +40,7 @@ void TMainForm::IRQPanelEnter(TObject *)
         jumper->SetTag(t);
         // Orientation before size: the vertical size must not be swapped back.
         jumper->SetOrientation(otRight);
-        jumper->setGeometry(IrqJumperLeft(t), 60, 18, 43);
+        jumper->setGeometry(QRect(Placed(IRQPanel, {IrqJumperLeft(t), 60}), QSize(18, 43)));
         jumper->show();
         jumper->SetJumperState(jsOpen);
         jumper->OnClick = [this](TObject *sender) { IRQJumperClick(sender); };

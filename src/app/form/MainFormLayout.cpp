@@ -215,6 +215,7 @@ void TMainForm::CreateOptionPanels()
     CreateIRQPanel();
     CreateBasePanel();
     NameControlsByLabels();
+    WidenListsForTranslations();
 }
 
 // One control a line, as in the layout tables.
