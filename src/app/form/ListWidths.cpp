@@ -18,10 +18,10 @@ int WidthNeeded(const TComboBox *combo)
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.editable = combo->isEditable();
-    const int field = combo->style()
-                          ->subControlRect(QStyle::CC_ComboBox, &option,
-                                           QStyle::SC_ComboBoxEditField, combo)
-                          .width();
+    const int field =
+        combo->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+            .width();
     int widest = 0;
     for (int i = 0; i < combo->count(); ++i)
         widest = std::max(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
