@@ -1,5 +1,6 @@
 // The circles' main-menu entries and items, choosing them, and the popup's
 // Previous and Next walk.
+#include "TableTranslator.h"
 #include "TestUtil.h"
 #include "platform/Menus.h"
 #include "platform/StdCtrls.h"
@@ -356,6 +357,24 @@ TEST(HighlightMenu, NeighbourWithoutHandlerOnlyClosesThePopup)
     MenuHost::Choose(host.Item("&Settings", "A"));
     ClickButton(a, "PreviousButton");
     EXPECT_EQ(sender, a);
+}
+
+// The entries' captions are looked up when the circles join the menu, so a
+// catalogue loaded after the window was made still names them, and they find
+// the program's translated Help menu.
+TEST(HighlightMenu, TranslatedEntriesGoBeforeTheTranslatedHelpMenu)
+{
+    MenuHost host({"&Datei", "&Hilfe"});
+    host.Circle("&Alpha");
+    host.Circle("Opt", htOptions);
+    TableTranslator german({
+        {"&Settings", "&Einstellungen"},
+        {"&Options", "&Optionen"},
+        {"&Help", "&Hilfe"},
+    });
+    host.Show();
+    EXPECT_EQ(host.TopCaptions(), (QStringList{"&Datei", "&Einstellungen", "&Optionen", "&Hilfe"}));
+    EXPECT_EQ(host.Items("&Einstellungen"), QStringList{"&Alpha=Alpha1"});
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The installed-cards window and its File-menu entry, fed from a registry in memory.
+#include "TableTranslator.h"
 #include "TestUtil.h"
 #include "platform/Application.h"
 #include "platform/Menus.h"
@@ -404,6 +405,25 @@ TEST_F(InstalledCards, NoEntryWithoutAnAmpersandFileItemOrAMenu)
     other.AppIdle(Application, done);
     EXPECT_NE(other.PCIForm(), nullptr);
     Application->SetMainForm(main);
+}
+
+// A translated program's File menu takes the entry, and the help names the
+// entry with the same words.
+TEST_F(InstalledCards, TranslatedFileMenuTakesTheEntry)
+{
+    TableTranslator german({
+        {"&File", "&Datei"},
+        {"Display %1 Cards Installed", "Installierte %1-Karten anzeigen"},
+        {"To see a list of %1 cards installed, click \"%2\" under the File menu.",
+         "Eine Liste der installierten %1-Karten erhalten Sie im Menü „Datei“ mit „%2“."},
+    });
+    file->SetCaption("&Datei");
+    Build();
+    ASSERT_EQ(file->Count(), 2);
+    EXPECT_EQ(file->Items(0)->Caption(), "Installierte TX-7Q-Karten anzeigen");
+    EXPECT_TRUE(sup->HelpForm()->HelpRich->toPlainText().contains(
+        "Eine Liste der installierten TX-7Q-Karten erhalten Sie im Menü „Datei“ mit "
+        "„Installierte TX-7Q-Karten anzeigen“."));
 }
 
 } // namespace

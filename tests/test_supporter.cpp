@@ -1,4 +1,5 @@
 // The setup supporter's build pass, its windows and its help timer.
+#include "TableTranslator.h"
 #include "TestUtil.h"
 #include "platform/Application.h"
 #include "platform/Menus.h"
@@ -13,6 +14,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -503,6 +505,38 @@ TEST_F(Supporter, RefusedTimerIsReportedAndHelpStaysHidden)
     EXPECT_EQ(sup->HeaderLabel()->Caption(), "TX-7Q Series Setup Program");
     EXPECT_FALSE(sup->ShowHelpPending());
     EXPECT_FALSE(sup->HelpForm()->isVisible());
+}
+
+// A translation may hold letters beyond ASCII, RTF's own characters and an em
+// dash; the help text stays ASCII rich text and shows them, in their colours.
+TEST_F(Supporter, TranslatedHelpTextStaysRichText)
+{
+    TableTranslator german({
+        {"%1 Series Setup Program", "Einrichtungsprogramm der Serie %1"},
+        {"%1 %2 Series Setup Program", "Einrichtungsprogramm der Serie %1 %2"},
+        {"Yellow circles", "Gelbe {Kreise}"},
+        {"%1 provide information on configuring jumpers and switches.",
+         "%1 informieren über Steckbrücken — und Schalter."},
+    });
+    const QByteArray rtf = sup->BuildHelpRtf();
+    EXPECT_TRUE(std::all_of(rtf.begin(), rtf.end(), [](char c) { return uchar(c) < 0x80; }));
+    EXPECT_TRUE(rtf.contains("{\\cf1\\fs32\\b Gelbe \\{Kreise\\}} informieren"));
+    EXPECT_TRUE(rtf.contains("Steckbr\\u252?cken \\emdash  und"));
+
+    Build();
+    EXPECT_EQ(sup->HeaderLabel()->Caption(), "Einrichtungsprogramm der Serie TX-7Q");
+    QTextEdit *rich = sup->HelpForm()->HelpRich;
+    EXPECT_EQ(FirstLine(rich), "Einrichtungsprogramm der Serie ORVEX TX-7Q");
+    const QString text = rich->toPlainText();
+    const qsizetype at =
+        text.indexOf("Gelbe {Kreise} informieren über Steckbrücken — und Schalter.");
+    ASSERT_GE(at, 0);
+    QTextCursor heading(rich->document());
+    heading.setPosition(int(at) + 1);
+    EXPECT_EQ(heading.charFormat().foreground().color(), QColor(255, 255, 64));
+    EXPECT_EQ(heading.charFormat().fontWeight(), QFont::Bold);
+    // Untranslated sentences stay English beside them.
+    EXPECT_TRUE(text.contains("are informational only."));
 }
 
 } // namespace

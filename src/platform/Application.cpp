@@ -73,7 +73,8 @@ void TApplication::idle()
     } catch (const std::exception &e) {
         ShowException(QString::fromStdString(e.what()));
     } catch (...) {
-        ShowException(QStringLiteral("Unknown error"));
+        //: An exception that carried no message of its own.
+        ShowException(tr("Unknown error"));
     }
 }
 
@@ -138,7 +139,8 @@ int TApplication::MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButto
 void TApplication::ShowException(const QString &message)
 {
     ++FExceptionCount;
-    std::fprintf(stderr, "Error: %s\n", qPrintable(message));
+    //: The standard error report on the terminal; %1 is the error's message.
+    std::fprintf(stderr, "%s\n", qPrintable(tr("Error: %1").arg(message)));
     MessageBox(message, applicationName(), MB_OK | MB_ICONERROR);
 }
 
@@ -149,7 +151,7 @@ void Report(const QString &message)
     if (Application)
         Application->ShowException(message);
     else
-        std::fprintf(stderr, "Error: %s\n", qPrintable(message));
+        std::fprintf(stderr, "%s\n", qPrintable(TApplication::tr("Error: %1").arg(message)));
 }
 
 } // namespace
@@ -161,7 +163,8 @@ void CallFromSignal(const std::function<void()> &handler)
     } catch (const std::exception &e) {
         Report(QString::fromStdString(e.what()));
     } catch (...) {
-        Report(QStringLiteral("Unknown error"));
+        //: An exception that carried no message of its own.
+        Report(TApplication::tr("Unknown error"));
     }
 }
 
@@ -176,7 +179,8 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
     } catch (const std::exception &e) {
         ShowException(QString::fromStdString(e.what()));
     } catch (...) {
-        ShowException(QStringLiteral("Unknown error"));
+        //: An exception that carried no message of its own.
+        ShowException(tr("Unknown error"));
     }
     return false;
 }

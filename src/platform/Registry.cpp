@@ -1,5 +1,6 @@
 #include "platform/Registry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
@@ -22,7 +23,8 @@ QString NormalKey(const QString &key)
 
 QString DataTypeError(const QString &name)
 {
-    return QStringLiteral("Invalid data type for '%1'").arg(name);
+    //: %1 is the name of a registry value.
+    return QCoreApplication::translate("TRegistry", "Invalid data type for '%1'").arg(name);
 }
 
 constexpr int kConfigBytes = 64;
@@ -218,7 +220,9 @@ int TRegistry::ReadInteger(const QString &name) const
     const std::optional<TRegValue> value =
         FCurrentKey ? FSource.Value(FRootKey, *FCurrentKey, name) : std::nullopt;
     if (!value)
-        throw ERegistryException(QStringLiteral("Failed to get data for '%1'").arg(name));
+        //: %1 is the name of a registry value.
+        throw ERegistryException(
+            QCoreApplication::translate("TRegistry", "Failed to get data for '%1'").arg(name));
     if (value->Type != REG_DWORD || value->Data.size() != 4)
         throw ERegistryException(DataTypeError(name));
     return qFromLittleEndian<qint32>(value->Data.constData());

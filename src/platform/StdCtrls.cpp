@@ -80,7 +80,8 @@ void TComboBox::SetItems(const QStringList &items)
 void TComboBox::SetItem(int index, const QString &text)
 {
     if (index < 0 || index >= count())
-        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index).toStdString());
+        //: %1 is the index asked for, outside the list.
+        throw EListError(tr("List index out of bounds (%1)").arg(index).toStdString());
     const QSignalBlocker blocker(this);
     setItemText(index, text);
 }

@@ -1,5 +1,6 @@
 #include "platform/SysUtils.h"
 
+#include <QCoreApplication>
 #include <cfenv>
 #include <cmath>
 #include <limits>
@@ -8,7 +9,9 @@ namespace {
 
 [[noreturn]] void fail(const QString &text)
 {
-    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    //: %1 is the text that was to be read as a number.
+    throw EConvertError(
+        QCoreApplication::translate("SysUtils", "'%1' is not a valid integer value").arg(text));
 }
 
 } // namespace

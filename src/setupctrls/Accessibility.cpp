@@ -15,6 +15,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
 
@@ -24,13 +25,16 @@ QString JumperStateWords(TJumperState state)
 {
     switch (state) {
     case jsLeft:
-        return QStringLiteral("cap on pins 1-2");
+        //: Spoken by a screen reader: a jumper's cap joins pins 1 and 2.
+        return QCoreApplication::translate("SetupAccessibility", "cap on pins 1-2");
     case jsRight:
-        return QStringLiteral("cap on pins 2-3");
+        //: Spoken by a screen reader: a jumper's cap joins pins 2 and 3.
+        return QCoreApplication::translate("SetupAccessibility", "cap on pins 2-3");
     case jsOpen:
         break;
     }
-    return QStringLiteral("open");
+    //: Spoken by a screen reader: a jumper with no cap fitted.
+    return QCoreApplication::translate("SetupAccessibility", "open");
 }
 
 QString SwitchPositionWords(const TBaseAddress *dip)
@@ -128,7 +132,9 @@ public:
         case QAccessible::Name: {
             // The program's name, or the label whose buddy the header is.
             const QString name = QAccessibleWidget::text(t);
-            return name.isEmpty() ? QStringLiteral("Jumper") : name;
+            //: Spoken by a screen reader for a jumper (pin header) the program left unnamed.
+            return name.isEmpty() ? QCoreApplication::translate("SetupAccessibility", "Jumper")
+                                  : name;
         }
         case QAccessible::Value:
             return stateWords();
@@ -198,13 +204,17 @@ public:
         switch (t) {
         case QAccessible::Name: {
             const QString name = QAccessibleWidget::text(t);
-            return name.isEmpty() ? QStringLiteral("DIP switch") : name;
+            //: Spoken by a screen reader for a DIP switch the program left unnamed.
+            return name.isEmpty() ? QCoreApplication::translate("SetupAccessibility", "DIP switch")
+                                  : name;
         }
         case QAccessible::Value:
             return dip()->BaseAddressStr();
         case QAccessible::Description:
-            return WithOwnDescription(text(QAccessible::Name) + QStringLiteral(": ") +
-                                          SwitchPositionWords(dip()),
+            //: Spoken by a screen reader: %1 is the switch's name, %2 its levers and
+            //: the address they make ("1 on, 2 off, ... = 3F8").
+            return WithOwnDescription(QCoreApplication::translate("SetupAccessibility", "%1: %2")
+                                          .arg(text(QAccessible::Name), SwitchPositionWords(dip())),
                                       widget());
         default:
             break;

@@ -129,6 +129,7 @@ void TBaseAddress::Draw(TCanvas &canvas, int W, int H)
     canvas.FillRect(QRect(QPoint(0, B), QPoint(W - 1, H - 1)));
 
     canvas.Brush.Style = bsClear;
+    // Printed on the real switch's body, so it stays as it is in every language.
     canvas.TextOut(0, 0, QStringLiteral("ON"));
     canvas.Brush.Style = bsSolid;
 

@@ -107,9 +107,9 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel *value)
             continue;
         if (other->FTitle != FTitle || other->FHighlightType != FHighlightType) {
             if (IsDesigning(parent) && Application)
-                Application->MessageDlg(value->objectName() +
-                                            QStringLiteral(" has already been assigned to ") +
-                                            other->objectName() + QStringLiteral("."),
+                //: Form designer: %1 is an option panel's name, %2 a circle's name.
+                Application->MessageDlg(tr("%1 has already been assigned to %2.")
+                                            .arg(value->objectName(), other->objectName()),
                                         mtError, mbOK);
             return;
         }
@@ -124,10 +124,11 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel *value)
         if (other->FTitle != FTitle || other->FHighlightType != FHighlightType ||
             other->FRadioPanel == value)
             continue;
+        //: Form designer: %1 and %2 are circles' names; RadioPanel is a property's
+        //: name and stays as it is.
         const QString question =
-            objectName() +
-            QStringLiteral("'s RadioPanel property changed. Synchronize linked component ") +
-            other->objectName() + QStringLiteral("?");
+            tr("%1's RadioPanel property changed. Synchronize linked component %2?")
+                .arg(objectName(), other->objectName());
         if (Application && Application->MessageDlg(question, mtConfirmation, mbYes | mbNo) == mrYes)
             other->LinkRadioPanel(value);
     }

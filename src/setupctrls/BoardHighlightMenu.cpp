@@ -6,6 +6,7 @@
 #include "setupctrls/CircleKeyboard.h"
 #include "setupctrls/PopupForm.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -32,21 +33,39 @@ struct TypeEntry
     QStringList insertBefore;
 };
 
+// Main-menu captions, translated when asked for so that they follow the
+// catalogue loaded at the time. The program's Help menu must carry the same
+// words as "&Help" here, or the circles' entries go to the end of the bar.
+QString MenuCaption(const char *text)
+{
+    return QCoreApplication::translate("TBoardHighlight", text);
+}
+
+//: Main menu: the entry listing the circles that only inform.
+constexpr const char *OptionsCaption = QT_TRANSLATE_NOOP("TBoardHighlight", "&Options");
+//: Main menu: the entry listing the circles for calibration.
+constexpr const char *CalibrationCaption = QT_TRANSLATE_NOOP("TBoardHighlight", "&Calibration");
+//: Main menu: the entry listing the circles for jumpers and switches to set.
+constexpr const char *SettingsCaption = QT_TRANSLATE_NOOP("TBoardHighlight", "&Settings");
+//: Main menu: the program's Help menu, before which the circles' entries go.
+constexpr const char *HelpCaption = QT_TRANSLATE_NOOP("TBoardHighlight", "&Help");
+
 TypeEntry EntryFor(THighlightType type)
 {
     switch (type) {
     case htOptions:
-        return {QStringLiteral("&Options"), QStringLiteral("Options"), {QStringLiteral("&Help")}};
+        return {MenuCaption(OptionsCaption), QStringLiteral("Options"), {MenuCaption(HelpCaption)}};
     case htCalibration:
-        return {QStringLiteral("&Calibration"),
+        return {MenuCaption(CalibrationCaption),
                 QStringLiteral("Calibration"),
-                {QStringLiteral("&Options"), QStringLiteral("&Help")}};
+                {MenuCaption(OptionsCaption), MenuCaption(HelpCaption)}};
     case htSettings:
         break;
     }
-    return {QStringLiteral("&Settings"),
-            QStringLiteral("Settings"),
-            {QStringLiteral("&Calibration"), QStringLiteral("&Options"), QStringLiteral("&Help")}};
+    return {
+        MenuCaption(SettingsCaption),
+        QStringLiteral("Settings"),
+        {MenuCaption(CalibrationCaption), MenuCaption(OptionsCaption), MenuCaption(HelpCaption)}};
 }
 
 } // namespace

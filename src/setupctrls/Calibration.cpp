@@ -43,15 +43,16 @@ void TSetupSupporter::StartCalibration()
         if (!record.RunButton || !*record.RunButton)
             continue;
         (*record.RunButton)->OnClick = stop;
-        (*record.RunButton)->setText(QStringLiteral("Stop"));
+        //: Button: ends the calibration run (a short word; the button is small).
+        (*record.RunButton)->setText(tr("Stop"));
     }
 }
 
 void TSetupSupporter::AddCalibControls(const TCalibControls &controls)
 {
     if (FCalibControls.size() >= MaxCalibControls)
-        throw EListError(QStringLiteral("Too many calibration popups: at most %1 can be registered")
-                             .arg(MaxCalibControls)
+        throw EListError(tr("Too many calibration popups: at most %n can be registered", nullptr,
+                            MaxCalibControls)
                              .toStdString());
     FCalibControls.append(controls);
 }
@@ -64,9 +65,12 @@ void TSetupSupporter::CalibrationPass()
     if (!OnGetCalibString) {
         SetCalibrating(false);
         if (Application)
+            //: Message to the program's author: OnGetCalibString is the name of an
+            //: event in the code and stays as it is.
             Application->MessageBox(
-                QStringLiteral("Error: calibration begun, but OnGetCalibString isn't assigned."),
-                QStringLiteral("OnGetCalibString Not Assigned"), MissingEventFlags);
+                tr("Error: calibration begun, but OnGetCalibString isn't assigned."),
+                //: Caption of a message box; OnGetCalibString stays as it is.
+                tr("OnGetCalibString Not Assigned"), MissingEventFlags);
         RestoreStartButtons();
         return;
     }
@@ -86,12 +90,13 @@ void TSetupSupporter::CalibrationPass()
         return;
     SetCalibrating(false);
     const int answer =
-        Application
-            ? Application->MessageBox(
-                  QStringLiteral("Total A/D failure. The card may not be installed, or it may be "
-                                 "installed at a different base address."),
-                  QStringLiteral("Total A/D failure"), TotalFailureFlags)
-            : IDCANCEL;
+        Application ? Application->MessageBox(
+                          //: A/D: the card's analogue-to-digital converter; no channel answered.
+                          tr("Total A/D failure. The card may not be installed, or it may be "
+                             "installed at a different base address."),
+                          //: Caption of the message box above.
+                          tr("Total A/D failure"), TotalFailureFlags)
+                    : IDCANCEL;
     if (answer == IDRETRY)
         SetCalibrating(true);
     else
@@ -100,8 +105,9 @@ void TSetupSupporter::CalibrationPass()
 
 void TSetupSupporter::WriteChannelLine(std::uint8_t Channel, const QString &Text)
 {
-    const QString line =
-        QStringLiteral("Channel ") + QString::number(Channel) + QLatin1Char('\t') + Text;
+    //: A line of the calibration list: the channel's number, then (after a
+    //: tab) its result.
+    const QString line = tr("Channel %1").arg(int(Channel)) + QLatin1Char('\t') + Text;
     for (const TCalibControls &record : std::as_const(FCalibControls)) {
         if (record.ChannelList && *record.ChannelList)
             (*record.ChannelList)->SetItem(Channel, line);
@@ -115,7 +121,8 @@ void TSetupSupporter::RestoreStartButtons()
             if (!record.RunButton || !*record.RunButton)
                 continue;
             (*record.RunButton)->OnClick = OnStartButtonClick;
-            (*record.RunButton)->setText(QStringLiteral("Start"));
+            //: Button: starts a calibration run (a short word; the button is small).
+            (*record.RunButton)->setText(tr("Start"));
         }
     }
     SetCalibrating(false);

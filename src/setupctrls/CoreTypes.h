@@ -2,6 +2,7 @@
 // What the components share with code that has no widgets (the card model):
 // their enumerations and the words for a switch's levers. Qt Core only.
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,9 +18,12 @@ enum THighlightType { htOptions, htSettings, htCalibration };
 // from 1: "1 on, 2 on, ..., 7 off".
 inline QString SwitchLeverWords(const QList<bool> &on)
 {
+    //: A DIP switch's lever %1 (numbered from 1) in its ON position.
+    const QString leverOn = QCoreApplication::translate("SetupAccessibility", "%1 on");
+    //: A DIP switch's lever %1 (numbered from 1) in its OFF position.
+    const QString leverOff = QCoreApplication::translate("SetupAccessibility", "%1 off");
     QStringList levers;
     for (qsizetype i = 0; i < on.size(); ++i)
-        levers << QStringLiteral("%1 %2").arg(i + 1).arg(on[i] ? QStringLiteral("on")
-                                                               : QStringLiteral("off"));
+        levers << (on[i] ? leverOn : leverOff).arg(i + 1);
     return levers.join(QStringLiteral(", "));
 }

@@ -58,7 +58,8 @@ void THelpForm::BuildChildren(const QByteArray &rtf, TNotifyEvent onClose, TBoar
     label->setFont(ArialBold(12));
     SetAlign(label, alTop);
     label->SetAlignment(taCenter);
-    label->SetCaption(QStringLiteral("How to use this program"));
+    //: Title above the help text.
+    label->SetCaption(tr("How to use this program"));
     HelpLabel = label;
 
     auto *rich = new QTextEdit(client);
@@ -75,9 +76,10 @@ void THelpForm::BuildChildren(const QByteArray &rtf, TNotifyEvent onClose, TBoar
     rich->moveCursor(QTextCursor::Start);
     HelpRich = rich;
 
-    CloseButton =
-        MakeButton(client, QStringLiteral("Close"), {0, 105, ButtonWidth, 25}, std::move(onClose));
-    StartButton = MakeButton(client, QStringLiteral("Start"), {0, 105, ButtonWidth, 25},
+    //: Button: hides the help window.
+    CloseButton = MakeButton(client, tr("Close"), {0, 105, ButtonWidth, 25}, std::move(onClose));
+    //: Button: starts the guided tour of the circles.
+    StartButton = MakeButton(client, tr("Start"), {0, 105, ButtonWidth, 25},
                              [this](TObject *sender) { StartButtonClick(sender); });
     StartButton->setObjectName(QStringLiteral("StartButton"));
 
@@ -118,8 +120,9 @@ TMemo *TMemoForm::MakeMemo(const char *name)
 
 void TMemoForm::AddCloseButton(TMemo *memo, int closeLeft, bool recentre, TNotifyEvent onClose)
 {
-    CloseButton = MakeButton(Client(), QStringLiteral("Close"), {closeLeft, 105, ButtonWidth, 25},
-                             std::move(onClose));
+    //: Button: hides the window.
+    CloseButton =
+        MakeButton(Client(), tr("Close"), {closeLeft, 105, ButtonWidth, 25}, std::move(onClose));
     FitClientToChildren();
     SetAnchors(memo, akLeft | akTop | akRight | akBottom);
     if (recentre)
@@ -132,15 +135,19 @@ void TTechForm::BuildChildren(const QString &companyName, const QString &callHow
 {
     TechMemo = MakeMemo("TechMemo");
     TechMemo->SetLines(
-        {QStringLiteral("There are several ways to get technical support. First and fastest is "
-                        "to skim the relevant sections of the manual. However, some questions "
-                        "require personal assistance, and ") +
-             companyName + QStringLiteral(" stands ready to provide that help. You can call us ") +
-             callHow + QStringLiteral(" for any of your product questions."),
+        {//: %1 is the maker's name; %2 how to reach it, as the program gives it
+         //: (such as "at 1-800-555-0100 between 9 and 5").
+         tr("There are several ways to get technical support. First and fastest is to skim the "
+            "relevant sections of the manual. However, some questions require personal "
+            "assistance, and %1 stands ready to provide that help. You can call us %2 for any "
+            "of your product questions.")
+             .arg(companyName, callHow),
          QString(),
-         QStringLiteral("In order to provide the best and fastest support possible, we ask that "
-                        "you be at your computer when you call, and have the ") +
-             companyName + QStringLiteral(" product manual and Software Toolbox CD at hand.")});
+         //: %1 is the maker's name.
+         tr("In order to provide the best and fastest support possible, we ask that you be at "
+            "your computer when you call, and have the %1 product manual and Software Toolbox "
+            "CD at hand.")
+             .arg(companyName)});
     AddCloseButton(TechMemo, 165, true, std::move(onClose));
 }
 

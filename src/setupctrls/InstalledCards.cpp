@@ -21,12 +21,14 @@ bool TSetupSupporter::BuildPCIForm(TForm *main)
     if (TMainMenu *menu = main->Menu()) {
         for (int i = 0; i < menu->Count(); ++i) {
             TMenuItem *file = menu->Items(i);
-            if (file->Caption() != QLatin1String("&File"))
+            //: Main menu: the program's File menu, which takes the entry below.
+            //: Must match the program's own translation of its File menu.
+            if (file->Caption() != tr("&File"))
                 continue;
             auto *entry = new TMenuItem(file);
             entry->SetName(QStringLiteral("DisplayPCI"));
-            entry->SetCaption(QStringLiteral("Display ") + card +
-                              QStringLiteral(" Cards Installed"));
+            //: File menu entry opening the list of installed cards; %1 is the card's name.
+            entry->SetCaption(tr("Display %1 Cards Installed").arg(card));
             entry->OnClick = [self](TObject *sender) {
                 if (self)
                     self->ShowPCIForm(sender);
@@ -37,8 +39,8 @@ bool TSetupSupporter::BuildPCIForm(TForm *main)
     }
 
     auto *form = new TPCIForm(main);
-    PrepareSupportWindow(form, "PCIForm", card + QStringLiteral(" Cards installed"),
-                         poDefaultPosOnly);
+    //: Caption of the window listing the installed cards; %1 is the card's name.
+    PrepareSupportWindow(form, "PCIForm", tr("%1 Cards installed").arg(card), poDefaultPosOnly);
     form->Show();
     FPCIForm = form;
     form->BuildChildren(CloseHandler());
@@ -90,7 +92,8 @@ bool TSetupSupporter::ListInstalledCards()
         }
     }
     if (!found && memo)
-        memo->SetLines({QStringLiteral("No Card Found In Registry")});
+        //: The PCI driver recorded none of the maker's cards in its registry key.
+        memo->SetLines({tr("No Card Found In Registry")});
     return found;
 }
 

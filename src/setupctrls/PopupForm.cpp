@@ -141,20 +141,26 @@ TButton *TPopupForm::BuildChrome(TRadioPanel *panel)
         return button;
     };
     // The buttons call the circle only while it is there.
-    TButton *previous = makeButton("PreviousButton", QStringLiteral("Previous"),
-                                   QRect(6, ch - 44, 58, 25), akLeft | akBottom);
+    //: Button of an option's small popup: the option before this one in the
+    //: menu. The button is 58 pixels wide: a short word.
+    TButton *previous =
+        makeButton("PreviousButton", tr("Previous"), QRect(6, ch - 44, 58, 25), akLeft | akBottom);
     previous->OnClick = [this](TObject *Sender) {
         if (FHighlight)
             FHighlight->PreviousClick(Sender);
     };
-    TButton *next = makeButton("NextButton", QStringLiteral("Next"),
-                               QRect((cw - 58) / 2, ch - 44, 58, 25), TAnchors(akBottom));
+    //: Button of an option's small popup: the option after this one in the
+    //: menu. The button is 58 pixels wide: a short word.
+    TButton *next = makeButton("NextButton", tr("Next"), QRect((cw - 58) / 2, ch - 44, 58, 25),
+                               TAnchors(akBottom));
     next->OnClick = [this](TObject *Sender) {
         if (FHighlight)
             FHighlight->NextClick(Sender);
     };
-    TButton *done = makeButton("DoneButton", QStringLiteral("Done"),
-                               QRect(cw - 64, ch - 44, 58, 25), akRight | akBottom);
+    //: Button of an option's small popup: closes it. The button is 58 pixels
+    //: wide: a short word.
+    TButton *done =
+        makeButton("DoneButton", tr("Done"), QRect(cw - 64, ch - 44, 58, 25), akRight | akBottom);
     done->OnClick = [this](TObject *Sender) {
         if (FHighlight)
             FHighlight->DoneClick(Sender);

@@ -14,6 +14,27 @@ namespace {
 
 constexpr int TimerPeriod = 100;
 
+// Translated text for the help's rich text: RTF's own characters escaped, the
+// em dash as RTF's word for it, every other letter beyond ASCII as \u.
+QByteArray Rtf(const QString &text)
+{
+    const QStringList parts = text.split(QChar(0x2014));
+    QByteArray out;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            out += "\\emdash ";
+        out += RtfEscape(parts[i]);
+    }
+    return out;
+}
+
+// A translated sentence whose %1, %2, ... are rich text made here, which must
+// not be escaped again.
+template <typename... Pieces> QByteArray Fill(const QString &text, const Pieces &...pieces)
+{
+    return QString::fromLatin1(Rtf(text)).arg(QString::fromLatin1(pieces)...).toLatin1();
+}
+
 } // namespace
 
 // The supporter's private window: it has no visible part and only turns its
@@ -97,13 +118,22 @@ void TSetupSupporter::BuildForms()
     const bool found = OnGetCardString ? BuildPCIForm(main) : true;
 
     const QString card = CardName();
-    if (found)
-        header->SetCaption(card + (FbSeries ? QStringLiteral(" Series") : QString()) +
-                           QStringLiteral(" Setup Program"));
+    QString caption;
+    if (found && FbSeries)
+        //: The bold header above the card; %1 is the card's name.
+        caption = tr("%1 Series Setup Program");
+    else if (found)
+        //: The bold header above the card; %1 is the card's name.
+        caption = tr("%1 Setup Program");
+    else if (FbSeries)
+        //: The bold header above the card when the driver lists none of them;
+        //: %1 is the card's name.
+        caption = tr("No %1 Series Card Found");
     else
-        header->SetCaption(QStringLiteral("No ") + card +
-                           (FbSeries ? QStringLiteral(" Series Card") : QString()) +
-                           QStringLiteral(" Found"));
+        //: The bold header above the card when the driver lists none of them;
+        //: %1 is the card's name.
+        caption = tr("No %1 Found");
+    header->SetCaption(caption.arg(card));
 
     FShowHelpPending = true;
     try {
@@ -124,46 +154,94 @@ QByteArray TSetupSupporter::BuildHelpRtf() const
         "Verdana;}}{\\colortbl\\red255\\green255\\blue255;\\red255\\green255\\blue64;\\red64"
         "\\green64\\blue255;\\red255\\green64\\blue64;}\\viewkind4\\uc1\\pard\\f0\\fs24\\cf0" +
         crlf;
-    rtf += RtfEscape(FCompanyName) + " " + card;
+    const QByteArray company = RtfEscape(FCompanyName);
+    const QByteArray par = "\\par\\par" + crlf;
     if (FbSeries)
-        rtf += " Series";
-    rtf += " Setup Program\\par\\par" + crlf;
-    rtf += "This program will help you configure the option jumpers and settings associated with "
-           "this product. You should have the product in-hand when first using this "
-           "program.\\par\\par" +
-           crlf;
-    rtf += "{\\cf1\\fs32\\b Yellow circles} provide information on configuring jumpers and "
-           "switches.\\par\\par" +
-           crlf;
-    rtf += "{\\cf2\\fs32\\b Blue circles} are informational only. They provide information on "
-           "standard and optional features of the product family.\\par\\par" +
-           crlf;
-    rtf += "{\\cf3\\fs32\\b Red circles} handle calibration and types of configuration that "
-           "require actually controlling the hardware device. Run this setup program again once "
-           "the card is installed. ";
-    rtf += "Repeat the {\\cf1 setup circles} (using the same settings) to configure this "
-           "program, then perform the {\\cf3 calibration circles}.\\par\\par" +
-           crlf;
-    rtf += "{\\fs32\\b General Tips:} Recommended monitor resolution for this setup program is "
-           "1280x960 or larger. On a lower resolution the screen will get crowded quickly. On a "
-           "higher resolution you will probably want to resize these screens larger.\\par\\par" +
-           crlf;
-    rtf += "Mouse over the highlight circles to see configuration or information popups for "
-           "{\\cf1 setup}, {\\cf2 features}, and {\\cf3 calibration}. Click a highlight circle to "
-           "make its popup remain on-screen. ";
-    rtf += "You can have all or as many of these popups onscreen at the same time as you "
-           "desire.\\par\\par" +
-           crlf;
+        //: Help window, first line: %1 is the maker's name, %2 the card's name.
+        rtf += Fill(tr("%1 %2 Series Setup Program"), company, card) + par;
+    else
+        //: Help window, first line: %1 is the maker's name, %2 the card's name.
+        rtf += Fill(tr("%1 %2 Setup Program"), company, card) + par;
+    rtf += Rtf(tr("This program will help you configure the option jumpers and settings "
+                  "associated with this product. You should have the product in-hand when first "
+                  "using this program.")) +
+           par;
+
+    //: Help window, in large yellow letters: the circles over jumpers and
+    //: switches that the user sets.
+    const QByteArray yellowCircles = "{\\cf1\\fs32\\b " + Rtf(tr("Yellow circles")) + "}";
+    //: Help window: %1 is "Yellow circles".
+    rtf += Fill(tr("%1 provide information on configuring jumpers and switches."), yellowCircles) +
+           par;
+    //: Help window, in large blue letters: the circles that only inform.
+    const QByteArray blueCircles = "{\\cf2\\fs32\\b " + Rtf(tr("Blue circles")) + "}";
+    //: Help window: %1 is "Blue circles".
+    rtf += Fill(tr("%1 are informational only. They provide information on standard and "
+                   "optional features of the product family."),
+                blueCircles) +
+           par;
+    //: Help window, in large red letters: the circles for calibration.
+    const QByteArray redCircles = "{\\cf3\\fs32\\b " + Rtf(tr("Red circles")) + "}";
+    //: Help window, in yellow: the yellow circles, by what they are for.
+    const QByteArray setupCircles = "{\\cf1 " + Rtf(tr("setup circles")) + "}";
+    //: Help window, in red: the red circles, by what they are for.
+    const QByteArray calibrationCircles = "{\\cf3 " + Rtf(tr("calibration circles")) + "}";
+    //: Help window: %1 is "Red circles".
+    rtf += Fill(tr("%1 handle calibration and types of configuration that require actually "
+                   "controlling the hardware device. Run this setup program again once the card "
+                   "is installed."),
+                redCircles);
+    //: Help window: %1 is "setup circles", %2 "calibration circles".
+    rtf += " " +
+           Fill(tr("Repeat the %1 (using the same settings) to configure this program, then "
+                   "perform the %2."),
+                setupCircles, calibrationCircles) +
+           par;
+
+    //: Help window, in large bold letters: a heading for the hints after it.
+    const QByteArray tips = "{\\fs32\\b " + Rtf(tr("General Tips:")) + "}";
+    //: Help window: %1 is "General Tips:".
+    rtf += Fill(tr("%1 Recommended monitor resolution for this setup program is 1280x960 or "
+                   "larger. On a lower resolution the screen will get crowded quickly. On a "
+                   "higher resolution you will probably want to resize these screens larger."),
+                tips) +
+           par;
+
+    //: Help window, in yellow: what the yellow circles are for (the noun).
+    const QByteArray setup = "{\\cf1 " + Rtf(tr("setup")) + "}";
+    //: Help window, in blue: what the blue circles show, the product's features.
+    const QByteArray features = "{\\cf2 " + Rtf(tr("features")) + "}";
+    //: Help window, in red: what the red circles are for.
+    const QByteArray calibration = "{\\cf3 " + Rtf(tr("calibration")) + "}";
+    //: Help window: %1 is "setup", %2 "features", %3 "calibration".
+    rtf += Fill(tr("Mouse over the highlight circles to see configuration or information popups "
+                   "for %1, %2, and %3. Click a highlight circle to make its popup remain "
+                   "on-screen."),
+                setup, features, calibration);
+    rtf += " " +
+           Rtf(tr("You can have all or as many of these popups onscreen at the same time as you "
+                  "desire.")) +
+           par;
+
     if (FMultiPort) {
-        rtf += "{\\fs32\\b Note:} Make sure to set the jumpers for each option group \\emdash  "
-               "the configuration options for each port are handled identically; ";
-        rtf += "this program only shows the setup once, but you need to perform this setup for "
-               "each group of options on your device.\\par\\par" +
-               crlf;
+        //: Help window, in large bold letters.
+        const QByteArray note = "{\\fs32\\b " + Rtf(tr("Note:")) + "}";
+        //: Help window: %1 is "Note:".
+        rtf += Fill(tr("%1 Make sure to set the jumpers for each option group — the "
+                       "configuration options for each port are handled identically; this "
+                       "program only shows the setup once, but you need to perform this setup "
+                       "for each group of options on your device."),
+                    note) +
+               par;
     }
     if (OnGetCardString) {
-        rtf += "To see a list of " + card + " cards installed, click \"Display " + card +
-               " Cards Installed\" under the File menu.\\par\\par" + crlf;
+        //: File menu entry opening the list of installed cards; %1 is the card's name.
+        const QString entry = tr("Display %1 Cards Installed").arg(CardName());
+        //: Help window: %1 is the card's name; %2 the File menu's entry "Display %1
+        //: Cards Installed".
+        rtf += Fill(tr("To see a list of %1 cards installed, click \"%2\" under the File menu."),
+                    card, Rtf(entry)) +
+               par;
     }
     rtf += "}";
     return rtf;
@@ -181,7 +259,8 @@ TNotifyEvent TSetupSupporter::CloseHandler()
 void TSetupSupporter::BuildHelpForm(TForm *main)
 {
     auto *form = new THelpForm(main);
-    PrepareSupportWindow(form, "HelpForm", QStringLiteral("Help"), poMainFormCenter);
+    //: Caption of the help window.
+    PrepareSupportWindow(form, "HelpForm", tr("Help"), poMainFormCenter);
     FHelpForm = form;
     // The tour starts at the first board image among the main window's own
     // children; a derived board image serves as well.
@@ -196,7 +275,8 @@ void TSetupSupporter::BuildHelpForm(TForm *main)
 void TSetupSupporter::BuildTechForm(TForm *main)
 {
     auto *form = new TTechForm(main);
-    PrepareSupportWindow(form, "TechForm", QStringLiteral("Technical Support"), poDefaultPosOnly);
+    //: Caption of the technical-support window.
+    PrepareSupportWindow(form, "TechForm", tr("Technical Support"), poDefaultPosOnly);
     FTechForm = form;
     form->BuildChildren(FCompanyName, FCallHow, CloseHandler());
 }
@@ -234,7 +314,7 @@ void TSetupSupporter::UpdateTimer()
     }
     // A refused timer leaves the one already running, so the state stays whole.
     if (!SetWindowTimer())
-        throw EOutOfResources(QStringLiteral("Not enough timers available"));
+        throw EOutOfResources(tr("Not enough timers available"));
 }
 
 void TSetupSupporter::WndProc(TMessage &Message)
@@ -250,7 +330,8 @@ void TSetupSupporter::WndProc(TMessage &Message)
     } catch (const std::exception &e) {
         error = QString::fromStdString(e.what());
     } catch (...) {
-        error = QStringLiteral("Unknown error");
+        //: An exception that carried no message of its own.
+        error = tr("Unknown error");
     }
     // An error inside a pass ends the run, so that a lasting fault is reported
     // once rather than at every tick.
