@@ -23,9 +23,9 @@ function(setup_add_translations target catalogue)
         TS_FILES ${arg_TS_FILES}
         SOURCES ${sources}
         INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/src
-        # What the code no longer says leaves the catalogue; line numbers
-        # would change with every edit.
-        LUPDATE_OPTIONS -no-obsolete -locations none)
+        # What the code no longer says leaves the catalogue; each message
+        # says where it is used, relative to the catalogue, for translators.
+        LUPDATE_OPTIONS -no-obsolete -locations relative)
 
     if(SETUP_TESTS)
         list(GET arg_TS_FILES 0 first_ts)
