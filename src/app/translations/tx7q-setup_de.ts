@@ -2,322 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>CardSettings</name>
-    <message>
-        <location filename="../../cardmodel/CardSettings.cpp" line="+19"/>
-        <source>cap on</source>
-        <extracomment>A jumper&apos;s cap fitted or not.</extracomment>
-        <translation>Brücke gesteckt</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>open</source>
-        <translation>offen</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>port A</source>
-        <translation>Port A</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>port B</source>
-        <translation>Port B</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>none (jumpers not installed)</source>
-        <translation>keins (Steckbrücken nicht gesteckt)</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Protocol</source>
-        <translation>Protokoll</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Auto RTS</source>
-        <translation>Auto-RTS</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Auto ON</source>
-        <translation>Auto EIN</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Auto OFF</source>
-        <translation>Auto AUS</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Echo</source>
-        <translation>Echo</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Echo on</source>
-        <translation>Echo ein</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Echo off</source>
-        <translation>Echo aus</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bias</source>
-        <translation>Bias (Ruhepegel)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>No BIAS</source>
-        <translation>Kein BIAS</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Termination</source>
-        <translation>Terminierung</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Terminate on</source>
-        <translation>Abschluss ein</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Terminate off</source>
-        <translation>Abschluss aus</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>IRQ</source>
-        <translation>IRQ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Base address</source>
-        <translation>Basisadresse</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>not set by this program</source>
-        <translation>nicht von diesem Programm gesetzt</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>all 5 caps on the 422 pair</source>
-        <translation>alle 5 Brücken auf dem 422-Paar</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>all 5 caps on the 232 pair</source>
-        <translation>alle 5 Brücken auf dem 232-Paar</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>open (no caps)</source>
-        <translation>offen (keine Brücken)</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Protocol (J1, J2)</source>
-        <translation>Protokoll (J1, J2)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>J1, port A: %1</source>
-        <translation>J1, Port A: %1</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>J2, port B: %1</source>
-        <translation>J2, Port B: %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>ECHO %1, RTS %2, AUTO %3</source>
-        <extracomment>ECHO, RTS and AUTO are printed on the card: keep them as they are.</extracomment>
-        <translation>ECHO %1, RTS %2, AUTO %3</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Echo and Auto RTS (J5, J6)</source>
-        <translation>Echo und Auto-RTS (J5, J6)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>J5, port A: %1</source>
-        <translation>J5, Port A: %1</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>J6, port B: %1</source>
-        <translation>J6, Port B: %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>TERM %1</source>
-        <extracomment>TERM is printed on the card: keep it as it is.</extracomment>
-        <translation>TERM %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Termination (J3, J4)</source>
-        <translation>Terminierung (J3, J4)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>J3, port A: %1</source>
-        <translation>J3, Port A: %1</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>J4, port B: %1</source>
-        <translation>J4, Port B: %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>both BIAS caps on</source>
-        <translation>beide BIAS-Brücken gesteckt</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>both BIAS open</source>
-        <translation>beide BIAS offen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bias (J7, J8)</source>
-        <translation>Bias (J7, J8)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>J7, port A: %1</source>
-        <translation>J7, Port A: %1</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>J8, port B: %1</source>
-        <translation>J8, Port B: %1</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>IRQ (J9: 10 to 15, J10: 2 to 7)</source>
-        <translation>IRQ (J9: 10 bis 15, J10: 2 bis 7)</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1, %2: cap on %3 (lower pair)</source>
-        <extracomment>%1 a header printed on the card (J9, J10), %2 a port, %3 an interrupt line.</extracomment>
-        <translation>%1, %2: Brücke auf %3 (unteres Paar)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1, %2: cap on %3 (upper pair)</source>
-        <translation>%1, %2: Brücke auf %3 (oberes Paar)</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>J9 and J10, %1: no cap (IRQ %2)</source>
-        <translation>J9 und J10, %1: keine Brücke (IRQ %2)</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Base address (SW1)</source>
-        <translation>Basisadresse (SW1)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>SW1: %1</source>
-        <translation>SW1: %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>address %1, range %2</source>
-        <translation>Adresse %1, Bereich %2</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Base address: %1</source>
-        <translation>Basisadresse: %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Port A: %1</source>
-        <translation>Port A: %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Port B: %1</source>
-        <translation>Port B: %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>none: nothing known uses this address or these interrupts</source>
-        <translation>keine: nichts Bekanntes belegt diese Adresse oder diese Interrupts</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Now (as root):</source>
-        <translation>Sofort (als root):</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Across reboots on Debian, in /etc/serial.conf:</source>
-        <translation>Dauerhaft unter Debian, in /etc/serial.conf:</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>%1 settings, %2</source>
-        <translation>%1 – Einstellungen, %2</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Option</source>
-        <translation>Option</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Port A</source>
-        <translation>Port A</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Port B</source>
-        <translation>Port B</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Jumpers and switch:</source>
-        <translation>Steckbrücken und Schalter:</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Linux:</source>
-        <translation>Linux:</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Notes:</source>
-        <translation>Hinweise:</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
-        <location filename="../CommandLine.cpp" line="+125"/>
+        <location filename="../CommandLine.cpp" line="+128"/>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <extracomment>%1 the program&apos;s name.</extracomment>
         <translation>Mit „%1 --help“ erhalten Sie weitere Informationen.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Shows how to set the jumpers and switches of the ORVEX TX-7Q serial card.</source>
-        <translation>Zeigt, wie die Steckbrücken und Schalter der seriellen Karte ORVEX TX-7Q zu setzen sind.</translation>
+        <location line="+11"/>
+        <source>Shows how to set the jumpers and switches of the ORVEX TX-7Q serial card.
+FILE is a settings file (.tx7q) to start with, or to make the sheet or the
+summary of; without it the card&apos;s first settings are used.
+
+Exit status: 0 done, 1 no display found, 2 usage error, 3 the settings
+file could not be opened, 4 the sheet or summary could not be written.</source>
+        <extracomment>.tx7q is the settings files&apos; extension: keep it as it is.</extracomment>
+        <translation>Zeigt, wie die Steckbrücken und Schalter der seriellen Karte ORVEX TX-7Q zu setzen sind.
+DATEI ist eine Einstellungsdatei (.tx7q), mit der begonnen oder aus der das
+Einstellungsblatt oder die Übersicht erstellt wird; ohne sie gelten die
+Anfangseinstellungen der Karte.
+
+Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
+3 Einstellungsdatei nicht lesbar, 4 Blatt oder Übersicht nicht schreibbar.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
+        <source>Settings file to open.</source>
+        <translation>Zu öffnende Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Show this help and exit.</source>
         <translation>Diese Hilfe anzeigen und beenden.</translation>
     </message>
@@ -327,13 +42,34 @@
         <translation>Die Version des Programms anzeigen und beenden.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+4"/>
+        <source>Write the settings sheet as a PDF file to &lt;OUT.pdf&gt; and exit; needs no display.</source>
+        <extracomment>&lt;OUT.pdf&gt; is the option&apos;s value as --help names it: keep it as it is.</extracomment>
+        <translation>Das Einstellungsblatt als PDF-Datei nach &lt;OUT.pdf&gt; schreiben und beenden; braucht keine Anzeige.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print the settings summary to standard output and exit; needs no display.</source>
+        <translation>Die Übersicht der Einstellungen auf die Standardausgabe schreiben und beenden; braucht keine Anzeige.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>%1 what the user gave that the program does not take.</extracomment>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>--sheet and --summary cannot be given together</source>
+        <translation>--sheet und --summary können nicht zusammen angegeben werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--sheet needs the name of the PDF file to write</source>
+        <translation>--sheet braucht den Namen der zu schreibenden PDF-Datei</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it in a desktop session or under xvfb-run</source>
         <extracomment>DISPLAY, WAYLAND_DISPLAY and xvfb-run are names: keep them as they are.</extracomment>
         <translation>keine Anzeige gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt); starten Sie es in einer Desktop-Sitzung oder mit xvfb-run</translation>
@@ -526,6 +262,25 @@
     </message>
 </context>
 <context>
+    <name>ScriptCommands</name>
+    <message>
+        <location filename="../ScriptCommands.cpp" line="+24"/>
+        <source>%1: %2: %3</source>
+        <extracomment>On standard error: program name, file, then why (may span lines).</extracomment>
+        <translation>%1: %2: %3</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>%1: the summary could not be written to standard output</source>
+        <translation>%1: die Übersicht konnte nicht auf die Standardausgabe geschrieben werden</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1: the settings sheet could not be written to %2</source>
+        <translation>%1: das Einstellungsblatt konnte nicht nach %2 geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>SerialPortLines</name>
     <message>
         <location filename="../../cardmodel/SerialPortLines.cpp" line="+111"/>
@@ -550,19 +305,157 @@
     </message>
 </context>
 <context>
-    <name>SettingsSheet</name>
+    <name>SettingsFile</name>
     <message>
-        <location filename="../sheet/SettingsSheet.cpp" line="+184"/>
+        <location filename="../../cardmodel/SettingsFile.cpp" line="+42"/>
+        <source>nothing</source>
+        <extracomment>Stands for a field missing from the settings file: &quot;It holds nothing.&quot;</extracomment>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>one of %1</source>
+        <extracomment>The words allowed in a field of the settings file, e.g. &quot;one of &quot;on&quot;, &quot;off&quot;&quot;.</extracomment>
+        <translation>eines von %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>one of the numbers %1, or %2</source>
+        <extracomment>%1 lists the interrupt lines, %2 is the word for no line.</extracomment>
+        <translation>eine der Zahlen %1 oder %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>hexadecimal text for a multiple of 8 from %1 to %2, such as %3</source>
+        <translation>hexadezimaler Text für ein Vielfaches von 8 von %1 bis %2, etwa %3</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>It holds %1.</source>
+        <translation>Es enthält %1.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>an object such as %1</source>
+        <translation>ein Objekt wie %1</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>It holds %1, which is not hexadecimal text.</source>
+        <translation>Es enthält %1, das ist kein hexadezimaler Text.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It holds %1, which is not on the address switch&apos;s 8-byte grid.</source>
+        <translation>Es enthält %1, das nicht im 8-Byte-Raster des Adressschalters liegt.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>It holds %1, which is outside the card&apos;s range.</source>
+        <translation>Es enthält %1, das außerhalb des Bereichs der Karte liegt.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Field %1: %2</source>
+        <extracomment>%1 is a field name of the settings file, %2 what is wrong with it.</extracomment>
+        <translation>Feld %1: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Allowed: %1.</source>
+        <extracomment>%1 is what may stand in the field, e.g. &quot;one of &quot;on&quot;, &quot;off&quot;&quot;.</extracomment>
+        <translation>Erlaubt: %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>It is larger than a settings file can be (%1 bytes).</source>
+        <translation>Sie ist größer, als eine Einstellungsdatei sein kann (%1 Byte).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>It is not a settings file: %1 at byte %2.</source>
+        <extracomment>%1 is the JSON parser&apos;s reason, %2 a byte offset.</extracomment>
+        <translation>Es ist keine Einstellungsdatei: %1 bei Byte %2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>It is not a settings file: it holds no JSON object.</source>
+        <translation>Es ist keine Einstellungsdatei: sie enthält kein JSON-Objekt.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+8"/>
+        <source>a whole number from 1 to %1</source>
+        <translation>eine ganze Zahl von 1 bis %1</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>It was saved in format %1 by a newer program.</source>
+        <translation>Sie wurde von einem neueren Programm im Format %1 gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>It holds %1, the settings of another card.</source>
+        <translation>Sie enthält %1, die Einstellungen einer anderen Karte.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>It holds %1, which port A uses already: a line serves one port.</source>
+        <translation>Es enthält %1, das Port A schon belegt: eine Leitung dient nur einem Port.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>another line than port A&apos;s, or %1</source>
+        <translation>eine andere Leitung als die von Port A, oder %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>There is no such file.</source>
+        <translation>Diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is not a regular file.</source>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+7"/>
+        <source>It cannot be read: %1.</source>
+        <translation>Sie kann nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>The address switch shows %1, which is outside the card&apos;s range.</source>
+        <translation>Der Adressschalter zeigt %1, das außerhalb des Bereichs der Karte liegt.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetContent</name>
+    <message>
+        <location filename="../../cardmodel/SheetContent.cpp" line="+19"/>
+        <source>%1 Settings Sheet</source>
+        <extracomment>%1 the card&apos;s name.</extracomment>
+        <translation>Einstellungsblatt %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 settings, %2</source>
+        <extracomment>%1 the card&apos;s name, %2 the date and time.</extracomment>
+        <translation>%1 – Einstellungen, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Two-port serial card. Set the jumpers and the switch as drawn; a cap shown over two pins is fitted there.</source>
         <translation>Serielle Karte mit zwei Ports. Setzen Sie Steckbrücken und Schalter wie gezeichnet; eine über zwei Stiften gezeigte Brücke wird dort gesteckt.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+3"/>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+1"/>
         <source>Option</source>
         <translation>Option</translation>
     </message>
@@ -577,31 +470,19 @@
         <translation>Port B</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+3"/>
+        <source>Jumpers and switch</source>
+        <translation>Steckbrücken und Schalter</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Linux</source>
         <translation>Linux</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+2"/>
         <source>Notes</source>
         <translation>Hinweise</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>%1 Settings Sheet</source>
-        <extracomment>%1 the card&apos;s name.</extracomment>
-        <translation>Einstellungsblatt %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>%1-settings.pdf</source>
-        <extracomment>The file name the sheet is saved under; %1 the card&apos;s name.</extracomment>
-        <translation>%1-Einstellungen.pdf</translation>
-    </message>
-    <message>
-        <location line="+71"/>
-        <source>Jumpers and switch</source>
-        <translation>Steckbrücken und Schalter</translation>
     </message>
 </context>
 <context>
@@ -613,7 +494,7 @@
     </message>
     <message>
         <location filename="../form/MainFormLayout.cpp" line="+103"/>
-        <location filename="../form/SheetCommands.cpp" line="+62"/>
+        <location filename="../form/SheetCommands.cpp" line="+63"/>
         <location line="+23"/>
         <location line="+4"/>
         <source>Setup</source>
@@ -894,6 +775,77 @@
         <location line="+4"/>
         <source>Printing is not available: %1.</source>
         <translation>Drucken ist nicht möglich: %1.</translation>
+    </message>
+    <message>
+        <location filename="../form/SettingsFileCommands.cpp" line="+40"/>
+        <source>TX-7Q settings (*.%1)</source>
+        <translation>TX-7Q-Einstellungen (*.%1)</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>&amp;Open Settings...</source>
+        <translation>Einstellungen ö&amp;ffnen …</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save Settings &amp;As...</source>
+        <translation>Einstellungen speichern &amp;unter …</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Recent Settings</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>%1 is no longer there and has left the recent list.</source>
+        <translation>%1 ist nicht mehr vorhanden und wurde aus der Liste entfernt.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Open Settings</source>
+        <translation>Einstellungen öffnen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The settings file %1 could not be opened; no setting was changed.
+
+%2</source>
+        <translation>Die Einstellungsdatei %1 konnte nicht geöffnet werden; keine Einstellung wurde geändert.
+
+%2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+63"/>
+        <source>%1 - Setup</source>
+        <translation>%1 – Einrichtung</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>The settings cannot be saved as they are.
+
+%1
+Press Enter in the base address field to make it one.</source>
+        <translation>Die Einstellungen können so nicht gespeichert werden.
+
+%1
+Drücken Sie im Feld der Basisadresse die Eingabetaste, um daraus eine gültige zu machen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save Settings As</source>
+        <translation>Einstellungen speichern unter</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The settings could not be written to %1.</source>
+        <translation>Die Einstellungen konnten nicht nach %1 geschrieben werden.</translation>
     </message>
 </context>
 </TS>

@@ -2,322 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>CardSettings</name>
-    <message>
-        <location filename="../../cardmodel/CardSettings.cpp" line="+19"/>
-        <source>cap on</source>
-        <extracomment>A jumper&apos;s cap fitted or not.</extracomment>
-        <translation>cavalier en place</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>open</source>
-        <translation>ouvert</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>port A</source>
-        <translation>port A</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>port B</source>
-        <translation>port B</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>none (jumpers not installed)</source>
-        <translation>aucun (cavaliers non installés)</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Protocol</source>
-        <translation>Protocole</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Auto RTS</source>
-        <translation>RTS automatique</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Auto ON</source>
-        <translation>Auto ACTIVÉ</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Auto OFF</source>
-        <translation>Auto DÉSACTIVÉ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Echo</source>
-        <translation>Écho</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Echo on</source>
-        <translation>Écho activé</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Echo off</source>
-        <translation>Écho désactivé</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bias</source>
-        <translation>Polarisation</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>No BIAS</source>
-        <translation>Sans BIAS</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Termination</source>
-        <translation>Terminaison</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Terminate on</source>
-        <translation>Terminaison activée</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Terminate off</source>
-        <translation>Terminaison désactivée</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>IRQ</source>
-        <translation>IRQ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Base address</source>
-        <translation>Adresse de base</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>not set by this program</source>
-        <translation>non réglée par ce programme</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>all 5 caps on the 422 pair</source>
-        <translation>les 5 cavaliers sur la paire 422</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>all 5 caps on the 232 pair</source>
-        <translation>les 5 cavaliers sur la paire 232</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>open (no caps)</source>
-        <translation>ouvert (aucun cavalier)</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Protocol (J1, J2)</source>
-        <translation>Protocole (J1, J2)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>J1, port A: %1</source>
-        <translation>J1, port A : %1</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>J2, port B: %1</source>
-        <translation>J2, port B : %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>ECHO %1, RTS %2, AUTO %3</source>
-        <extracomment>ECHO, RTS and AUTO are printed on the card: keep them as they are.</extracomment>
-        <translation>ECHO %1, RTS %2, AUTO %3</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Echo and Auto RTS (J5, J6)</source>
-        <translation>Écho et RTS automatique (J5, J6)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>J5, port A: %1</source>
-        <translation>J5, port A : %1</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>J6, port B: %1</source>
-        <translation>J6, port B : %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>TERM %1</source>
-        <extracomment>TERM is printed on the card: keep it as it is.</extracomment>
-        <translation>TERM %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Termination (J3, J4)</source>
-        <translation>Terminaison (J3, J4)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>J3, port A: %1</source>
-        <translation>J3, port A : %1</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>J4, port B: %1</source>
-        <translation>J4, port B : %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>both BIAS caps on</source>
-        <translation>les deux cavaliers BIAS en place</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>both BIAS open</source>
-        <translation>les deux BIAS ouverts</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Bias (J7, J8)</source>
-        <translation>Polarisation (J7, J8)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>J7, port A: %1</source>
-        <translation>J7, port A : %1</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>J8, port B: %1</source>
-        <translation>J8, port B : %1</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>IRQ (J9: 10 to 15, J10: 2 to 7)</source>
-        <translation>IRQ (J9 : 10 à 15, J10 : 2 à 7)</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1, %2: cap on %3 (lower pair)</source>
-        <extracomment>%1 a header printed on the card (J9, J10), %2 a port, %3 an interrupt line.</extracomment>
-        <translation>%1, %2 : cavalier sur %3 (paire inférieure)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1, %2: cap on %3 (upper pair)</source>
-        <translation>%1, %2 : cavalier sur %3 (paire supérieure)</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>J9 and J10, %1: no cap (IRQ %2)</source>
-        <translation>J9 et J10, %1 : aucun cavalier (IRQ %2)</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Base address (SW1)</source>
-        <translation>Adresse de base (SW1)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>SW1: %1</source>
-        <translation>SW1 : %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>address %1, range %2</source>
-        <translation>adresse %1, plage %2</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Base address: %1</source>
-        <translation>Adresse de base : %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Port A: %1</source>
-        <translation>Port A : %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Port B: %1</source>
-        <translation>Port B : %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>none: nothing known uses this address or these interrupts</source>
-        <translation>aucune : rien de connu n’utilise cette adresse ni ces interruptions</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Now (as root):</source>
-        <translation>Immédiatement (en tant que root) :</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Across reboots on Debian, in /etc/serial.conf:</source>
-        <translation>Après chaque redémarrage sous Debian, dans /etc/serial.conf :</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>%1 settings, %2</source>
-        <translation>Réglages de la %1, %2</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Option</source>
-        <translation>Option</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Port A</source>
-        <translation>Port A</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Port B</source>
-        <translation>Port B</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Jumpers and switch:</source>
-        <translation>Cavaliers et commutateur :</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Linux:</source>
-        <translation>Linux :</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Notes:</source>
-        <translation>Remarques :</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
-        <location filename="../CommandLine.cpp" line="+125"/>
+        <location filename="../CommandLine.cpp" line="+128"/>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <extracomment>%1 the program&apos;s name.</extracomment>
         <translation>Essayez « %1 --help » pour plus d’informations.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Shows how to set the jumpers and switches of the ORVEX TX-7Q serial card.</source>
-        <translation>Montre comment régler les cavaliers et les commutateurs de la carte série ORVEX TX-7Q.</translation>
+        <location line="+11"/>
+        <source>Shows how to set the jumpers and switches of the ORVEX TX-7Q serial card.
+FILE is a settings file (.tx7q) to start with, or to make the sheet or the
+summary of; without it the card&apos;s first settings are used.
+
+Exit status: 0 done, 1 no display found, 2 usage error, 3 the settings
+file could not be opened, 4 the sheet or summary could not be written.</source>
+        <extracomment>.tx7q is the settings files&apos; extension: keep it as it is.</extracomment>
+        <translation>Montre comment régler les cavaliers et les commutateurs de la carte série ORVEX TX-7Q.
+FICHIER est un fichier de réglages (.tx7q) avec lequel démarrer, ou dont faire la
+fiche ou le résumé ; sans lui, les réglages d’origine de la carte s’appliquent.
+
+Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation,
+3 fichier de réglages illisible, 4 fiche ou résumé impossible à écrire.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
+        <source>Settings file to open.</source>
+        <translation>Fichier de réglages à ouvrir.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Show this help and exit.</source>
         <translation>Afficher cette aide et quitter.</translation>
     </message>
@@ -327,13 +41,34 @@
         <translation>Afficher la version du programme et quitter.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+4"/>
+        <source>Write the settings sheet as a PDF file to &lt;OUT.pdf&gt; and exit; needs no display.</source>
+        <extracomment>&lt;OUT.pdf&gt; is the option&apos;s value as --help names it: keep it as it is.</extracomment>
+        <translation>Écrire la fiche de réglages en PDF dans &lt;OUT.pdf&gt; et quitter ; sans affichage.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print the settings summary to standard output and exit; needs no display.</source>
+        <translation>Écrire le résumé des réglages sur la sortie standard et quitter ; sans affichage.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>%1 what the user gave that the program does not take.</extracomment>
         <translation>argument inattendu « %1 »</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>--sheet and --summary cannot be given together</source>
+        <translation>--sheet et --summary ne peuvent pas être donnés ensemble</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--sheet needs the name of the PDF file to write</source>
+        <translation>--sheet demande le nom du fichier PDF à écrire</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it in a desktop session or under xvfb-run</source>
         <extracomment>DISPLAY, WAYLAND_DISPLAY and xvfb-run are names: keep them as they are.</extracomment>
         <translation>aucun affichage trouvé (DISPLAY et WAYLAND_DISPLAY ne sont pas définies) ; lancez-le dans une session de bureau ou avec xvfb-run</translation>
@@ -526,6 +261,25 @@
     </message>
 </context>
 <context>
+    <name>ScriptCommands</name>
+    <message>
+        <location filename="../ScriptCommands.cpp" line="+24"/>
+        <source>%1: %2: %3</source>
+        <extracomment>On standard error: program name, file, then why (may span lines).</extracomment>
+        <translation>%1 : %2 : %3</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>%1: the summary could not be written to standard output</source>
+        <translation>%1 : le résumé n’a pas pu être écrit sur la sortie standard</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1: the settings sheet could not be written to %2</source>
+        <translation>%1 : la fiche de réglages n’a pas pu être écrite dans %2</translation>
+    </message>
+</context>
+<context>
     <name>SerialPortLines</name>
     <message>
         <location filename="../../cardmodel/SerialPortLines.cpp" line="+111"/>
@@ -550,19 +304,157 @@
     </message>
 </context>
 <context>
-    <name>SettingsSheet</name>
+    <name>SettingsFile</name>
     <message>
-        <location filename="../sheet/SettingsSheet.cpp" line="+184"/>
+        <location filename="../../cardmodel/SettingsFile.cpp" line="+42"/>
+        <source>nothing</source>
+        <extracomment>Stands for a field missing from the settings file: &quot;It holds nothing.&quot;</extracomment>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>one of %1</source>
+        <extracomment>The words allowed in a field of the settings file, e.g. &quot;one of &quot;on&quot;, &quot;off&quot;&quot;.</extracomment>
+        <translation>l’une des valeurs %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>one of the numbers %1, or %2</source>
+        <extracomment>%1 lists the interrupt lines, %2 is the word for no line.</extracomment>
+        <translation>l’un des nombres %1, ou %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>hexadecimal text for a multiple of 8 from %1 to %2, such as %3</source>
+        <translation>un texte hexadécimal, multiple de 8 de %1 à %2, par exemple %3</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>It holds %1.</source>
+        <translation>Il contient %1.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>an object such as %1</source>
+        <translation>un objet tel que %1</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>It holds %1, which is not hexadecimal text.</source>
+        <translation>Il contient %1, qui n’est pas un texte hexadécimal.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It holds %1, which is not on the address switch&apos;s 8-byte grid.</source>
+        <translation>Il contient %1, qui n’est pas sur la grille de 8 octets du commutateur d’adresse.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>It holds %1, which is outside the card&apos;s range.</source>
+        <translation>Il contient %1, hors de la plage de la carte.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Field %1: %2</source>
+        <extracomment>%1 is a field name of the settings file, %2 what is wrong with it.</extracomment>
+        <translation>Champ %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Allowed: %1.</source>
+        <extracomment>%1 is what may stand in the field, e.g. &quot;one of &quot;on&quot;, &quot;off&quot;&quot;.</extracomment>
+        <translation>Permis : %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>It is larger than a settings file can be (%1 bytes).</source>
+        <translation>Il est plus grand qu’un fichier de réglages ne peut l’être (%1 octets).</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>It is not a settings file: %1 at byte %2.</source>
+        <extracomment>%1 is the JSON parser&apos;s reason, %2 a byte offset.</extracomment>
+        <translation>Ce n’est pas un fichier de réglages : %1 à l’octet %2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>It is not a settings file: it holds no JSON object.</source>
+        <translation>Ce n’est pas un fichier de réglages : il ne contient aucun objet JSON.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+8"/>
+        <source>a whole number from 1 to %1</source>
+        <translation>un nombre entier de 1 à %1</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>It was saved in format %1 by a newer program.</source>
+        <translation>Il a été enregistré au format %1 par un programme plus récent.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>It holds %1, the settings of another card.</source>
+        <translation>Il contient %1, les réglages d’une autre carte.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>It holds %1, which port A uses already: a line serves one port.</source>
+        <translation>Il contient %1, déjà utilisée par le port A : une ligne ne sert qu’un port.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>another line than port A&apos;s, or %1</source>
+        <translation>une autre ligne que celle du port A, ou %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>There is no such file.</source>
+        <translation>Ce fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is not a regular file.</source>
+        <translation>Ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+7"/>
+        <source>It cannot be read: %1.</source>
+        <translation>Il ne peut pas être lu : %1.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>The address switch shows %1, which is outside the card&apos;s range.</source>
+        <translation>Le commutateur d’adresse indique %1, hors de la plage de la carte.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetContent</name>
+    <message>
+        <location filename="../../cardmodel/SheetContent.cpp" line="+19"/>
+        <source>%1 Settings Sheet</source>
+        <extracomment>%1 the card&apos;s name.</extracomment>
+        <translation>Fiche de réglages %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 settings, %2</source>
+        <extracomment>%1 the card&apos;s name, %2 the date and time.</extracomment>
+        <translation>Réglages de la %1, %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Two-port serial card. Set the jumpers and the switch as drawn; a cap shown over two pins is fitted there.</source>
         <translation>Carte série à deux ports. Réglez les cavaliers et le commutateur comme dessiné ; un cavalier dessiné sur deux broches y est placé.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+3"/>
         <source>Options</source>
         <translation>Options</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+1"/>
         <source>Option</source>
         <translation>Option</translation>
     </message>
@@ -577,31 +469,19 @@
         <translation>Port B</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+3"/>
+        <source>Jumpers and switch</source>
+        <translation>Cavaliers et commutateur</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Linux</source>
         <translation>Linux</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+2"/>
         <source>Notes</source>
         <translation>Remarques</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>%1 Settings Sheet</source>
-        <extracomment>%1 the card&apos;s name.</extracomment>
-        <translation>Fiche de réglages %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>%1-settings.pdf</source>
-        <extracomment>The file name the sheet is saved under; %1 the card&apos;s name.</extracomment>
-        <translation>%1-reglages.pdf</translation>
-    </message>
-    <message>
-        <location line="+71"/>
-        <source>Jumpers and switch</source>
-        <translation>Cavaliers et commutateur</translation>
     </message>
 </context>
 <context>
@@ -613,7 +493,7 @@
     </message>
     <message>
         <location filename="../form/MainFormLayout.cpp" line="+103"/>
-        <location filename="../form/SheetCommands.cpp" line="+62"/>
+        <location filename="../form/SheetCommands.cpp" line="+63"/>
         <location line="+23"/>
         <location line="+4"/>
         <source>Setup</source>
@@ -894,6 +774,77 @@
         <location line="+4"/>
         <source>Printing is not available: %1.</source>
         <translation>L’impression n’est pas disponible : %1.</translation>
+    </message>
+    <message>
+        <location filename="../form/SettingsFileCommands.cpp" line="+40"/>
+        <source>TX-7Q settings (*.%1)</source>
+        <translation>Réglages TX-7Q (*.%1)</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>&amp;Open Settings...</source>
+        <translation>&amp;Ouvrir des réglages…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save Settings &amp;As...</source>
+        <translation>Enregistrer les réglages &amp;sous…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Recent Settings</source>
+        <translation>Réglages &amp;récents</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>%1 is no longer there and has left the recent list.</source>
+        <translation>%1 n’existe plus et a été retiré de la liste des fichiers récents.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Open Settings</source>
+        <translation>Ouvrir des réglages</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The settings file %1 could not be opened; no setting was changed.
+
+%2</source>
+        <translation>Le fichier de réglages %1 n’a pas pu être ouvert ; aucun réglage n’a été modifié.
+
+%2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+63"/>
+        <source>%1 - Setup</source>
+        <translation>%1 – Configuration</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>The settings cannot be saved as they are.
+
+%1
+Press Enter in the base address field to make it one.</source>
+        <translation>Les réglages ne peuvent pas être enregistrés tels quels.
+
+%1
+Appuyez sur Entrée dans le champ de l’adresse de base pour la rendre valide.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save Settings As</source>
+        <translation>Enregistrer les réglages sous</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The settings could not be written to %1.</source>
+        <translation>Les réglages n’ont pas pu être écrits dans %1.</translation>
     </message>
 </context>
 </TS>
