@@ -65,8 +65,8 @@ expect_out "$out" "Diese Hilfe anzeigen" "--help in German"
 LANGUAGE=fr run 2 --bogus
 expect_out "$err" "Option inconnue" "--bogus in French"
 expect_out "$err" "pour plus d’informations" "--bogus in French"
-LANGUAGE=C LANG=de_DE.UTF-8 run 2 card.txt
-expect_out "$err" "unexpected argument 'card.txt'" "LANGUAGE=C"
+LANGUAGE=C LANG=de_DE.UTF-8 run 2 a.tx7q b.tx7q
+expect_out "$err" "unexpected argument 'b.tx7q'" "LANGUAGE=C"
 
 run 1
 [ "$(wc -l <"$err")" -eq 1 ] || fail "no display: expected one line, got: $(cat "$err")"
