@@ -8,6 +8,7 @@
 #include "app/form/template.h"
 #include "app/sheet/SettingsSheet.h"
 #include "cardmodel/CardSettings.h"
+#include "cardmodel/SheetContent.h"
 #include "cardmodel/TextSource.h"
 #include "platform/Menus.h"
 #include "setupctrls/SetupCtrls.h"
