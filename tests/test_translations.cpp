@@ -139,7 +139,8 @@ void Collect(ShownTexts &out, QWidget *window)
 QString WithoutFixedWords(QString text)
 {
     static const QRegularExpression fixed(QStringLiteral(
-        // The lines Linux reads stay as it needs them.
+        // The lines Linux reads stay as it needs them, and file names as they are.
+        R"(&?\d+ /\S+|)"
         R"((setserial )?/dev/ttyS\d+ port 0x\S+ irq \d+ uart 16550A|)"
         R"(TX-7Q|TX-9QR|ORVEX|RS-232|RS-422/485|RS-422|RS-485|\+BIAS/-BIAS|\bBIAS\b|\bAUTO\b|)"
         R"(\bRTS\b|\bECHO\b|\bTERM\b|COM-[AB]|\bJ\d+\b|\bSW\d\b|\b[0-9A-F]*[0-9][0-9A-F]*\b)"));

@@ -2,6 +2,273 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CardSettings</name>
+    <message>
+        <location filename="../../cardmodel/CardSettings.cpp" line="+19"/>
+        <source>cap on</source>
+        <extracomment>A jumper&apos;s cap fitted or not.</extracomment>
+        <translation>Brücke gesteckt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>open</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>port A</source>
+        <translation>Port A</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>port B</source>
+        <translation>Port B</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>none (jumpers not installed)</source>
+        <translation>keins (Steckbrücken nicht gesteckt)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Protocol</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto RTS</source>
+        <translation>Auto-RTS</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Auto ON</source>
+        <translation>Auto EIN</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Auto OFF</source>
+        <translation>Auto AUS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Echo</source>
+        <translation>Echo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Echo on</source>
+        <translation>Echo ein</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Echo off</source>
+        <translation>Echo aus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bias</source>
+        <translation>Bias (Ruhepegel)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No BIAS</source>
+        <translation>Kein BIAS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Termination</source>
+        <translation>Terminierung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Terminate on</source>
+        <translation>Abschluss ein</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Terminate off</source>
+        <translation>Abschluss aus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IRQ</source>
+        <translation>IRQ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Base address</source>
+        <translation>Basisadresse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not set by this program</source>
+        <translation>nicht von diesem Programm gesetzt</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>all 5 caps on the 422 pair</source>
+        <translation>alle 5 Brücken auf dem 422-Paar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>all 5 caps on the 232 pair</source>
+        <translation>alle 5 Brücken auf dem 232-Paar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>open (no caps)</source>
+        <translation>offen (keine Brücken)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Protocol (J1, J2)</source>
+        <translation>Protokoll (J1, J2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>J1, port A: %1</source>
+        <translation>J1, Port A: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>J2, port B: %1</source>
+        <translation>J2, Port B: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>ECHO %1, RTS %2, AUTO %3</source>
+        <extracomment>ECHO, RTS and AUTO are printed on the card: keep them as they are.</extracomment>
+        <translation>ECHO %1, RTS %2, AUTO %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Echo and Auto RTS (J5, J6)</source>
+        <translation>Echo und Auto-RTS (J5, J6)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>J5, port A: %1</source>
+        <translation>J5, Port A: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>J6, port B: %1</source>
+        <translation>J6, Port B: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>TERM %1</source>
+        <extracomment>TERM is printed on the card: keep it as it is.</extracomment>
+        <translation>TERM %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Termination (J3, J4)</source>
+        <translation>Terminierung (J3, J4)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>J3, port A: %1</source>
+        <translation>J3, Port A: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>J4, port B: %1</source>
+        <translation>J4, Port B: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>both BIAS caps on</source>
+        <translation>beide BIAS-Brücken gesteckt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>both BIAS open</source>
+        <translation>beide BIAS offen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bias (J7, J8)</source>
+        <translation>Bias (J7, J8)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>J7, port A: %1</source>
+        <translation>J7, Port A: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>J8, port B: %1</source>
+        <translation>J8, Port B: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>IRQ (J9: 10 to 15, J10: 2 to 7)</source>
+        <translation>IRQ (J9: 10 bis 15, J10: 2 bis 7)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, %2: cap on %3 (lower pair)</source>
+        <extracomment>%1 a header printed on the card (J9, J10), %2 a port, %3 an interrupt line.</extracomment>
+        <translation>%1, %2: Brücke auf %3 (unteres Paar)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, %2: cap on %3 (upper pair)</source>
+        <translation>%1, %2: Brücke auf %3 (oberes Paar)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>J9 and J10, %1: no cap (IRQ %2)</source>
+        <translation>J9 und J10, %1: keine Brücke (IRQ %2)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Base address (SW1)</source>
+        <translation>Basisadresse (SW1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SW1: %1</source>
+        <translation>SW1: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>address %1, range %2</source>
+        <translation>Adresse %1, Bereich %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Base address: %1</source>
+        <translation>Basisadresse: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Port A: %1</source>
+        <translation>Port A: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Port B: %1</source>
+        <translation>Port B: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>none: nothing known uses this address or these interrupts</source>
+        <translation>keine: nichts Bekanntes belegt diese Adresse oder diese Interrupts</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Now (as root):</source>
+        <translation>Sofort (als root):</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Across reboots on Debian, in /etc/serial.conf:</source>
+        <translation>Dauerhaft unter Debian, in /etc/serial.conf:</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <location filename="../CommandLine.cpp" line="+128"/>
@@ -48,7 +315,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>Das Einstellungsblatt als PDF-Datei nach &lt;OUT.pdf&gt; schreiben und beenden; braucht keine Anzeige.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Print the settings summary to standard output and exit; needs no display.</source>
         <translation>Die Übersicht der Einstellungen auf die Standardausgabe schreiben und beenden; braucht keine Anzeige.</translation>
     </message>

@@ -2,6 +2,273 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CardSettings</name>
+    <message>
+        <location filename="../../cardmodel/CardSettings.cpp" line="+19"/>
+        <source>cap on</source>
+        <extracomment>A jumper&apos;s cap fitted or not.</extracomment>
+        <translation>cavalier en place</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>open</source>
+        <translation>ouvert</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>port A</source>
+        <translation>port A</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>port B</source>
+        <translation>port B</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>none (jumpers not installed)</source>
+        <translation>aucun (cavaliers non installés)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Protocol</source>
+        <translation>Protocole</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto RTS</source>
+        <translation>RTS automatique</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Auto ON</source>
+        <translation>Auto ACTIVÉ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Auto OFF</source>
+        <translation>Auto DÉSACTIVÉ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Echo</source>
+        <translation>Écho</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Echo on</source>
+        <translation>Écho activé</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Echo off</source>
+        <translation>Écho désactivé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bias</source>
+        <translation>Polarisation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No BIAS</source>
+        <translation>Sans BIAS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Termination</source>
+        <translation>Terminaison</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Terminate on</source>
+        <translation>Terminaison activée</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Terminate off</source>
+        <translation>Terminaison désactivée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IRQ</source>
+        <translation>IRQ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Base address</source>
+        <translation>Adresse de base</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not set by this program</source>
+        <translation>non réglée par ce programme</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>all 5 caps on the 422 pair</source>
+        <translation>les 5 cavaliers sur la paire 422</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>all 5 caps on the 232 pair</source>
+        <translation>les 5 cavaliers sur la paire 232</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>open (no caps)</source>
+        <translation>ouvert (aucun cavalier)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Protocol (J1, J2)</source>
+        <translation>Protocole (J1, J2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>J1, port A: %1</source>
+        <translation>J1, port A : %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>J2, port B: %1</source>
+        <translation>J2, port B : %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>ECHO %1, RTS %2, AUTO %3</source>
+        <extracomment>ECHO, RTS and AUTO are printed on the card: keep them as they are.</extracomment>
+        <translation>ECHO %1, RTS %2, AUTO %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Echo and Auto RTS (J5, J6)</source>
+        <translation>Écho et RTS automatique (J5, J6)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>J5, port A: %1</source>
+        <translation>J5, port A : %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>J6, port B: %1</source>
+        <translation>J6, port B : %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>TERM %1</source>
+        <extracomment>TERM is printed on the card: keep it as it is.</extracomment>
+        <translation>TERM %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Termination (J3, J4)</source>
+        <translation>Terminaison (J3, J4)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>J3, port A: %1</source>
+        <translation>J3, port A : %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>J4, port B: %1</source>
+        <translation>J4, port B : %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>both BIAS caps on</source>
+        <translation>les deux cavaliers BIAS en place</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>both BIAS open</source>
+        <translation>les deux BIAS ouverts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bias (J7, J8)</source>
+        <translation>Polarisation (J7, J8)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>J7, port A: %1</source>
+        <translation>J7, port A : %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>J8, port B: %1</source>
+        <translation>J8, port B : %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>IRQ (J9: 10 to 15, J10: 2 to 7)</source>
+        <translation>IRQ (J9 : 10 à 15, J10 : 2 à 7)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, %2: cap on %3 (lower pair)</source>
+        <extracomment>%1 a header printed on the card (J9, J10), %2 a port, %3 an interrupt line.</extracomment>
+        <translation>%1, %2 : cavalier sur %3 (paire inférieure)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, %2: cap on %3 (upper pair)</source>
+        <translation>%1, %2 : cavalier sur %3 (paire supérieure)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>J9 and J10, %1: no cap (IRQ %2)</source>
+        <translation>J9 et J10, %1 : aucun cavalier (IRQ %2)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Base address (SW1)</source>
+        <translation>Adresse de base (SW1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SW1: %1</source>
+        <translation>SW1 : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>address %1, range %2</source>
+        <translation>adresse %1, plage %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Base address: %1</source>
+        <translation>Adresse de base : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Port A: %1</source>
+        <translation>Port A : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Port B: %1</source>
+        <translation>Port B : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>none: nothing known uses this address or these interrupts</source>
+        <translation>aucune : rien de connu n’utilise cette adresse ni ces interruptions</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Now (as root):</source>
+        <translation>Immédiatement (en tant que root) :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Across reboots on Debian, in /etc/serial.conf:</source>
+        <translation>Après chaque redémarrage sous Debian, dans /etc/serial.conf :</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <location filename="../CommandLine.cpp" line="+128"/>
@@ -47,7 +314,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
         <translation>Écrire la fiche de réglages en PDF dans &lt;OUT.pdf&gt; et quitter ; sans affichage.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Print the settings summary to standard output and exit; needs no display.</source>
         <translation>Écrire le résumé des réglages sur la sortie standard et quitter ; sans affichage.</translation>
     </message>
