@@ -58,6 +58,16 @@ expect_out "$err" "no display" "card.tx7q"
 run 2 --platform
 expect_out "$err" "Missing value" "--platform"
 
+# In the desktop's language: the program's words and Qt's.
+LANGUAGE=de run 0 --help
+expect_out "$out" "^Aufruf: .* \[Optionen\]" "--help in German"
+expect_out "$out" "Diese Hilfe anzeigen" "--help in German"
+LANGUAGE=fr run 2 --bogus
+expect_out "$err" "Option inconnue" "--bogus in French"
+expect_out "$err" "pour plus d’informations" "--bogus in French"
+LANGUAGE=C LANG=de_DE.UTF-8 run 2 a.tx7q b.tx7q
+expect_out "$err" "unexpected argument 'b.tx7q'" "LANGUAGE=C"
+
 run 1
 [ "$(wc -l <"$err")" -eq 1 ] || fail "no display: expected one line, got: $(cat "$err")"
 expect_out "$err" "no display" "(no display)"

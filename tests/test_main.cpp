@@ -9,6 +9,9 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The tests read the source texts whatever the desktop speaks; a test of
+    // another language installs its catalogues itself.
+    qputenv("LANGUAGE", "C");
     ::testing::InitGoogleTest(&argc, argv);
     TApplication app(argc, argv);
     // No person answers boxes here: a test that expects one installs its own hook.

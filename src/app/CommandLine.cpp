@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/ProgramLanguage.h"
 #include "app/ScriptCommands.h"
 #include "platform/Application.h"
 
@@ -108,41 +109,54 @@ void ApplyPlatformChoice(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
 }
 
-int HandleCommandLine(int argc, char **argv, CommandLineRequest *request)
+namespace {
+
+struct Words
 {
-    const QStringList args = argumentList(argc, argv);
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+// Answers the command line, or returns -1 to go on, with what to do in
+// request. Without an application object the words are the source texts and
+// nothing is printed: that pass only decides, so a plain start loads no
+// catalogue.
+int Answer(const QStringList &args, bool print, CommandLineRequest *request)
+{
     const QString program = QFileInfo(args.value(0, QStringLiteral("tx7q-setup"))).fileName();
+    const QString tryHelp =
+        //: %1 the program's name.
+        Words::tr("Try '%1 --help' for more information.").arg(program);
+    const auto say = [print](FILE *stream, const QString &text) {
+        if (print)
+            std::fputs(qPrintable(text), stream);
+    };
 
     QCommandLineParser parser;
     // Qt's own options are single-dash words (-platform, -style).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "CommandLine",
-        "Shows how to set the jumpers and switches of the ORVEX TX-7Q serial card.\n"
-        "FILE is a settings file (.tx7q) to start with, or to make the sheet or the\n"
-        "summary of; without it the card's first settings are used.\n"
-        "\n"
-        "Exit status: 0 done, 1 no display found, 2 usage error, 3 the settings\n"
-        "file could not be opened, 4 the sheet or summary could not be written."));
-    parser.addPositionalArgument(
-        QStringLiteral("FILE"),
-        QCoreApplication::translate("CommandLine", "Settings file to open."),
-        QStringLiteral("[FILE]"));
+    parser.setApplicationDescription(
+        //: .tx7q is the settings files' extension: keep it as it is.
+        Words::tr("Shows how to set the jumpers and switches of the ORVEX TX-7Q serial card.\n"
+                  "FILE is a settings file (.tx7q) to start with, or to make the sheet or the\n"
+                  "summary of; without it the card's first settings are used.\n"
+                  "\n"
+                  "Exit status: 0 done, 1 no display found, 2 usage error, 3 the settings\n"
+                  "file could not be opened, 4 the sheet or summary could not be written."));
+    parser.addPositionalArgument(QStringLiteral("FILE"), Words::tr("Settings file to open."),
+                                 QStringLiteral("[FILE]"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  Words::tr("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the program's version and exit."));
+                                     Words::tr("Show the program's version and exit."));
     const QCommandLineOption sheet(
         QStringLiteral("sheet"),
-        QCoreApplication::translate("CommandLine",
-                                    "Write the settings sheet as a PDF file to <OUT.pdf> and "
-                                    "exit; needs no display."),
+        //: <OUT.pdf> is the option's value as --help names it: keep it as it is.
+        Words::tr(
+            "Write the settings sheet as a PDF file to <OUT.pdf> and exit; needs no display."),
         QStringLiteral("OUT.pdf"));
     const QCommandLineOption summary(
         QStringLiteral("summary"),
-        QCoreApplication::translate("CommandLine",
-                                    "Print the settings summary to standard output and exit; "
-                                    "needs no display."));
+        Words::tr("Print the settings summary to standard output and exit; needs no display."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(sheet);
@@ -153,34 +167,29 @@ int HandleCommandLine(int argc, char **argv, CommandLineRequest *request)
     for (const char *name : QtFlagOptions)
         hideFromHelp(parser, QCommandLineOption(QString::fromLatin1(name)));
 
-    if (!parser.parse(args)) {
-        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", qPrintable(program),
-                     qPrintable(parser.errorText()), qPrintable(program));
+    const auto usage = [&](const QString &message) {
+        say(stderr, QStringLiteral("%1: %2\n%3\n").arg(program, message, tryHelp));
         return ExitUsage;
-    }
+    };
+    if (!parser.parse(args))
+        return usage(parser.errorText());
     if (parser.isSet(help)) {
-        // The usage line names the program through the application object; a
-        // core one needs no display.
-        QCoreApplication core(argc, argv);
-        std::fputs(qPrintable(parser.helpText()), stdout);
+        if (print)
+            std::fputs(qPrintable(parser.helpText()), stdout);
         return 0;
     }
     if (parser.isSet(version)) {
-        std::printf("TX-7Q Setup %s\n", SETUP_VERSION);
+        say(stdout, QStringLiteral("TX-7Q Setup %1\n").arg(QLatin1String(SETUP_VERSION)));
         return 0;
     }
-    const auto usage = [&](const QString &message) {
-        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", qPrintable(program),
-                     qPrintable(message), qPrintable(program));
-        return ExitUsage;
-    };
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1)
-        return usage(QStringLiteral("unexpected argument '%1'").arg(positional.at(1)));
+        //: %1 what the user gave that the program does not take.
+        return usage(Words::tr("unexpected argument '%1'").arg(positional.at(1)));
     if (parser.isSet(sheet) && parser.isSet(summary))
-        return usage(QStringLiteral("--sheet and --summary cannot be given together"));
+        return usage(Words::tr("--sheet and --summary cannot be given together"));
     if (parser.isSet(sheet) && parser.value(sheet).isEmpty())
-        return usage(QStringLiteral("--sheet needs the name of the PDF file to write"));
+        return usage(Words::tr("--sheet needs the name of the PDF file to write"));
     CommandLineRequest asked;
     asked.program = program;
     asked.settingsFile = positional.value(0);
@@ -195,13 +204,30 @@ int HandleCommandLine(int argc, char **argv, CommandLineRequest *request)
     if (asked.mode != CommandLineRequest::Window)
         return -1;
     if (!displayAvailable(parser)) {
-        std::fprintf(stderr,
-                     "%s: no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it in a "
-                     "desktop session or under xvfb-run\n",
-                     qPrintable(program));
+        //: DISPLAY, WAYLAND_DISPLAY and xvfb-run are names: keep them as they are.
+        say(stderr, QStringLiteral("%1: %2\n")
+                        .arg(program, Words::tr("no display found (DISPLAY and WAYLAND_DISPLAY "
+                                                "are unset); start it in a desktop session or "
+                                                "under xvfb-run")));
         return ExitNoDisplay;
     }
     return -1;
+}
+
+} // namespace
+
+int HandleCommandLine(int argc, char **argv, CommandLineRequest *request)
+{
+    const QStringList args = argumentList(argc, argv);
+    if (const int exitCode = Answer(args, false, request); exitCode < 0)
+        return exitCode;
+    // Words to print: in the desktop's language, the parser's own from Qt's
+    // catalogue, which the components' library loads with the application
+    // object. The usage line names the program through it too; a core one
+    // needs no display.
+    QCoreApplication core(argc, argv);
+    LoadProgramCatalogue();
+    return Answer(args, true, nullptr);
 }
 
 int RunScriptCommand(int argc, char **argv, const CommandLineRequest &request)
@@ -209,6 +235,7 @@ int RunScriptCommand(int argc, char **argv, const CommandLineRequest &request)
     if (request.mode == CommandLineRequest::Summary) {
         // Words only: no platform, no display.
         QCoreApplication app(argc, argv);
+        LoadProgramCatalogue();
         return PrintSettingsSummary(request.program, request.settingsFile, stdout, stderr);
     }
     // The sheet's headers are drawn by widgets, which need a platform; a script
@@ -216,5 +243,6 @@ int RunScriptCommand(int argc, char **argv, const CommandLineRequest &request)
     if (!namesPlatform(argumentList(argc, argv)) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
+    LoadProgramCatalogue();
     return WriteSettingsSheet(request.program, request.sheetPath, request.settingsFile, stderr);
 }

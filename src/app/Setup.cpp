@@ -1,6 +1,7 @@
 // The card's setup program.
 #include "app/CommandLine.h"
 #include "app/DesktopIdentity.h"
+#include "app/ProgramLanguage.h"
 #include "app/form/template.h"
 #include "platform/Application.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
     TApplication app(argc, argv);
     TApplication::setApplicationName(QStringLiteral("Setup"));
     ApplyDesktopIdentity();
+    LoadProgramCatalogue();
     TMainForm mainForm;
     app.SetMainForm(&mainForm);
     // A file that cannot be opened is reported, and the first settings stand.

@@ -3,16 +3,25 @@
 #include "cardmodel/ConflictNotes.h"
 #include "cardmodel/MachineResources.h"
 
+#include <QCoreApplication>
+
 namespace {
 
+// The card model's words, for Qt's translation tools; Qt Core is enough.
+struct Words
+{
+    Q_DECLARE_TR_FUNCTIONS(CardSettings)
+};
+
+//: A jumper's cap fitted or not.
 QString Fitted(bool fitted)
 {
-    return fitted ? QStringLiteral("cap on") : QStringLiteral("open");
+    return fitted ? Words::tr("cap on") : Words::tr("open");
 }
 
 QString Port(int port)
 {
-    return port == 0 ? QStringLiteral("port A") : QStringLiteral("port B");
+    return port == 0 ? Words::tr("port A") : Words::tr("port B");
 }
 
 } // namespace
@@ -37,7 +46,7 @@ QString ProtocolText(TJumperState state)
     case jsOpen:
         break;
     }
-    return QStringLiteral("none (jumpers not installed)");
+    return Words::tr("none (jumpers not installed)");
 }
 
 QString RangeText(std::uint32_t base)
@@ -51,19 +60,17 @@ std::vector<SettingsRow> SettingsRows(const CardSettings &s)
         return SettingsRow{option, value, value};
     };
     return {
-        both(QStringLiteral("Protocol"), ProtocolText(s.Protocol)),
-        both(QStringLiteral("Auto RTS"),
-             s.AutoFitted ? QStringLiteral("Auto ON") : QStringLiteral("Auto OFF")),
-        both(QStringLiteral("Echo"),
-             s.EchoFitted ? QStringLiteral("Echo on") : QStringLiteral("Echo off")),
-        both(QStringLiteral("Bias"),
-             s.BiasFitted ? QStringLiteral("+BIAS/-BIAS") : QStringLiteral("No BIAS")),
-        both(QStringLiteral("Termination"),
-             s.TermFitted ? QStringLiteral("Terminate on") : QStringLiteral("Terminate off")),
-        {QStringLiteral("IRQ"), IrqText(s.IrqA), IrqText(s.IrqB)},
-        {QStringLiteral("Base address"),
+        both(Words::tr("Protocol"), ProtocolText(s.Protocol)),
+        both(Words::tr("Auto RTS"), s.AutoFitted ? Words::tr("Auto ON") : Words::tr("Auto OFF")),
+        both(Words::tr("Echo"), s.EchoFitted ? Words::tr("Echo on") : Words::tr("Echo off")),
+        both(Words::tr("Bias"),
+             s.BiasFitted ? QStringLiteral("+BIAS/-BIAS") : Words::tr("No BIAS")),
+        both(Words::tr("Termination"),
+             s.TermFitted ? Words::tr("Terminate on") : Words::tr("Terminate off")),
+        {Words::tr("IRQ"), IrqText(s.IrqA), IrqText(s.IrqB)},
+        {Words::tr("Base address"),
          QStringLiteral("%1 (%2)").arg(HexText(s.BaseAddress), RangeText(s.BaseAddress)),
-         QStringLiteral("not set by this program")},
+         Words::tr("not set by this program")},
     };
 }
 
@@ -72,55 +79,58 @@ HeaderWords ProtocolWords(const CardSettings &s)
     QString where;
     switch (s.Protocol) {
     case jsRight:
-        where = QStringLiteral("all 5 caps on the 422 pair");
+        where = Words::tr("all 5 caps on the 422 pair");
         break;
     case jsLeft:
-        where = QStringLiteral("all 5 caps on the 232 pair");
+        where = Words::tr("all 5 caps on the 232 pair");
         break;
     case jsOpen:
-        where = QStringLiteral("open (no caps)");
+        where = Words::tr("open (no caps)");
         break;
     }
-    return {QStringLiteral("Protocol (J1, J2)"),
-            {QStringLiteral("J1, port A: ") + where, QStringLiteral("J2, port B: ") + where}};
+    return {Words::tr("Protocol (J1, J2)"),
+            {Words::tr("J1, port A: %1").arg(where), Words::tr("J2, port B: %1").arg(where)}};
 }
 
 HeaderWords EchoRtsWords(const CardSettings &s)
 {
-    const QString caps = QStringLiteral("ECHO %1, RTS %2, AUTO %3")
-                             .arg(Fitted(s.EchoFitted), Fitted(s.RtsFitted), Fitted(s.AutoFitted));
-    return {QStringLiteral("Echo and Auto RTS (J5, J6)"),
-            {QStringLiteral("J5, port A: ") + caps, QStringLiteral("J6, port B: ") + caps}};
+    const QString caps = //: ECHO, RTS and AUTO are printed on the card: keep them as they are.
+        Words::tr("ECHO %1, RTS %2, AUTO %3")
+            .arg(Fitted(s.EchoFitted), Fitted(s.RtsFitted), Fitted(s.AutoFitted));
+    return {Words::tr("Echo and Auto RTS (J5, J6)"),
+            {Words::tr("J5, port A: %1").arg(caps), Words::tr("J6, port B: %1").arg(caps)}};
 }
 
 HeaderWords TermWords(const CardSettings &s)
 {
-    const QString cap = QStringLiteral("TERM ") + Fitted(s.TermFitted);
-    return {QStringLiteral("Termination (J3, J4)"),
-            {QStringLiteral("J3, port A: ") + cap, QStringLiteral("J4, port B: ") + cap}};
+    //: TERM is printed on the card: keep it as it is.
+    const QString cap = Words::tr("TERM %1").arg(Fitted(s.TermFitted));
+    return {Words::tr("Termination (J3, J4)"),
+            {Words::tr("J3, port A: %1").arg(cap), Words::tr("J4, port B: %1").arg(cap)}};
 }
 
 HeaderWords BiasWords(const CardSettings &s)
 {
     const QString caps =
-        s.BiasFitted ? QStringLiteral("both BIAS caps on") : QStringLiteral("both BIAS open");
-    return {QStringLiteral("Bias (J7, J8)"),
-            {QStringLiteral("J7, port A: ") + caps, QStringLiteral("J8, port B: ") + caps}};
+        s.BiasFitted ? Words::tr("both BIAS caps on") : Words::tr("both BIAS open");
+    return {Words::tr("Bias (J7, J8)"),
+            {Words::tr("J7, port A: %1").arg(caps), Words::tr("J8, port B: %1").arg(caps)}};
 }
 
 HeaderWords IrqWords(const CardSettings &s)
 {
-    HeaderWords words{QStringLiteral("IRQ (J9: 10 to 15, J10: 2 to 7)"), {}};
+    HeaderWords words{Words::tr("IRQ (J9: 10 to 15, J10: 2 to 7)"), {}};
     const std::optional<int> irqs[] = {s.IrqA, s.IrqB};
     for (int port = 0; port < 2; ++port) {
         // A cap on the lower pair is port A's, on the upper pair port B's.
-        const QString pair = port == 0 ? QStringLiteral("lower") : QStringLiteral("upper");
+        //: %1 a header printed on the card (J9, J10), %2 a port, %3 an interrupt line.
+        const QString capOn = port == 0 ? Words::tr("%1, %2: cap on %3 (lower pair)")
+                                        //: As "%1, %2: cap on %3 (lower pair)".
+                                        : Words::tr("%1, %2: cap on %3 (upper pair)");
         if (irqs[port])
-            words.Lines << QStringLiteral("%1, %2: cap on %3 (%4 pair)")
-                               .arg(IrqHeaderName(*irqs[port]), Port(port), IrqText(irqs[port]),
-                                    pair);
+            words.Lines << capOn.arg(IrqHeaderName(*irqs[port]), Port(port), IrqText(irqs[port]));
         else
-            words.Lines << QStringLiteral("J9 and J10, %1: no cap (IRQ %2)")
+            words.Lines << Words::tr("J9 and J10, %1: no cap (IRQ %2)")
                                .arg(Port(port), IrqText(std::nullopt));
     }
     return words;
@@ -131,32 +141,32 @@ HeaderWords SwitchWords(const CardSettings &s)
     QList<bool> on;
     for (const DipSwitchLever &lever : s.Switches)
         on << lever.On;
-    return {QStringLiteral("Base address (SW1)"),
-            {QStringLiteral("SW1: ") + SwitchLeverWords(on),
-             QStringLiteral("address %1, range %2")
-                 .arg(HexText(s.BaseAddress), RangeText(s.BaseAddress))}};
+    return {
+        Words::tr("Base address (SW1)"),
+        {Words::tr("SW1: %1").arg(SwitchLeverWords(on)),
+         Words::tr("address %1, range %2").arg(HexText(s.BaseAddress), RangeText(s.BaseAddress))}};
 }
 
 QStringList NoteLines(const CardSettings &s)
 {
     QStringList notes;
     if (!s.BaseNote.isEmpty())
-        notes << QStringLiteral("Base address: ") + s.BaseNote;
+        notes << Words::tr("Base address: %1").arg(s.BaseNote);
     if (!s.IrqANote.isEmpty())
-        notes << QStringLiteral("Port A: ") + s.IrqANote;
+        notes << Words::tr("Port A: %1").arg(s.IrqANote);
     if (!s.IrqBNote.isEmpty())
-        notes << QStringLiteral("Port B: ") + s.IrqBNote;
+        notes << Words::tr("Port B: %1").arg(s.IrqBNote);
     if (notes.isEmpty())
-        notes << QStringLiteral("none: nothing known uses this address or these interrupts");
+        notes << Words::tr("none: nothing known uses this address or these interrupts");
     return notes;
 }
 
 QStringList LinuxLines(const CardSettings &s)
 {
-    QStringList lines{QStringLiteral("Now (as root):"),
+    QStringList lines{Words::tr("Now (as root):"),
                       QStringLiteral("  ") + s.Linux.A.Setserial,
                       QStringLiteral("  ") + s.Linux.B.Setserial,
-                      QStringLiteral("Across reboots on Debian, in /etc/serial.conf:"),
+                      Words::tr("Across reboots on Debian, in /etc/serial.conf:"),
                       QStringLiteral("  ") + s.Linux.A.SerialConf,
                       QStringLiteral("  ") + s.Linux.B.SerialConf,
                       s.Linux.PortBNote};

@@ -1,6 +1,14 @@
 #include "cardmodel/ConflictNotes.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// The card model's words, for Qt's translation tools; Qt Core is enough.
+struct Words
+{
+    Q_DECLARE_TR_FUNCTIONS(ConflictNotes)
+};
 
 // Keeps a note inside a small status bar whatever a driver calls itself.
 constexpr qsizetype MaxDeviceNameLength = 20;
@@ -18,13 +26,22 @@ QString ShortDeviceName(const QString &devices, qsizetype longest = MaxDeviceNam
     return name;
 }
 
-constexpr QLatin1String InUse(" is in use on this machine");
-constexpr QLatin1String By(" by ");
+//: %1 an I/O range or an interrupt line, e.g. "3F8-3FF" or "IRQ4".
+QString InUseText()
+{
+    return Words::tr("%1 is in use on this machine");
+}
+
+//: %1 an I/O range or an interrupt line, %2 the driver or device using it.
+QString InUseByText()
+{
+    return Words::tr("%1 is in use on this machine by %2");
+}
 
 // A device without a name (a row such as ", acpi" gives none) is left out.
 QString InUseBy(const QString &what, const QString &name)
 {
-    return name.isEmpty() ? what + InUse : what + InUse + By + name;
+    return name.isEmpty() ? InUseText().arg(what) : InUseByText().arg(what, name);
 }
 
 bool Overlaps(std::uint64_t first, std::uint64_t last, std::uint64_t from, std::uint64_t to)
@@ -47,25 +64,25 @@ QString IoRangeText(std::uint64_t first, std::uint64_t last)
 const std::vector<ClassicIoRange> &ClassicIoMap()
 {
     static const std::vector<ClassicIoRange> map = {
-        {0x060, 0x060, "keyboard controller"},
-        {0x064, 0x064, "keyboard controller"},
-        {0x070, 0x071, "real-time clock"},
-        {0x170, 0x177, "secondary IDE"},
-        {0x1F0, 0x1F7, "primary IDE"},
-        {0x200, 0x207, "game port"},
-        {0x220, 0x22F, "sound card"},
-        {0x278, 0x27F, "LPT2"},
-        {0x2E8, 0x2EF, "COM4"},
-        {0x2F8, 0x2FF, "COM2"},
-        {0x330, 0x331, "MIDI"},
-        {0x376, 0x376, "secondary IDE"},
-        {0x378, 0x37F, "LPT1"},
-        {0x388, 0x38B, "FM synthesis"},
-        {0x3BC, 0x3BF, "LPT (MDA)"},
-        {0x3E8, 0x3EF, "COM3"},
-        {0x3F0, 0x3F7, "floppy"},
-        {0x3F6, 0x3F6, "primary IDE"},
-        {0x3F8, 0x3FF, "COM1"},
+        {0x060, 0x060, QT_TRANSLATE_NOOP("ConflictNotes", "keyboard controller")},
+        {0x064, 0x064, QT_TRANSLATE_NOOP("ConflictNotes", "keyboard controller")},
+        {0x070, 0x071, QT_TRANSLATE_NOOP("ConflictNotes", "real-time clock")},
+        {0x170, 0x177, QT_TRANSLATE_NOOP("ConflictNotes", "secondary IDE")},
+        {0x1F0, 0x1F7, QT_TRANSLATE_NOOP("ConflictNotes", "primary IDE")},
+        {0x200, 0x207, QT_TRANSLATE_NOOP("ConflictNotes", "game port")},
+        {0x220, 0x22F, QT_TRANSLATE_NOOP("ConflictNotes", "sound card")},
+        {0x278, 0x27F, QT_TRANSLATE_NOOP("ConflictNotes", "LPT2")},
+        {0x2E8, 0x2EF, QT_TRANSLATE_NOOP("ConflictNotes", "COM4")},
+        {0x2F8, 0x2FF, QT_TRANSLATE_NOOP("ConflictNotes", "COM2")},
+        {0x330, 0x331, QT_TRANSLATE_NOOP("ConflictNotes", "MIDI")},
+        {0x376, 0x376, QT_TRANSLATE_NOOP("ConflictNotes", "secondary IDE")},
+        {0x378, 0x37F, QT_TRANSLATE_NOOP("ConflictNotes", "LPT1")},
+        {0x388, 0x38B, QT_TRANSLATE_NOOP("ConflictNotes", "FM synthesis")},
+        {0x3BC, 0x3BF, QT_TRANSLATE_NOOP("ConflictNotes", "LPT (MDA)")},
+        {0x3E8, 0x3EF, QT_TRANSLATE_NOOP("ConflictNotes", "COM3")},
+        {0x3F0, 0x3F7, QT_TRANSLATE_NOOP("ConflictNotes", "floppy")},
+        {0x3F6, 0x3F6, QT_TRANSLATE_NOOP("ConflictNotes", "primary IDE")},
+        {0x3F8, 0x3FF, QT_TRANSLATE_NOOP("ConflictNotes", "COM1")},
     };
     return map;
 }
@@ -73,10 +90,19 @@ const std::vector<ClassicIoRange> &ClassicIoMap()
 const std::vector<ClassicIrq> &ClassicIrqMap()
 {
     static const std::vector<ClassicIrq> map = {
-        {0, "timer"},           {1, "keyboard"},    {2, "cascade"},      {3, "COM2/COM4"},
-        {4, "COM1/COM3"},       {5, "LPT2"},        {6, "floppy"},       {7, "LPT1"},
-        {8, "real-time clock"}, {12, "PS/2 mouse"}, {13, "coprocessor"}, {14, "primary IDE"},
-        {15, "secondary IDE"},
+        {0, QT_TRANSLATE_NOOP("ConflictNotes", "timer")},
+        {1, QT_TRANSLATE_NOOP("ConflictNotes", "keyboard")},
+        {2, QT_TRANSLATE_NOOP("ConflictNotes", "cascade")},
+        {3, QT_TRANSLATE_NOOP("ConflictNotes", "COM2/COM4")},
+        {4, QT_TRANSLATE_NOOP("ConflictNotes", "COM1/COM3")},
+        {5, QT_TRANSLATE_NOOP("ConflictNotes", "LPT2")},
+        {6, QT_TRANSLATE_NOOP("ConflictNotes", "floppy")},
+        {7, QT_TRANSLATE_NOOP("ConflictNotes", "LPT1")},
+        {8, QT_TRANSLATE_NOOP("ConflictNotes", "real-time clock")},
+        {12, QT_TRANSLATE_NOOP("ConflictNotes", "PS/2 mouse")},
+        {13, QT_TRANSLATE_NOOP("ConflictNotes", "coprocessor")},
+        {14, QT_TRANSLATE_NOOP("ConflictNotes", "primary IDE")},
+        {15, QT_TRANSLATE_NOOP("ConflictNotes", "secondary IDE")},
     };
     return map;
 }
@@ -99,8 +125,9 @@ QString BaseAddressNote(std::uint32_t base, const MachineResources &machine)
     }
     for (const ClassicIoRange &range : ClassicIoMap()) // in address order
         if (Overlaps(range.First, range.Last, from, to))
-            return QStringLiteral("%1 is the classic %2 range")
-                .arg(IoRangeText(range.First, range.Last), QLatin1String(range.Name));
+            //: %1 an I/O range, %2 what classic PCs put there, e.g. "COM1" or "game port".
+            return Words::tr("%1 is the classic %2 range")
+                .arg(IoRangeText(range.First, range.Last), Words::tr(range.Name));
     return {};
 }
 
@@ -110,19 +137,20 @@ QString IrqNote(std::optional<int> irq, const MachineResources &machine)
         return {};
     for (const IrqUse &use : machine.Irqs)
         if (use.Line == *irq)
-            return InUseBy(QStringLiteral("IRQ%1").arg(*irq), ShortDeviceName(use.Devices));
+            return InUseBy(Words::tr("IRQ%1").arg(*irq), ShortDeviceName(use.Devices));
     // Behind the AT's second controller a card's IRQ2 arrives as IRQ9.
     if (*irq == 2)
         for (const IrqUse &use : machine.Irqs)
             if (use.Line == 9) {
-                const QString what = QStringLiteral("IRQ2, seen as IRQ9,");
-                const qsizetype room = MaxNoteLength - what.size() - InUse.size() - By.size();
+                //: Stands for %1 in "%1 is in use on this machine by %2".
+                const QString what = Words::tr("IRQ2, seen as IRQ9,");
+                // The sentence without its two place markers, and the line itself.
+                const qsizetype room = MaxNoteLength - (InUseByText().size() - 4) - what.size();
                 return InUseBy(what, ShortDeviceName(use.Devices, room));
             }
     for (const ClassicIrq &line : ClassicIrqMap())
         if (line.Line == *irq)
-            return QStringLiteral("IRQ%1 is the classic %2 line")
-                .arg(*irq)
-                .arg(QLatin1String(line.Name));
+            //: %1 a line number, %2 what classic PCs connect to it, e.g. "floppy".
+            return Words::tr("IRQ%1 is the classic %2 line").arg(*irq).arg(Words::tr(line.Name));
     return {};
 }

@@ -1,6 +1,14 @@
 #include "cardmodel/IrqRules.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// The card model's words, for Qt's translation tools; Qt Core is enough.
+struct Words
+{
+    Q_DECLARE_TR_FUNCTIONS(IrqRules)
+};
 
 int &ListOf(TIrqRow &row, TJumperState port)
 {
@@ -21,7 +29,10 @@ QString IrqHeaderName(int line)
 
 QString IrqText(std::optional<int> irq)
 {
-    return irq ? QStringLiteral("IRQ%1").arg(*irq) : QStringLiteral("None");
+    //: An interrupt line in a list; most languages keep it as it is.
+    return irq ? Words::tr("IRQ%1").arg(*irq)
+               //: No interrupt line chosen for a port.
+               : Words::tr("None");
 }
 
 QStringList IrqListItems()

@@ -2,6 +2,7 @@
 
 #include "cardmodel/MachineResources.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -9,6 +10,12 @@
 #include <vector>
 
 namespace {
+
+// The card model's words, for Qt's translation tools; Qt Core is enough.
+struct Words
+{
+    Q_DECLARE_TR_FUNCTIONS(SerialPortLines)
+};
 
 TtyChoice Pick(std::vector<int> picks, int next, TtyChoice::Basis how, int offered)
 {
@@ -100,24 +107,25 @@ LinuxPortLines MakeLinuxPortLines(const TtyChoice &tty, std::uint32_t baseAddres
     LinuxPortLines lines;
     lines.A = MakePortLines(tty.PortA, baseAddress, irqA);
     lines.B = MakePortLines(tty.PortB, std::nullopt, irqB);
-    lines.PortBNote = QStringLiteral(
+    //: ___ stands in the line above for port B's address: keep it as it is.
+    lines.PortBNote = Words::tr(
         "This program sets one address, port A's; write port B's address in place of ___.");
     switch (tty.How) {
     case TtyChoice::Driver:
         if (tty.Offered >= 0 && tty.PortB >= tty.Offered)
-            lines.TtyNote = QStringLiteral("The kernel stops at ttyS%1; boot it with "
-                                           "8250.nr_uarts=%2 to get ttyS%3.")
+            lines.TtyNote = Words::tr("The kernel stops at ttyS%1; boot it with "
+                                      "8250.nr_uarts=%2 to get ttyS%3.")
                                 .arg(tty.Offered - 1)
                                 .arg(tty.PortB + 1)
                                 .arg(tty.PortB);
         break;
     case TtyChoice::DeviceList:
-        lines.TtyNote = QStringLiteral("ttyS numbers guessed from /dev; as root, "
-                                       "setserial -g /dev/ttyS* shows which are free.");
+        lines.TtyNote = Words::tr("ttyS numbers guessed from /dev; as root, "
+                                  "setserial -g /dev/ttyS* shows which are free.");
         break;
     case TtyChoice::Assumed:
-        lines.TtyNote = QStringLiteral("ttyS numbers assumed; as root, "
-                                       "setserial -g /dev/ttyS* shows which are free.");
+        lines.TtyNote = Words::tr("ttyS numbers assumed; as root, "
+                                  "setserial -g /dev/ttyS* shows which are free.");
         break;
     }
     return lines;

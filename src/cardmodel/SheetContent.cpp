@@ -1,19 +1,33 @@
 #include "cardmodel/SheetContent.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The sheet's own words, for Qt's translation tools; Qt Core is enough.
+struct Words
+{
+    Q_DECLARE_TR_FUNCTIONS(SheetContent)
+};
+
+} // namespace
+
 SheetContent MakeSheetContent(const CardSettings &s)
 {
     SheetContent c;
-    c.Title = s.CardName + QStringLiteral(" Settings Sheet");
+    //: %1 the card's name.
+    c.Title = Words::tr("%1 Settings Sheet").arg(s.CardName);
     c.When = s.When.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    c.Heading = QStringLiteral("%1 settings, %2").arg(s.CardName, c.When);
-    c.Intro = QStringLiteral("Two-port serial card. Set the jumpers and the switch as "
-                             "drawn; a cap shown over two pins is fitted there.");
+    //: %1 the card's name, %2 the date and time.
+    c.Heading = Words::tr("%1 settings, %2").arg(s.CardName, c.When);
+    c.Intro = Words::tr("Two-port serial card. Set the jumpers and the switch as "
+                        "drawn; a cap shown over two pins is fitted there.");
 
-    c.OptionsTitle = QStringLiteral("Options");
-    c.Columns = {QStringLiteral("Option"), QStringLiteral("Port A"), QStringLiteral("Port B")};
+    c.OptionsTitle = Words::tr("Options");
+    c.Columns = {Words::tr("Option"), Words::tr("Port A"), Words::tr("Port B")};
     c.Rows = SettingsRows(s);
 
-    c.HeadersTitle = QStringLiteral("Jumpers and switch");
+    c.HeadersTitle = Words::tr("Jumpers and switch");
     c.Protocol = ProtocolWords(s);
     c.EchoRts = EchoRtsWords(s);
     c.Term = TermWords(s);
@@ -29,9 +43,9 @@ SheetContent MakeSheetContent(const CardSettings &s)
                   IrqRowShowing(s.IrqA, s.IrqB),
                   s.BaseAddress};
 
-    c.LinuxTitle = QStringLiteral("Linux");
+    c.LinuxTitle = Words::tr("Linux");
     c.Linux = LinuxLines(s);
-    c.NotesTitle = QStringLiteral("Notes");
+    c.NotesTitle = Words::tr("Notes");
     c.Notes = NoteLines(s);
     return c;
 }

@@ -4,10 +4,13 @@
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/RadioPanel.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 
 namespace {
@@ -83,6 +86,28 @@ private:
     bool FQueued = false;
 };
 
+constexpr int ButtonWidth = 58;
+constexpr int ButtonGap = 6;
+
+// The three buttons as wide as the longest of their words needs in the
+// popup's language, as the style measures a button's contents; 58 pixels at
+// the least, which every English word fits.
+int ButtonWidthFor(const QWidget *client)
+{
+    QStyleOptionButton option;
+    option.initFrom(client);
+    option.rect = QRect(0, 0, ButtonWidth, 25);
+    const int frame =
+        ButtonWidth -
+        client->style()->subElementRect(QStyle::SE_PushButtonContents, &option, nullptr).width();
+    int width = ButtonWidth;
+    for (const char *word : {"Previous", "Next", "Done"})
+        width = std::max(width, client->fontMetrics().horizontalAdvance(
+                                    QCoreApplication::translate("TPopupForm", word)) +
+                                    frame);
+    return width;
+}
+
 } // namespace
 
 TPopupForm::TPopupForm(TBoardHighlight *owner) : TForm(owner), FHighlight(owner)
@@ -108,6 +133,9 @@ void TPopupForm::TakePanel(TRadioPanel *panel, const QString &caption)
     }
     SetCaption(caption);
 
+    // Longer words than English: room for three wider buttons.
+    if (const int buttons = ButtonWidthFor(Client()); buttons > ButtonWidth)
+        SetClientWidth(std::max(ClientWidth(), 3 * buttons + 4 * ButtonGap));
     const int outerWidth = std::max(194, Width());
     const int outerHeight = std::max(122, Height());
     SetWidth(outerWidth);
@@ -122,6 +150,7 @@ TButton *TPopupForm::BuildChrome(TRadioPanel *panel)
 {
     QWidget *client = Client();
     const int cw = client->width(), ch = client->height();
+    const int bw = ButtonWidthFor(client);
     auto *status = new QStatusBar(client);
     status->setObjectName(QStringLiteral("PopupStatus"));
     status->setGeometry(0, ch - 19, cw, 19);
@@ -143,15 +172,15 @@ TButton *TPopupForm::BuildChrome(TRadioPanel *panel)
     // The buttons call the circle only while it is there.
     //: Button of an option's small popup: the option before this one in the
     //: menu. The button is 58 pixels wide: a short word.
-    TButton *previous =
-        makeButton("PreviousButton", tr("Previous"), QRect(6, ch - 44, 58, 25), akLeft | akBottom);
+    TButton *previous = makeButton("PreviousButton", tr("Previous"),
+                                   QRect(ButtonGap, ch - 44, bw, 25), akLeft | akBottom);
     previous->OnClick = [this](TObject *Sender) {
         if (FHighlight)
             FHighlight->PreviousClick(Sender);
     };
     //: Button of an option's small popup: the option after this one in the
     //: menu. The button is 58 pixels wide: a short word.
-    TButton *next = makeButton("NextButton", tr("Next"), QRect((cw - 58) / 2, ch - 44, 58, 25),
+    TButton *next = makeButton("NextButton", tr("Next"), QRect((cw - bw) / 2, ch - 44, bw, 25),
                                TAnchors(akBottom));
     next->OnClick = [this](TObject *Sender) {
         if (FHighlight)
@@ -159,8 +188,8 @@ TButton *TPopupForm::BuildChrome(TRadioPanel *panel)
     };
     //: Button of an option's small popup: closes it. The button is 58 pixels
     //: wide: a short word.
-    TButton *done =
-        makeButton("DoneButton", tr("Done"), QRect(cw - 64, ch - 44, 58, 25), akRight | akBottom);
+    TButton *done = makeButton("DoneButton", tr("Done"),
+                               QRect(cw - ButtonGap - bw, ch - 44, bw, 25), akRight | akBottom);
     done->OnClick = [this](TObject *Sender) {
         if (FHighlight)
             FHighlight->DoneClick(Sender);

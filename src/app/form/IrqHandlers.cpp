@@ -40,15 +40,14 @@ void TMainForm::IRQPanelEnter(TObject *)
         jumper->SetTag(t);
         // Orientation before size: the vertical size must not be swapped back.
         jumper->SetOrientation(otRight);
-        jumper->setGeometry(IrqJumperLeft(t), 60, 18, 43);
+        jumper->setGeometry(QRect(Placed(IRQPanel, {IrqJumperLeft(t), 60}), QSize(18, 43)));
         jumper->show();
         jumper->SetJumperState(jsOpen);
         jumper->OnClick = [this](TObject *sender) { IRQJumperClick(sender); };
         // The header printed on the card, then the line: "J10 IRQ5".
         const int line = IrqRowLines[t - 1];
         jumper->setAccessibleName(IrqHeaderName(line) + u' ' + IrqText(line));
-        jumper->setAccessibleDescription(
-            QStringLiteral("pins 1-2 give the line to COM-B, pins 2-3 to COM-A"));
+        jumper->setAccessibleDescription(tr("pins 1-2 give the line to COM-B, pins 2-3 to COM-A"));
     }
     IRQBoxA->SetItemIndex(0);
     IRQBoxB->SetItemIndex(0);

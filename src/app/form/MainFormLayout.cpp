@@ -99,7 +99,8 @@ void TMainForm::CreateComponents()
 void TMainForm::SetUpWindow()
 {
     setObjectName(QStringLiteral("MainForm"));
-    SetCaption(QStringLiteral("Setup"));
+    //: The main window's title: the program's name.
+    SetCaption(tr("Setup"));
     SetColor(clWhite);
     QFont font = InstalledFont(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
@@ -124,20 +125,24 @@ void TMainForm::CreateCircles()
         c->SetTitle(title);
         return c;
     };
-    CommProtA = circle("CommProtA", {451, 120, 37, 43}, QStringLiteral("&Communication Protocol"));
-    ComProtB = circle("ComProtB", {460, 236, 31, 44}, QStringLiteral("&Communication Protocol"));
-    RTSA = circle("RTSA", {280, 42, 19, 17}, QStringLiteral("Auto &RTS"));
-    RTSB = circle("RTSB", {257, 175, 19, 17}, QStringLiteral("Auto &RTS"));
-    EchoA = circle("EchoA", {280, 30, 19, 11}, QStringLiteral("&Echo"));
-    EchoB = circle("EchoB", {257, 163, 19, 11}, QStringLiteral("&Echo"));
-    Bias1 = circle("Bias1", {415, 146, 21, 17}, QStringLiteral("&Bias"));
-    Bias2 = circle("Bias2", {417, 252, 21, 23}, QStringLiteral("&Bias"));
-    TermA = circle("TermA", {464, 111, 24, 18}, QStringLiteral("&Port Termination"));
-    TermB = circle("TermB", {474, 226, 17, 9}, QStringLiteral("&Port Termination"));
-    IRQA = circle("IRQA", {117, 285, 44, 29}, QStringLiteral("&IRQ Level"));
-    IRQB = circle("IRQB", {283, 296, 49, 30}, QStringLiteral("&IRQ Level"));
-    BaseB = circle("BaseB", {62, 244, 30, 63}, QStringLiteral("Base &Address"));
-    BaseA = circle("BaseA", {62, 145, 30, 63}, QStringLiteral("Base &Address"));
+    CommProtA = circle("CommProtA", {451, 120, 37, 43}, tr("&Communication Protocol"));
+    ComProtB = circle("ComProtB", {460, 236, 31, 44}, tr("&Communication Protocol"));
+    RTSA = circle("RTSA", {280, 42, 19, 17}, tr("Auto &RTS"));
+    RTSB = circle("RTSB", {257, 175, 19, 17}, tr("Auto &RTS"));
+    //: The option that sends every character sent back to its sender (local echo).
+    const QString echo = tr("&Echo");
+    EchoA = circle("EchoA", {280, 30, 19, 11}, echo);
+    EchoB = circle("EchoB", {257, 163, 19, 11}, echo);
+    //: The receive lines' bias resistors (RS-485 fail-safe bias), not a voltage offset.
+    const QString bias = tr("&Bias");
+    Bias1 = circle("Bias1", {415, 146, 21, 17}, bias);
+    Bias2 = circle("Bias2", {417, 252, 21, 23}, bias);
+    TermA = circle("TermA", {464, 111, 24, 18}, tr("&Port Termination"));
+    TermB = circle("TermB", {474, 226, 17, 9}, tr("&Port Termination"));
+    IRQA = circle("IRQA", {117, 285, 44, 29}, tr("&IRQ Level"));
+    IRQB = circle("IRQB", {283, 296, 49, 30}, tr("&IRQ Level"));
+    BaseB = circle("BaseB", {62, 244, 30, 63}, tr("Base &Address"));
+    BaseA = circle("BaseA", {62, 145, 30, 63}, tr("Base &Address"));
 }
 
 void TMainForm::GivePanelsToCircles()
@@ -155,8 +160,10 @@ void TMainForm::GivePanelsToCircles()
         first->SetRadioPanel(panel);
         second->SetRadioPanel(panel);
         // A screen reader names each circle by its option and its port.
-        first->setAccessibleName(first->PopupCaption() + QStringLiteral(", port A"));
-        second->setAccessibleName(second->PopupCaption() + QStringLiteral(", port B"));
+        //: A circle as a screen reader names it: its option, then its port.
+        first->setAccessibleName(tr("%1, port A").arg(first->PopupCaption()));
+        //: A circle as a screen reader names it: its option, then its port.
+        second->setAccessibleName(tr("%1, port B").arg(second->PopupCaption()));
     }
 }
 
@@ -164,13 +171,12 @@ void TMainForm::CreateMainMenu()
 {
     MainMenu1 = new TMainMenu(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    File1 = MakeItem(this, "File1", QStringLiteral("&File"), nullptr);
-    Exit2 = MakeItem(this, "Exit2", QStringLiteral("&Exit"), On(this, &TMainForm::Exit2Click));
-    Help1 = MakeItem(this, "Help1", QStringLiteral("&Help"), nullptr);
-    Howtousethisprogram1 =
-        MakeItem(this, "Howtousethisprogram1", QStringLiteral("H&ow to use this program"),
-                 On(this, &TMainForm::Howtousethisprogram1Click));
-    TechnicalSupport1 = MakeItem(this, "TechnicalSupport1", QStringLiteral("&Technical Support"),
+    File1 = MakeItem(this, "File1", tr("&File"), nullptr);
+    Exit2 = MakeItem(this, "Exit2", tr("&Exit"), On(this, &TMainForm::Exit2Click));
+    Help1 = MakeItem(this, "Help1", tr("&Help"), nullptr);
+    Howtousethisprogram1 = MakeItem(this, "Howtousethisprogram1", tr("H&ow to use this program"),
+                                    On(this, &TMainForm::Howtousethisprogram1Click));
+    TechnicalSupport1 = MakeItem(this, "TechnicalSupport1", tr("&Technical Support"),
                                  On(this, &TMainForm::TechnicalSupport1Click));
     MainMenu1->Add(File1);
     File1->Add(Exit2);
@@ -191,7 +197,8 @@ void TMainForm::CreateSupporter()
     SetSup->SetCompanyName(QStringLiteral("ORVEX"));
     SetSup->SetCardNameA(QLatin1String(TheCardName));
     SetSup->SetCardNameB(QStringLiteral("TX-9QR"));
-    SetSup->SetCallHow(QStringLiteral("between 8 am and 5 pm Pacific Time at 1-800-555-0142"));
+    //: Completes the support window's sentence "call ... ": when and where to call.
+    SetSup->SetCallHow(tr("between 8 am and 5 pm Pacific Time at 1-800-555-0142"));
     SetSup->SetMultiPort(true);
     SetSup->SetChangeButtons(true);
 }
@@ -208,6 +215,7 @@ void TMainForm::CreateOptionPanels()
     CreateIRQPanel();
     CreateBasePanel();
     NameControlsByLabels();
+    WidenListsForTranslations();
 }
 
 // One control a line, as in the layout tables.
@@ -215,29 +223,29 @@ void TMainForm::CreateOptionPanels()
 void TMainForm::CreateComProtPanel()
 {
     ComProtPanel = MakePanel(Client(), "ComProtPanel", {0, 263, 246, 118},
-        {QStringLiteral("Set these jumpers to select RS-232 or RS-422/485 protocol. RS-232 is what is "
+        {tr("Set these jumpers to select RS-232 or RS-422/485 protocol. RS-232 is what is "
                         "found in most personal computers. It is the type of connection that serial "
                         "ports in PCs use. However there are limitations to this specification. "
                         "RS-422 allows for longer distances, but is also limited to a two-node "
                         "connection. RS-485 allows multiple nodes, and is a two-wire connection, "
                         "making it very flexible."),
          QString(),
-         QStringLiteral("These jumpers must be installed in order for the card to work properly.")},
+         tr("These jumpers must be installed in order for the card to work properly.")},
         On(this, &TMainForm::ComProtPanelEnter));
     Label1 = MakeLabel(ComProtPanel, "Label1", {166, 4, 18, 13}, QStringLiteral("232"));
     Label2 = MakeLabel(ComProtPanel, "Label2", {202, 4, 18, 13}, QStringLiteral("422"));
     COMBox = MakeCombo(ComProtPanel, "COMBox", {19, 26, 137, 21},
-        {QStringLiteral("RS-422/485"), QStringLiteral("RS-232"), QStringLiteral("Install jumpers")},
-        QStringLiteral("Communication protocol"), On(this, &TMainForm::COMBoxChange));
+        {QStringLiteral("RS-422/485"), QStringLiteral("RS-232"), tr("Install jumpers")},
+        tr("Communication protocol"), On(this, &TMainForm::COMBoxChange));
 }
 
 void TMainForm::CreateRTSPanel()
 {
     RTSPanel = MakePanel(Client(), "RTSPanel", {212, 475, 234, 91},
-        {QStringLiteral("Auto ON--RTS is hardware controlled."),
-         QStringLiteral("Auto OFF--RTS is not hardware controlled."),
+        {tr("Auto ON--RTS is hardware controlled."),
+         tr("Auto OFF--RTS is not hardware controlled."),
          QString(),
-         QStringLiteral("Set this jumper to select whether the RTS line is controlled through "
+         tr("Set this jumper to select whether the RTS line is controlled through "
                         "hardware or not. If the Auto jumper is not installed the RTS (Ready to Send) "
                         "line is controlled through software. RTS specifies whether the software is "
                         "transmitting data or waiting to receive it. This line will be set and "
@@ -250,14 +258,14 @@ void TMainForm::CreateRTSPanel()
     Label8 = MakeLabel(RTSPanel, "Label8", {152, 41, 22, 13}, QStringLiteral("RTS"));
     Label9 = MakeLabel(RTSPanel, "Label9", {145, 24, 30, 13}, QStringLiteral("ECHO"));
     AutoBox = MakeCombo(RTSPanel, "AutoBox", {22, 19, 105, 21},
-        {QStringLiteral("Auto ON"), QStringLiteral("Auto OFF")},
-        QStringLiteral("Automatic RTS"), On(this, &TMainForm::AutoBoxChange));
+        {tr("Auto ON"), tr("Auto OFF")},
+        tr("Automatic RTS"), On(this, &TMainForm::AutoBoxChange));
 }
 
 void TMainForm::CreateEchoPanel()
 {
     EchoPanel = MakePanel(Client(), "EchoPanel", {512, 451, 225, 92},
-        {QStringLiteral("Set this jumper to enable local echoing of transmitted characters back to the "
+        {tr("Set this jumper to enable local echoing of transmitted characters back to the "
                         "receiver. It is used to confirm (locally) that a character was transmitted. "
                         "This jumper must be installed for full-duplex RS-422 mode.")},
         On(this, &TMainForm::EchoPanelEnter));
@@ -268,15 +276,15 @@ void TMainForm::CreateEchoPanel()
     Label6 = MakeLabel(EchoPanel, "Label6", {138, 37, 22, 13}, QStringLiteral("RTS"));
     Label7 = MakeLabel(EchoPanel, "Label7", {132, 20, 30, 13}, QStringLiteral("ECHO"));
     EchoBox = MakeCombo(EchoPanel, "EchoBox", {12, 16, 96, 21},
-        {QStringLiteral("Echo on"), QStringLiteral("Echo off")},
-        QStringLiteral("Local echo"), On(this, &TMainForm::EchoBoxChange));
+        {tr("Echo on"), tr("Echo off")},
+        tr("Local echo"), On(this, &TMainForm::EchoBoxChange));
 }
 
 void TMainForm::CreateBiasPanel()
 {
     BiasPanel = MakePanel(Client(), "BiasPanel", {0, 401, 244, 100},
-        {QStringLiteral("Set the BIAS jumpers to allow a greater pull up and pull down."),
-         QStringLiteral("For RS-485 operation, there must be a bias on the RX+ and RX- lines. If this "
+        {tr("Set the BIAS jumpers to allow a greater pull up and pull down."),
+         tr("For RS-485 operation, there must be a bias on the RX+ and RX- lines. If this "
                         "board is to provide the bias, install these jumpers.")},
         On(this, &TMainForm::BiasPanelEnter));
     BiasJumper = MakeJumper(BiasPanel, "BiasJumper", {179, 27, 34, 18}, true, On(this, &TMainForm::BiasJumperClick));
@@ -284,29 +292,29 @@ void TMainForm::CreateBiasPanel()
     Label10 = MakeLabel(BiasPanel, "Label10", {150, 30, 24, 13}, QStringLiteral("BIAS"));
     Label12 = MakeLabel(BiasPanel, "Label12", {150, 46, 24, 13}, QStringLiteral("BIAS"));
     BiasBox = MakeCombo(BiasPanel, "BiasBox", {13, 28, 109, 21},
-        {QStringLiteral("+BIAS/-BIAS"), QStringLiteral("No BIAS")},
-        QStringLiteral("Receive-line bias"), On(this, &TMainForm::BiasBoxChange));
+        {QStringLiteral("+BIAS/-BIAS"), tr("No BIAS")},
+        tr("Receive-line bias"), On(this, &TMainForm::BiasBoxChange));
 }
 
 void TMainForm::CreateTermPanel()
 {
     TermPanel = MakePanel(Client(), "TermPanel", {4, 109, 221, 63},
-        {QStringLiteral("Installing the TERM jumper applies a 120 ohm load across the input for RS-422 "
+        {tr("Installing the TERM jumper applies a 120 ohm load across the input for RS-422 "
                         "mode and across the transmit/receive input/output for RS-485 operation. "),
-         QStringLiteral("In RS-485 operations, where there are multiple terminals, only the RS-485 "
+         tr("In RS-485 operations, where there are multiple terminals, only the RS-485 "
                         "ports at each end of the network should have terminating resistors. ")},
         On(this, &TMainForm::TermPanelEnter));
     Term2Jumper = MakeJumper(TermPanel, "Term2Jumper", {144, 30, 34, 18}, true, On(this, &TMainForm::Term2JumperClick));
     Label16 = MakeLabel(TermPanel, "Label16", {180, 32, 31, 13}, QStringLiteral("TERM"));
     TermBox = MakeCombo(TermPanel, "TermBox", {14, 18, 94, 21},
-        {QStringLiteral("Terminate on"), QStringLiteral("Terminate off")},
-        QStringLiteral("Line termination"), On(this, &TMainForm::TermBoxChange));
+        {tr("Terminate on"), tr("Terminate off")},
+        tr("Line termination"), On(this, &TMainForm::TermBoxChange));
 }
 
 void TMainForm::CreateIRQPanel()
 {
     IRQPanel = MakePanel(Client(), "IRQPanel", {472, 35, 256, 118},
-        {QStringLiteral("Set these jumpers to specify what IRQ the TX-7Q generates interrupts on. If "
+        {tr("Set these jumpers to specify what IRQ the TX-7Q generates interrupts on. If "
                         "either port is set to \"None\", no interrupts will be generated on that port.")},
         On(this, &TMainForm::IRQPanelEnter));
     Label13 = MakeLabel(IRQPanel, "Label13", {129, 48, 6, 13}, QStringLiteral("2"));
@@ -326,9 +334,9 @@ void TMainForm::CreateIRQPanel()
     Label15 = MakeLabel(IRQPanel, "Label15", {112, 64, 7, 13}, QStringLiteral("B"));
     const QStringList irqItems = IrqListItems();
     IRQBoxA = MakeCombo(IRQPanel, "IRQBoxA", {20, 21, 101, 21}, irqItems,
-        QStringLiteral("COM-A interrupt"), On(this, &TMainForm::IRQBoxAChange));
+        tr("COM-A interrupt"), On(this, &TMainForm::IRQBoxAChange));
     IRQBoxB = MakeCombo(IRQPanel, "IRQBoxB", {124, 21, 101, 21}, irqItems,
-        QStringLiteral("COM-B interrupt"), On(this, &TMainForm::IRQBoxBChange));
+        tr("COM-B interrupt"), On(this, &TMainForm::IRQBoxBChange));
     // Typing there gives way to a line at once (IRQBoxChange).
     IRQBoxA->SetTypingKept(false);
     IRQBoxB->SetTypingKept(false);
@@ -337,7 +345,7 @@ void TMainForm::CreateIRQPanel()
 void TMainForm::CreateBasePanel()
 {
     BasePanel = MakePanel(Client(), "BasePanel", {672, 256, 161, 116},
-        {QStringLiteral("Enter the base address(in hex, from 100 to 3F0) on the left, then set the "
+        {tr("Enter the base address(in hex, from 100 to 3F0) on the left, then set the "
                         "card's address switch to match the one on the right.")},
         nullptr);
     BaseBA = Make<TBaseAddress>(BasePanel, "BaseBA", {88, 8, 61, 102});
@@ -347,7 +355,7 @@ void TMainForm::CreateBasePanel()
     BaseFeedbackLabel->SetAlignment(taCenter);
     BaseEdit = Make<TEdit>(BasePanel, "BaseEdit", {24, 40, 41, 21});
     BaseEdit->SetText(QStringLiteral("200"));
-    BaseEdit->setAccessibleName(QStringLiteral("Base address (hexadecimal)"));
+    BaseEdit->setAccessibleName(tr("Base address (hexadecimal)"));
     BaseEdit->OnChange = On(this, &TMainForm::BaseEditChange);
     BaseEdit->OnKeyPress = On(this, &TMainForm::BaseEditKeyPress);
 }
@@ -364,5 +372,5 @@ void TMainForm::NameControlsByLabels()
         {Label26, IRQBoxA},    {Label27, IRQBoxB}};
     for (const auto &[label, control] : labelFor)
         label->setBuddy(control);
-    BaseBA->setAccessibleName(QStringLiteral("Address switch"));
+    BaseBA->setAccessibleName(tr("Address switch"));
 }

@@ -125,7 +125,7 @@ void TMainForm::ComProtPanelEnter(TObject *)
     for (int i = 0; i < int(ComProtJumpers.size()); ++i) {
         auto *jumper = new TThreeJumper(ComProtPanel);
         ComProtJumpers[i] = jumper;
-        jumper->move(180, 20 + 18 * i);
+        jumper->move(Placed(ComProtPanel, {180, 20 + 18 * i}));
         // The panel is already shown: a child added now stays hidden unless shown.
         jumper->show();
         jumper->SetJumperState(jsRight);

@@ -26,11 +26,11 @@ void TMainForm::CreateSheetCommands()
         return menuItem;
     };
     N1 = item("N1", QStringLiteral("-"), nullptr);
-    SaveSettingsSheet1 = item("SaveSettingsSheet1", QStringLiteral("Save Settings &Sheet..."),
+    SaveSettingsSheet1 = item("SaveSettingsSheet1", tr("Save Settings &Sheet..."),
                               &TMainForm::SaveSettingsSheet1Click);
-    PrintSettingsSheet1 = item("PrintSettingsSheet1", QStringLiteral("&Print Settings Sheet..."),
+    PrintSettingsSheet1 = item("PrintSettingsSheet1", tr("&Print Settings Sheet..."),
                                &TMainForm::PrintSettingsSheet1Click);
-    CopySettingsSummary1 = item("CopySettingsSummary1", QStringLiteral("&Copy Settings Summary"),
+    CopySettingsSummary1 = item("CopySettingsSummary1", tr("&Copy Settings Summary"),
                                 &TMainForm::CopySettingsSummary1Click);
     // Above Exit, wherever Exit stands.
     int at = 0;
@@ -44,10 +44,10 @@ void TMainForm::SaveSettingsSheet1Click(TObject *)
 {
     if (!Application)
         return;
-    QFileDialog dialog(this, QStringLiteral("Save Settings Sheet"));
+    QFileDialog dialog(this, tr("Save Settings Sheet"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("PDF documents (*.pdf)"));
+    dialog.setNameFilter(tr("PDF documents (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     dialog.setDirectory(folder.isEmpty() ? QDir::homePath() : folder);
@@ -58,9 +58,9 @@ void TMainForm::SaveSettingsSheet1Click(TObject *)
     if (path.isEmpty())
         return;
     if (!WriteSettingsSheetPdf(path, CurrentSettings()))
-        Application->MessageBox(QStringLiteral("The settings sheet could not be written to %1.")
+        Application->MessageBox(tr("The settings sheet could not be written to %1.")
                                     .arg(QDir::toNativeSeparators(path)),
-                                QStringLiteral("Setup"), MB_OK | MB_ICONERROR);
+                                tr("Setup"), MB_OK | MB_ICONERROR);
 }
 
 void TMainForm::PrintSettingsSheet1Click(TObject *)
@@ -72,7 +72,7 @@ void TMainForm::PrintSettingsSheet1Click(TObject *)
     job.parent = this;
     job.pageSize = DefaultSheetPageSize();
     job.documentName = SheetTitle(settings);
-    job.dialogTitle = QStringLiteral("Print Settings Sheet");
+    job.dialogTitle = tr("Print Settings Sheet");
     job.execDialog = [](QDialog &dialog) { return Application->ExecDialog(dialog); };
     job.paint = [&settings](QPagedPaintDevice &printer) {
         return PaintSettingsSheet(printer, settings);
@@ -83,12 +83,12 @@ void TMainForm::PrintSettingsSheet1Click(TObject *)
     case PrintOutcome::Printed:
         break;
     case PrintOutcome::PaintFailed:
-        Application->MessageBox(QStringLiteral("The settings sheet could not be printed."),
-                                QStringLiteral("Setup"), MB_OK | MB_ICONERROR);
+        Application->MessageBox(tr("The settings sheet could not be printed."), tr("Setup"),
+                                MB_OK | MB_ICONERROR);
         break;
     case PrintOutcome::Unavailable:
-        Application->MessageBox(QStringLiteral("Printing is not available: %1.").arg(why),
-                                QStringLiteral("Setup"), MB_OK | MB_ICONERROR);
+        Application->MessageBox(tr("Printing is not available: %1.").arg(why), tr("Setup"),
+                                MB_OK | MB_ICONERROR);
         break;
     }
 }

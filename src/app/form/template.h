@@ -10,7 +10,9 @@
 #include "setupctrls/SetupCtrls.h"
 
 #include <array>
+#include <map>
 #include <memory>
+#include <vector>
 
 struct CardSettings;
 class TextSource;
@@ -217,6 +219,12 @@ private:
     void CreateIRQPanel();
     void CreateBasePanel();
     void NameControlsByLabels();
+    // Where a translation is longer than its list, the list widens and what
+    // lies right of it moves over; Placed() puts the headers built later by the
+    // same shift. In English every text fits and nothing moves.
+    void WidenListsForTranslations();
+    QPoint Placed(const QWidget *panel, QPoint designed) const;
+    std::map<const QWidget *, std::vector<std::pair<int, int>>> FWidened; // from x, by
     void GivePanelsToCircles();
     void CreateMainMenu();
     void CreateSupporter();

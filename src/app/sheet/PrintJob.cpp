@@ -37,7 +37,9 @@ void AddPrintModuleDirectory(const QString &directory)
 PrintOutcome RunPrintJob(const PrintJob &job, QString *why)
 {
     static PrintEntry entry = nullptr;
-    QString error = QStringLiteral("%1 was not found").arg(QLatin1String(ModuleFile));
+    //: %1 the file name of the printing module.
+    QString error =
+        QCoreApplication::translate("PrintJob", "%1 was not found").arg(QLatin1String(ModuleFile));
     const QStringList directories = entry ? QStringList() : PrintModuleDirectories();
     for (const QString &directory : directories) {
         const QString path = QDir(directory).filePath(QLatin1String(ModuleFile));
