@@ -11,6 +11,30 @@
 #include "setupctrls/PopupForm.h"
 #include "setupctrls/RadioPanel.h"
 
+#include <QDebug>
+
+namespace {
+
+QString CircleWords(const TBoardHighlight *circle)
+{
+    return circle->objectName().isEmpty() ? QStringLiteral("(unnamed)") : circle->objectName();
+}
+
+// A refused panel would leave the popup without its content; the program's
+// author hears of it on the debug output, the user sees nothing.
+void RefusedPanelWarning(const TBoardHighlight *circle, const TRadioPanel *panel,
+                         const QString &reason)
+{
+    qWarning().noquote() << QStringLiteral(
+                                "TBoardHighlight %1 (title \"%2\"): panel %3 refused: %4.")
+                                .arg(CircleWords(circle), circle->Title(),
+                                     panel->objectName().isEmpty() ? QStringLiteral("(unnamed)")
+                                                                   : panel->objectName(),
+                                     reason);
+}
+
+} // namespace
+
 TBoardHighlight::TBoardHighlight(QWidget *parent) : TGraphicControl(parent)
 {
     SetupAccessibility::Install();
@@ -97,8 +121,12 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel *value)
         return;
     }
     QWidget *parent = parentWidget();
-    if (!parent)
+    if (!parent) {
+        RefusedPanelWarning(this, value,
+                            QStringLiteral("the circle has no parent yet; give it its board "
+                                           "image first"));
         return;
+    }
     for (QObject *child : parent->children()) {
         if (child == this || !IsExactly(child, "TBoardHighlight"))
             continue;
@@ -111,6 +139,13 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel *value)
                                             QStringLiteral(" has already been assigned to ") +
                                             other->objectName() + QStringLiteral("."),
                                         mtError, mbOK);
+            else
+                RefusedPanelWarning(
+                    this, value,
+                    QStringLiteral("circle %1 (title \"%2\") already uses it, and circles "
+                                   "share a panel only with the same title and type; set "
+                                   "the title before the panel")
+                        .arg(CircleWords(other), other->FTitle));
             return;
         }
     }
