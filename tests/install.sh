@@ -228,6 +228,14 @@ examples)
         elif ! QT_QPA_PLATFORM=offscreen timeout 120 "$tmp/pcilist" --quit-after-start >"$tmp/run.log" 2>&1; then
             cat "$tmp/run.log"; fail "pcilist built with pkg-config did not run to its end"
         fi
+        # The first program of the API reference, as it stands on its page.
+        awk '/^```cpp$/ {on = 1; next} /^```$/ {if (on) exit} on' "$src/docs/api/first-program.md" \
+            >"$tmp/first-program.cpp"
+        # shellcheck disable=SC2046
+        if ! c++ -c -Wall -Wextra -Werror -o "$tmp/first-program.o" "$tmp/first-program.cpp" \
+                $(pkg-config --cflags setupctrls) >"$tmp/pc.log" 2>&1; then
+            cat "$tmp/pc.log"; fail "the first program of the API reference does not compile"
+        fi
         # The DIO-4 example the same way, with the warnings a careful program
         # builds with: the headers raise none.
         # shellcheck disable=SC2046

@@ -2,6 +2,8 @@
 // option's list and its drawn jumper or switch in step.
 #include "Dio4Form.h"
 
+#include "platform/SysUtils.h"
+
 #include <QPainter>
 #include <QPointer>
 
