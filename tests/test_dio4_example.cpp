@@ -88,7 +88,8 @@ TEST_P(Dio4Circles, PopupOpensBesideItsCircleWithItsOption)
     const QRect onScreen(circle->mapToGlobal(QPoint(0, 0)), circle->size());
     const QRect frame = popup->frameGeometry();
     EXPECT_FALSE(frame.intersects(onScreen))
-        << frame << " over the circle at " << testing::PrintToString(onScreen);
+        << testing::PrintToString(frame) << " over the circle at "
+        << testing::PrintToString(onScreen);
     const int gap =
         GetParam().toTheRight ? frame.left() - onScreen.right() : onScreen.left() - frame.right();
     EXPECT_GT(gap, 0);

@@ -412,14 +412,18 @@ TEST_F(Supporter, WindowsAreKeptOnTheScreen)
         // 305 x 138 scaled by 1024 / 300.
         const QSize scaled(1041, 471);
         const QRect frame = help->frameGeometry();
-        EXPECT_TRUE(QRect(QPoint(0, 0), c.screen).contains(frame)) << frame;
-        if (c.screen.width() >= scaled.width())
+        EXPECT_TRUE(QRect(QPoint(0, 0), c.screen).contains(frame)) << testing::PrintToString(frame);
+        if (c.screen.width() >= scaled.width()) {
             EXPECT_EQ(QSize(help->ClientWidth(), help->ClientHeight()), scaled);
-        else
+        } else {
             EXPECT_EQ(frame.width(), c.screen.width());
-        if (c.fits)
+        }
+        if (c.fits) {
+            // Centred as before: by the size known when it is placed, the
+            // frame's not yet among it.
             EXPECT_EQ(frame.topLeft(),
-                      c.main.center() - QPoint(frame.width() / 2, frame.height() / 2));
+                      c.main.center() - QPoint(help->width() / 2, help->height() / 2));
+        }
         help->Hide();
         delete help;
         delete sup->TechForm();

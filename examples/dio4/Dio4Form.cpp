@@ -228,10 +228,11 @@ void TDio4Form::BuildMenu()
 void TDio4Form::BuildAddress()
 {
     AddressPanel = Make<TRadioPanel>(Client(), "AddressPanel", {0, 0, 216, 76});
-    AddressPanel->SetLines(
-        {QStringLiteral("Set switch SW1 to the card's I/O base address. Type the address in "
-                        "hexadecimal (100 to 3F8, in steps of 8); the drawing shows where to "
-                        "put each lever.")});
+    AddressPanel->SetLines({QStringLiteral("Set switch SW1 to the card's I/O base address: "
+                                           "type it in hexadecimal (100 to 3F8, in steps of "
+                                           "8), and put each lever where the drawing shows.")});
+    // Room for the explanation without scrolling.
+    AddressPanel->SetMemoHeight(72);
     MakeLabel(AddressPanel, QStringLiteral("Address (hex):"), {8, 8});
     AddressEdit = Make<TEdit>(AddressPanel, "AddressEdit", {8, 28, 80, 21});
     AddressEdit->setAccessibleName(QStringLiteral("Base address"));

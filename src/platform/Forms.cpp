@@ -188,6 +188,9 @@ void TForm::keepInWorkArea(bool placedHere)
 {
     if (FPosition == poDesigned)
         return; // placed by the program, as popups are
+    // With its native window in place the frame is known (offscreen at once;
+    // under a window manager once it has framed the window).
+    winId();
     const QRect frame(Left(), Top(), Width(), Height());
     QRect kept = Screen::KeepInWorkArea(frame);
     if (!placedHere)
