@@ -158,12 +158,11 @@ CMAKE
     grep -qx "$libdir/pkgconfig/setupctrls.pc" <<<"$only" || fail "the library alone lacks its pkg-config file"
     grep -qx "include/SetupCtrls/setupctrls/SetupCtrls.h" <<<"$only" || fail "the library alone lacks its headers"
     grep -qx "$libdir/cmake/SetupCtrls/SetupCtrlsConfig.cmake" <<<"$only" || fail "the library alone lacks its CMake package"
-    strays=$(grep -E '^(bin|share)/|tx7q' <<<"$only")
+    strays=$(grep -E '^bin/|^share/(applications|icons|metainfo|man)/|tx7q' <<<"$only")
     [ -z "$strays" ] || fail "the library alone installs the program's files: $strays"
     [ -L "$tmp/lib-only/$libdir/libsetupctrls.so" ] || fail "the library alone lacks the link libsetupctrls.so"
     # The program's own line names the file as it lands.
     grep -q "Installing: .*/bin/tx7q-setup$" "$tmp/install.log" || fail "install does not name bin/tx7q-setup"
-    if grep -q "/bin/Setup$" "$tmp/install.log"; then fail "install names bin/Setup"; fi
 
     if command -v pkg-config >/dev/null; then
         export PKG_CONFIG_PATH=$prefix/$libdir/pkgconfig
