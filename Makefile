@@ -10,7 +10,7 @@ DOCS_BUILD ?= build-docs
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := richtext registry baseaddress conversions machine ttys settingsfile
 
-.PHONY: all deps build app run install package test soak bench fuzz docs format clean drawing
+.PHONY: all deps build app lib run install install-lib package test soak bench fuzz docs format clean drawing
 
 all: build
 
@@ -40,6 +40,19 @@ run: app
 # needs (headers, CMake package, pkg-config file).
 install: app
 	@DESTDIR="$(DESTDIR)" cmake --install $(APP_BUILD) --prefix "$(PREFIX)"
+
+# The library alone, for a program built on it: the shared library (install
+# component lib) and its headers, CMake package and pkg-config file (dev),
+# without the TX-7Q program and what installs beside it.
+lib: deps
+	@cmake -S . -B $(APP_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DSETUP_SANITIZE=OFF \
+	    -DSETUP_TESTS=OFF -DSETUP_BENCH=OFF >/dev/null
+	@cmake --build $(APP_BUILD) --target setupctrls
+
+install-lib: lib
+	@for component in lib dev; do \
+	    DESTDIR="$(DESTDIR)" cmake --install $(APP_BUILD) --prefix "$(PREFIX)" --component $$component || exit 1; \
+	done
 
 # Three Debian packages in $(APP_BUILD): libsetupctrls1, libsetupctrls-dev and
 # tx7q-setup.

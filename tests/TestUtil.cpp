@@ -111,6 +111,26 @@ MessageBoxRecorder::~MessageBoxRecorder()
     Application->MessageBoxHook = FSaved;
 }
 
+namespace {
+WarningRecorder *activeWarningRecorder = nullptr;
+}
+
+WarningRecorder::WarningRecorder()
+{
+    activeWarningRecorder = this;
+    FSaved =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type == QtWarningMsg && activeWarningRecorder)
+                activeWarningRecorder->warnings << text;
+        });
+}
+
+WarningRecorder::~WarningRecorder()
+{
+    qInstallMessageHandler(FSaved);
+    activeWarningRecorder = nullptr;
+}
+
 void ModelRing(QImage &image, Rgb rgb, float intensity, bool doubled)
 {
     const int w1 = image.width() - 1, h1 = image.height() - 1;

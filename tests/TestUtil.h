@@ -50,6 +50,20 @@ private:
     decltype(TApplication::MessageBoxHook) FSaved;
 };
 
+// Records the warnings printed (qWarning) for the life of one test; the
+// previous handler returns however the test ends.
+struct WarningRecorder
+{
+    QStringList warnings;
+    WarningRecorder();
+    ~WarningRecorder();
+    WarningRecorder(const WarningRecorder &) = delete;
+    WarningRecorder &operator=(const WarningRecorder &) = delete;
+
+private:
+    QtMessageHandler FSaved;
+};
+
 // Readable failures for Qt geometry.
 void PrintTo(const QRect &rect, std::ostream *os);
 void PrintTo(const QSize &size, std::ostream *os);

@@ -21,8 +21,12 @@ for component in TBoardImage TBoardHighlight TPopupForm TRadioPanel TTwoJumper T
         exit 1
     fi
 done
-for page in index first_program calibration_run; do
+for page in index first_program component_model calibration_run; do
     [ -s "$out/html/$page.html" ] || { echo "missing page $page"; exit 1; }
 done
 grep -q 'AddCalibControls' "$out/html/calibration_run.html" || { echo "calibration page is empty"; exit 1; }
+# The platform classes a program touches are described, not only listed.
+for class in TApplication TForm TMainMenu TMenuItem TComboBox TLabel; do
+    grep -q "$class" "$out/html/component_model.html" || { echo "the component model page does not describe $class"; exit 1; }
+done
 echo "docs: $out/html/index.html"

@@ -150,8 +150,28 @@ CMAKE
     cmake -S "$tmp/probe" -B "$tmp/probe/b2" -DCMAKE_PREFIX_PATH="$prefix" -DWANT=2.0 >/dev/null 2>&1 \
         && fail "find_package(SetupCtrls 2.0) accepted version 1"
 
+    # The library alone, as `make install-lib` installs it: no program, no
+    # desktop files, and everything a program built on it needs.
+    for component in lib dev; do
+        cmake --install "$build" --prefix "$tmp/lib-only" --component $component >/dev/null 2>&1 \
+            || fail "install of component $component"
+    done
+    only=$(cd "$tmp/lib-only" && find . -type f | sed 's|^\./||' | sort)
+    grep -qx "$libdir/libsetupctrls.so.1" <<<"$only" || fail "the library alone lacks libsetupctrls.so.1"
+    grep -qx "$libdir/pkgconfig/setupctrls.pc" <<<"$only" || fail "the library alone lacks its pkg-config file"
+    grep -qx "include/SetupCtrls/setupctrls/SetupCtrls.h" <<<"$only" || fail "the library alone lacks its headers"
+    grep -qx "$libdir/cmake/SetupCtrls/SetupCtrlsConfig.cmake" <<<"$only" || fail "the library alone lacks its CMake package"
+    strays=$(grep -E '^bin/|^share/(applications|icons|metainfo|man)/|tx7q' <<<"$only")
+    [ -z "$strays" ] || fail "the library alone installs the program's files: $strays"
+    [ -L "$tmp/lib-only/$libdir/libsetupctrls.so" ] || fail "the library alone lacks the link libsetupctrls.so"
+    # The program's own line names the file as it lands.
+    grep -q "Installing: .*/bin/tx7q-setup$" "$tmp/install.log" || fail "install does not name bin/tx7q-setup"
+
     if command -v pkg-config >/dev/null; then
         export PKG_CONFIG_PATH=$prefix/$libdir/pkgconfig
+        # The headers are C++20: a compiler told only what pkg-config says must know.
+        grep -qw -- -std=c++20 <<<"$(pkg-config --cflags setupctrls)" \
+            || fail "pkg-config --cflags lacks -std=c++20: $(pkg-config --cflags setupctrls)"
         [ "$(pkg-config --modversion setupctrls)" = "$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")" ] \
             || fail "pkg-config version is '$(pkg-config --modversion setupctrls)'"
         for flag in $(pkg-config --cflags-only-I setupctrls); do
@@ -201,12 +221,32 @@ examples)
         export PKG_CONFIG_PATH=$prefix/$libdir/pkgconfig
         sanitize=()
         cache_on SETUP_SANITIZE && sanitize=(-fsanitize=address,undefined)
+        # Only what pkg-config says, as the README tells; the rpath lets the
+        # program find the library in its private prefix.
         # shellcheck disable=SC2046
-        if ! c++ -std=c++20 "${sanitize[@]}" -o "$tmp/pcilist" "$src/examples/pcilist/main.cpp" \
+        if ! c++ "${sanitize[@]}" -o "$tmp/pcilist" "$src/examples/pcilist/main.cpp" \
                 $(pkg-config --cflags --libs setupctrls) -Wl,-rpath,"$prefix/$libdir" >"$tmp/pc.log" 2>&1; then
             cat "$tmp/pc.log"; fail "pcilist does not build with pkg-config"
         elif ! QT_QPA_PLATFORM=offscreen timeout 120 "$tmp/pcilist" --quit-after-start >"$tmp/run.log" 2>&1; then
             cat "$tmp/run.log"; fail "pcilist built with pkg-config did not run to its end"
+        fi
+        # The first program of the API reference, as it stands on its page.
+        awk '/^```cpp$/ {on = 1; next} /^```$/ {if (on) exit} on' "$src/docs/api/first-program.md" \
+            >"$tmp/first-program.cpp"
+        # shellcheck disable=SC2046
+        if ! c++ -c -Wall -Wextra -Werror -o "$tmp/first-program.o" "$tmp/first-program.cpp" \
+                $(pkg-config --cflags setupctrls) >"$tmp/pc.log" 2>&1; then
+            cat "$tmp/pc.log"; fail "the first program of the API reference does not compile"
+        fi
+        # The DIO-4 example the same way, with the warnings a careful program
+        # builds with: the headers raise none.
+        # shellcheck disable=SC2046
+        if ! c++ "${sanitize[@]}" -Wall -Wextra -Wpedantic -Wshadow -Werror -o "$tmp/dio4-setup" \
+                "$src/examples/dio4/main.cpp" "$src/examples/dio4/Dio4Form.cpp" \
+                $(pkg-config --cflags --libs setupctrls) -Wl,-rpath,"$prefix/$libdir" >"$tmp/pc.log" 2>&1; then
+            cat "$tmp/pc.log"; fail "dio4-setup does not build with pkg-config"
+        elif ! QT_QPA_PLATFORM=offscreen timeout 120 "$tmp/dio4-setup" --quit-after-start >"$tmp/run.log" 2>&1; then
+            cat "$tmp/run.log"; fail "dio4-setup built with pkg-config did not run to its end"
         fi
     fi
     ;;

@@ -471,12 +471,46 @@ TEST(BoardHighlight, PanelIsSharedWithinOneGroupOnly)
     b->SetRadioPanel(p);
     EXPECT_EQ(b->RadioPanel(), p);
     c->SetRadioPanel(q);
-    c->SetRadioPanel(p); // another title: refused silently at run time
+    WarningRecorder recorder;
+    c->SetRadioPanel(p); // another title: refused, with no dialog at run time
     EXPECT_EQ(c->RadioPanel(), q);
     d->SetRadioPanel(p); // another type: refused
     EXPECT_EQ(d->RadioPanel(), nullptr);
+    EXPECT_EQ(recorder.warnings.size(), 2);
     c->SetRadioPanel(nullptr);
     EXPECT_EQ(c->RadioPanel(), nullptr);
+}
+
+// A panel set before its circle's title is refused while another group holds
+// it; the program's author is told which circle, which panel and why.
+TEST(BoardHighlight, PanelBeforeTitleIsRefusedWithAWarning)
+{
+    Board board;
+    TBoardHighlight *a = board.Circle("&Bias", {10, 10, 30, 30});
+    TBoardHighlight *b = board.Circle("", {60, 10, 30, 30});
+    a->setObjectName("BiasA");
+    b->setObjectName("BiasB");
+    auto *p = new TRadioPanel(board.window.get());
+    p->setObjectName("BiasPanel");
+    a->SetRadioPanel(p);
+    WarningRecorder recorder;
+    b->SetRadioPanel(p);
+    EXPECT_EQ(b->RadioPanel(), nullptr);
+    ASSERT_EQ(recorder.warnings.size(), 1);
+    for (const char *word : {"BiasB", "BiasPanel", "BiasA", "title"})
+        EXPECT_TRUE(recorder.warnings[0].contains(word)) << recorder.warnings[0].toStdString();
+    // In the order that works nothing is said.
+    b->SetTitle("&Bias");
+    b->SetRadioPanel(p);
+    EXPECT_EQ(b->RadioPanel(), p);
+    EXPECT_EQ(recorder.warnings.size(), 1);
+
+    // Nor can a circle without its board image yet take a panel.
+    TBoardHighlight loose;
+    loose.SetTitle("&Bias");
+    loose.SetRadioPanel(p);
+    EXPECT_EQ(loose.RadioPanel(), nullptr);
+    EXPECT_EQ(recorder.warnings.size(), 2);
 }
 
 TEST(BoardHighlight, DesignModeReportsRefusalAndAsksToSynchronize)

@@ -272,6 +272,19 @@ TEST(BoardImage, APictureDecodedAheadLoadsAsTheFileWould)
         EXPECT_FALSE(picture.LoadFromFile(failing)) << name.toStdString();
         EXPECT_FALSE(picture.HasGraphic());
     }
+    // Loaded by name, a file that is missing or does not decode says so.
+    TPicture kept;
+    kept.SetGraphic(oneX);
+    const QImage before = kept.Graphic();
+    for (const auto &[name, words] : {std::pair{QStringLiteral("broken.png"), "not a picture"},
+                                      {QStringLiteral("missing.png"), "no such file"}}) {
+        WarningRecorder recorder;
+        EXPECT_FALSE(kept.LoadFromFile(dir.filePath(name)));
+        ASSERT_EQ(recorder.warnings.size(), 1) << name.toStdString();
+        EXPECT_TRUE(recorder.warnings[0].contains(name)) << recorder.warnings[0].toStdString();
+        EXPECT_TRUE(recorder.warnings[0].contains(words)) << recorder.warnings[0].toStdString();
+        EXPECT_EQ(kept.Graphic(), before);
+    }
     // A decode never taken is waited for, not left running.
     TPictureDecode untaken(dir.filePath("card.png"));
 }

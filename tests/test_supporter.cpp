@@ -388,6 +388,61 @@ TEST_F(SupporterScaling, ScaledWindowStretchesTextAndKeepsButtonsAtTheBottom)
     EXPECT_EQ(help->StartButton->geometry(), QRect(370, 243, 73, 25));
 }
 
+// The help window is centred on the main window; where that would put it past
+// the screen's edge it is moved onto the screen, and shrunk where it is larger.
+// Where it fits it stays exactly centred.
+TEST_F(Supporter, WindowsAreKeptOnTheScreen)
+{
+    struct Case
+    {
+        QSize screen;
+        QRect main;
+        bool fits;
+    };
+    for (const Case &c : {Case{{1280, 1024}, {50, 50, 1200, 900}, true},
+                          Case{{1280, 1024}, {0, 0, 640, 480}, false},
+                          Case{{800, 1024}, {0, 0, 640, 480}, false}}) {
+        SCOPED_TRACE(testing::Message() << c.screen.width() << "x" << c.screen.height());
+        Screen::SetSizeOverride(c.screen);
+        main->setGeometry(c.main);
+        delete sup;
+        sup = MakeSupporter<TSetupSupporter>();
+        Build();
+        Tick();
+        THelpForm *help = sup->HelpForm();
+        ASSERT_TRUE(help->isVisible());
+        // 305 x 138 scaled by 1024 / 300.
+        const QSize scaled(1041, 471);
+        const QRect frame = help->frameGeometry();
+        EXPECT_TRUE(QRect(QPoint(0, 0), c.screen).contains(frame)) << testing::PrintToString(frame);
+        if (c.screen.width() >= scaled.width()) {
+            EXPECT_EQ(QSize(help->ClientWidth(), help->ClientHeight()), scaled);
+        } else {
+            EXPECT_EQ(frame.width(), c.screen.width());
+        }
+        if (c.fits) {
+            // Centred as before: by the size known when it is placed, the
+            // frame's not yet among it.
+            EXPECT_EQ(frame.topLeft(),
+                      c.main.center() - QPoint(help->width() / 2, help->height() / 2));
+        }
+        help->Hide();
+        delete help;
+        delete sup->TechForm();
+    }
+
+    // The window system places the technical support window; it is only kept
+    // to the screen's size.
+    Screen::SetSizeOverride({250, 100});
+    delete sup;
+    sup = MakeSupporter<TSetupSupporter>();
+    Build();
+    TTechForm *tech = sup->TechForm();
+    tech->Show();
+    EXPECT_LE(tech->Width(), 250);
+    EXPECT_LE(tech->Height(), 100);
+}
+
 TEST_F(Supporter, FirstTickShowsHelpOnceAndStopsTheTimer)
 {
     Build();

@@ -36,6 +36,12 @@ enum TMsgDlgBtn { mbYes = 1, mbNo = 2, mbOK = 4 };
 using TMsgDlgButtons = unsigned;
 constexpr int mrOk = 1, mrYes = 6, mrNo = 7;
 
+/// \class TApplication
+/// \brief The application object: the main form, the event loop, the idle event,
+/// the message box and the standard error report.
+///
+/// Construct it first; SetMainForm(), then Run(). OnIdle holds one handler,
+/// which a new assignment replaces. See \ref component_model.
 class SETUPCTRLS_EXPORT TApplication : public QApplication
 {
     Q_OBJECT

@@ -177,6 +177,30 @@ void TForm::applyPosition()
     }
     if (area.isValid())
         move(area.center() - QPoint(Width() / 2, Height() / 2));
+    keepInWorkArea(area.isValid());
+}
+
+// A window centred on a small main window, or larger than the screen, would
+// reach past the screen's edge with its buttons. One that fits stays where it
+// was put. A window the window system places is only kept to the work area's
+// size: the window system puts it on the screen.
+void TForm::keepInWorkArea(bool placedHere)
+{
+    if (FPosition == poDesigned)
+        return; // placed by the program, as popups are
+    // With its native window in place the frame is known (offscreen at once;
+    // under a window manager once it has framed the window).
+    winId();
+    const QRect frame(Left(), Top(), Width(), Height());
+    QRect kept = Screen::KeepInWorkArea(frame);
+    if (!placedHere)
+        kept.moveTopLeft(frame.topLeft());
+    if (kept.size() != frame.size()) {
+        SetWidth(kept.width());
+        SetHeight(kept.height());
+    }
+    if (placedHere && kept.topLeft() != frame.topLeft())
+        move(kept.topLeft());
 }
 
 void TForm::Show()

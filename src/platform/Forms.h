@@ -21,6 +21,14 @@ using TCloseEvent = std::function<void(TObject *Sender, TCloseAction &Action)>;
 
 class TMainMenu;
 
+/// \class TForm
+/// \brief A top-level window: client area, caption, tag, stay-on-top, position,
+/// outer and client sizes, activation and close events, Escape for the cancel
+/// button.
+///
+/// Child controls go into Client() and use client coordinates. To maximise a
+/// form, use Qt's `setWindowState(Qt::WindowMaximized)` with
+/// `SetAlign(form, alClient)`. See \ref component_model.
 class SETUPCTRLS_EXPORT TForm : public QMainWindow
 {
     Q_OBJECT
@@ -61,8 +69,11 @@ public:
     /// Makes the client area just contain the child controls.
     void FitClientToChildren();
 
-    /// Brings the window up; the first time, it is placed by Position.
+    /// Brings the window up: the first time places it by Position (kept on the
+    /// screen's work area), then shows, raises and activates it. Qt's show()
+    /// places it the same way but neither raises nor activates it.
     void Show();
+    /// The same as hide(): the window keeps its contents and can be shown again.
     void Hide() { hide(); }
     /// Gives the keyboard focus to control (or to the window itself).
     void FocusControl(QWidget *control);
@@ -85,6 +96,7 @@ private:
     int frameExtraHeight() const;
     int menuHeight() const;
     void applyPosition();
+    void keepInWorkArea(bool placedHere);
     void focusInactive(QWidget *control);
 
     QWidget *FClient;

@@ -13,6 +13,12 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
+/// \class TMenuItem
+/// \brief One item of a main menu: a caption (`&` marks the mnemonic), a name,
+/// a check mark, sub-items and the OnClick command.
+///
+/// Owned by the form; Add() or Insert() places it under another item or the
+/// TMainMenu. See \ref component_model.
 class SETUPCTRLS_EXPORT TMenuItem : public QObject
 {
     Q_OBJECT
@@ -52,6 +58,12 @@ private:
     QList<TMenuItem *> FItems;
 };
 
+/// \class TMainMenu
+/// \brief The menu bar of a form (TForm::SetMenu()), as a list of top-level
+/// TMenuItem objects that can be inserted at an index and walked in order.
+///
+/// Circles whose TBoardImage names it add their "&Settings" entry before
+/// "&Help"; a popup's Next and Previous walk that entry.
 class SETUPCTRLS_EXPORT TMainMenu : public QObject
 {
     Q_OBJECT

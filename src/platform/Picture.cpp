@@ -1,6 +1,7 @@
 #include "platform/Picture.h"
 
 #include <QBuffer>
+#include <QDebug>
 #include <QFile>
 #include <QImageReader>
 #include <QResource>
@@ -98,7 +99,16 @@ QImage TPictureDecode::Take()
 
 bool TPicture::LoadFromFile(const QString &fileName)
 {
-    return Load(fileName, QImage(fileName));
+    if (Load(fileName, QImage(fileName)))
+        return true;
+    // The picture stays as it was; a board without its drawing would otherwise
+    // show nothing and say nothing.
+    qWarning().noquote() << QStringLiteral("TPicture::LoadFromFile: %1: %2")
+                                .arg(fileName,
+                                     QFile::exists(fileName)
+                                         ? QStringLiteral("not a picture that can be read")
+                                         : QStringLiteral("no such file"));
+    return false;
 }
 
 bool TPicture::LoadFromFile(TPictureDecode &decode)

@@ -44,8 +44,9 @@ public:
     void Assign(const TPicture &other);
     /// Drops any denser copy: it would no longer show the same drawing.
     void SetGraphic(const QImage &image);
-    // Also takes "name@2x.ext" beside the file as the denser copy when it is
-    // exactly twice the size.
+    /// Also takes "name@2x.ext" beside the file as the denser copy when it is
+    /// exactly twice the size. A file that is missing or cannot be read leaves
+    /// the picture as it was, prints a warning naming the file and returns false.
     bool LoadFromFile(const QString &fileName);
     bool LoadFromFile(TPictureDecode &decode);
     void Clear();

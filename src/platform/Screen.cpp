@@ -63,6 +63,32 @@ QPoint Screen::Confine(QPoint topLeft, QSize size)
     return {left, top};
 }
 
+QRect Screen::WorkArea()
+{
+    if (sizeOverride.isValid())
+        return QRect(QPoint(0, 0), sizeOverride);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        return screen->availableGeometry();
+    return {};
+}
+
+QRect Screen::KeepInWorkArea(const QRect &frame)
+{
+    const QRect area = WorkArea();
+    if (area.isEmpty() || area.contains(frame))
+        return frame;
+    QRect kept(frame.topLeft(), frame.size().boundedTo(area.size()));
+    if (kept.right() > area.right())
+        kept.moveRight(area.right());
+    if (kept.bottom() > area.bottom())
+        kept.moveBottom(area.bottom());
+    if (kept.left() < area.left())
+        kept.moveLeft(area.left());
+    if (kept.top() < area.top())
+        kept.moveTop(area.top());
+    return kept;
+}
+
 void Screen::SetSizeOverride(QSize size)
 {
     sizeOverride = size;

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <optional>
@@ -19,6 +20,12 @@ SETUPCTRLS_EXPORT QList<TForm *> Forms();
 // The place nearest topLeft at which a window of size lies on the screen; a
 // window larger than the screen keeps its left or top edge on it.
 SETUPCTRLS_EXPORT QPoint Confine(QPoint topLeft, QSize size);
+// The part of the primary display that windows may use (without the desktop's
+// panels); with a size override, the whole pretended display.
+SETUPCTRLS_EXPORT QRect WorkArea();
+// The window's frame rectangle moved, and shrunk where it is larger, to lie
+// within WorkArea(); a window that lies within it already is left alone.
+SETUPCTRLS_EXPORT QRect KeepInWorkArea(const QRect &frame);
 // Tests pretend to have another display size; an empty size restores the real one.
 SETUPCTRLS_EXPORT void SetSizeOverride(QSize size);
 // Whether the window system keeps to itself where windows and the cursor lie

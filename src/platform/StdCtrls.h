@@ -32,8 +32,12 @@ private:
     bool FCancel = false;
 };
 
-// A drop-down list whose text field the user may also type into. ItemIndex() is
-// the selected item, or -1 once the user has typed.
+/// \class TComboBox
+/// \brief A drop-down list whose text field the user may also type into.
+///
+/// ItemIndex() is the selected item, or -1 once the user has typed. OnChange
+/// fires for the user's choice or typing only, never for SetItemIndex() or
+/// SetItems(). See \ref component_model.
 class SETUPCTRLS_EXPORT TComboBox : public QComboBox
 {
     Q_OBJECT
@@ -82,6 +86,11 @@ private:
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
+/// \class TLabel
+/// \brief A line of text that takes the size of its text while AutoSize() is on.
+///
+/// Qt's `setBuddy(control)` names that control for a screen reader; that is how
+/// a drawn jumper gets its name.
 class SETUPCTRLS_EXPORT TLabel : public QLabel
 {
     Q_OBJECT

@@ -12,7 +12,7 @@
 /// ### Properties
 /// - BaseAddressStr(): the address in hexadecimal. Writing keeps the text's hex
 ///   digits and masks the value to the switches' window (Mask()); more than 8
-///   significant digits raise EConvertError and change nothing.
+///   significant digits raise EConvertError (platform/SysUtils.h) and change nothing.
 /// - NumSwitches(): how many switches (1 to 10, 7 by default); the lowest address
 ///   line shown is 10 - NumSwitches().
 /// - OnIsOne(): a lever at ON means a 1 bit (off by default: ON means 0).

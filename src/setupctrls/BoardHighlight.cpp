@@ -12,6 +12,29 @@
 #include "setupctrls/RadioPanel.h"
 
 #include <QApplication>
+#include <QDebug>
+
+namespace {
+
+QString CircleWords(const TBoardHighlight *circle)
+{
+    return circle->objectName().isEmpty() ? QStringLiteral("(unnamed)") : circle->objectName();
+}
+
+// A refused panel would leave the popup without its content; the program's
+// author hears of it on the debug output, the user sees nothing.
+void RefusedPanelWarning(const TBoardHighlight *circle, const TRadioPanel *panel,
+                         const QString &reason)
+{
+    qWarning().noquote() << QStringLiteral(
+                                "TBoardHighlight %1 (title \"%2\"): panel %3 refused: %4.")
+                                .arg(CircleWords(circle), circle->Title(),
+                                     panel->objectName().isEmpty() ? QStringLiteral("(unnamed)")
+                                                                   : panel->objectName(),
+                                     reason);
+}
+
+} // namespace
 
 TBoardHighlight::TBoardHighlight(QWidget *parent) : TGraphicControl(parent)
 {
@@ -99,8 +122,12 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel *value)
         return;
     }
     QWidget *parent = parentWidget();
-    if (!parent)
+    if (!parent) {
+        RefusedPanelWarning(this, value,
+                            QStringLiteral("the circle has no parent yet; give it its board "
+                                           "image first"));
         return;
+    }
     for (QObject *child : parent->children()) {
         if (child == this || !IsExactly(child, "TBoardHighlight"))
             continue;
@@ -113,6 +140,13 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel *value)
                 Application->MessageDlg(tr("%1 has already been assigned to %2.")
                                             .arg(value->objectName(), other->objectName()),
                                         mtError, mbOK);
+            else
+                RefusedPanelWarning(
+                    this, value,
+                    QStringLiteral("circle %1 (title \"%2\") already uses it, and circles "
+                                   "share a panel only with the same title and type; set "
+                                   "the title before the panel")
+                        .arg(CircleWords(other), other->FTitle));
             return;
         }
     }

@@ -44,17 +44,26 @@ class TMenuItem;
 ///   captions the popup (without the `&`).
 /// - HighlightType(): ring colour, strength, menu entry and the popup's Tag.
 /// - RadioPanel(): the panel the popup shows. A panel used by a circle of another
-///   group is refused.
+///   group is refused, with a warning: set Title() before RadioPanel().
 /// - CreatePopup(): whether the circle opens a popup at all (on by default).
 ///
 /// ### Events
 /// OnClick (from TGraphicControl) fires for a click, just before the circle pins
 /// its popup. The option's own events live on the panel and its controls.
 ///
+/// ### Where the popup opens
+/// At its panel's place on the main form, moved as far as the board image moved
+/// when it centred itself; the circle's own place plays no part. Lay the panel
+/// out beside the circle (see \ref first_program). Without a panel the popup
+/// opens empty, 38 pixels below the board image.
+///
 /// ### The program supplies
-/// - a TBoardImage as the parent, with SetMenu() for the menu entries;
-/// - a TRadioPanel laid out (hidden) on the main form, holding the option's
-///   controls and its explanation (TRadioPanel::SetLines()).
+/// - a TBoardImage as the parent, with SetMenu() for the menu entries; without
+///   a menu the popup's Previous and Next do nothing, since they walk it;
+/// - a TRadioPanel laid out (hidden) on the main form where the popup should
+///   open, holding the option's controls and its explanation
+///   (TRadioPanel::SetLines());
+/// - the title before the panel: the title decides the group.
 
 class SETUPCTRLS_EXPORT TBoardHighlight : public TGraphicControl
 {
@@ -68,8 +77,9 @@ public:
     THighlightType HighlightType() const { return FHighlightType; }
     void SetHighlightType(THighlightType value);
     TRadioPanel *RadioPanel() const;
-    /// Refused (silently at run time) when a circle outside this one's group
-    /// already uses the panel.
+    /// Refused when a circle outside this one's group (another title or type)
+    /// already uses the panel, or while the circle has no parent; at run time
+    /// the refusal prints a warning naming the circles, the panel and the reason.
     void SetRadioPanel(TRadioPanel *value);
     QString Title() const { return FTitle; }
     void SetTitle(const QString &value);
@@ -82,16 +92,30 @@ public:
     void SetPopupActive(bool Value, bool Relay);
     void ClearEntered();
 
-    // Popup operations.
+    /// Shows the group's popup unpinned, as the mouse coming over the circle
+    /// does: builds it the first time (taking the panel in, placing and
+    /// focusing it), or shows it again where the user left it. Declines when
+    /// another circle of the group owns the popup. To open a popup from code as
+    /// the menu does (shown, pinned, checked), use MenuItemClick().
     void ShowPopup();
+    /// Pins the group's popup so that it stays open when the mouse leaves, and
+    /// checks its menu item; it opens nothing. PinAndFocus() on every member.
     void PinPopup();
+    /// Pins this circle's popup, if it owns one, and gives it the focus.
     void PinAndFocus();
+    /// The popup's OnClose: unchecks the menu item and darkens the group.
     void PopupClosed(TObject *Sender, TCloseAction &Action);
+    /// The Done button: closes the popup.
     void DoneClick(TObject *Sender);
 
-    // Menu operations.
+    /// Checks or unchecks the group's menu item.
     void SetMenuChecked(bool Value);
+    /// The menu item's command: with a checked item as Sender, closes the
+    /// popup; otherwise opens it pinned, checks the item and lights the group.
     void MenuItemClick(TObject *Sender);
+    /// The popup's Previous and Next: close it and open the popup of the
+    /// previous or next item under the same menu entry, wrapping round. They do
+    /// nothing without a main menu.
     void PreviousClick(TObject *Sender);
     void NextClick(TObject *Sender);
 

@@ -15,9 +15,11 @@ class TBoardHighlight;
 /// window and carries the highlight circles as its children.
 ///
 /// Place it on the main form's client area at its design position. At its first
-/// paint it notes that position (DesignLeft(), DesignTop(), from which circles
-/// place their popups) and from then on centres itself in its window whenever it
-/// paints or the window resizes, while CenterOnForm() is set.
+/// paint it notes that position (DesignLeft(), DesignTop()) and from then on
+/// centres itself in its window whenever it paints or the window resizes, while
+/// CenterOnForm() is set. A circle's popup opens at its panel's place on the
+/// form moved by as much as the board image has moved from its design position,
+/// so panels laid out beside their circles open their popups there.
 ///
 /// ### Properties
 /// - Picture(): the drawing. A denser `@2x` copy (TPicture::SetDenseGraphic()) is

@@ -126,7 +126,9 @@ private:
 ///
 /// ### The program supplies
 /// A parent (usually a TRadioPanel) and the OnClick handler that updates the
-/// option's list.
+/// option's list. For a screen reader, a name: `setAccessibleName()`, or a label
+/// whose buddy it is (`label->setBuddy(jumper)`); a label merely beside it does
+/// not name it, and it is read as "Jumper".
 
 class SETUPCTRLS_EXPORT TTwoJumper : public TJumperControl
 {
@@ -164,7 +166,8 @@ private:
 /// OnClick, after the state has changed. Writes from code fire nothing.
 ///
 /// ### The program supplies
-/// A parent and the OnClick handler that updates the option's list.
+/// A parent, the OnClick handler that updates the option's list, and a name for
+/// a screen reader, as for TTwoJumper.
 
 class SETUPCTRLS_EXPORT TThreeJumper : public TJumperControl
 {

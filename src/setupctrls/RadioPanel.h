@@ -33,7 +33,9 @@ class TTwoJumper;
 ///
 /// ### The program supplies
 /// The option's controls as children (lists, jumpers, a DIP switch, buttons), the
-/// explanation lines, and the handlers that tie its lists to its jumpers.
+/// explanation lines, and the handlers that tie its lists to its jumpers. Its
+/// place on the form is where the popup opens (moved as far as the board image
+/// moves when it centres itself): lay it out beside its circle.
 
 class SETUPCTRLS_EXPORT TRadioPanel : public TCustomPanel
 {

@@ -66,7 +66,13 @@ struct SETUPCTRLS_EXPORT TCalibControls
 /// ### The program supplies
 /// - the main form as owner, set as the application's main form
 ///   (TApplication::SetMainForm()) before the first idle moment;
-/// - AppIdle() hooked to TApplication::OnIdle (it unhooks itself);
+/// - AppIdle() hooked to TApplication::OnIdle. It unhooks itself by clearing
+///   OnIdle when its Sender is the application; a program with its own idle
+///   handler calls it once with another Sender (see \ref first_program);
+/// - a Help menu: nothing else opens TechForm(), or HelpForm() once the user
+///   closed it. Its commands show them with TForm::Show() and may start the
+///   tour with `SendMessage(board, WM_STARTTOUR)`. Both windows exist only after
+///   the first idle moment (nullptr before);
 /// - a main menu with a File menu when it assigns OnGetCardString;
 /// - for calibration, the popups' controls (AddCalibControls()) and the events.
 
@@ -111,9 +117,12 @@ public:
     RegistrySource *Registry() const { return FRegistry; }
     void SetRegistry(RegistrySource *source);
 
-    /// The application's idle handler: unhooks itself and builds the windows.
+    /// The application's idle handler: clears TApplication::OnIdle when Sender
+    /// is the application, then builds the windows. Call it once.
     void AppIdle(TObject *Sender, bool &Done);
 
+    /// The help and technical support windows; nullptr before the first idle
+    /// moment. The program's Help menu shows them.
     THelpForm *HelpForm() const { return FHelpForm; }
     TTechForm *TechForm() const { return FTechForm; }
     TPCIForm *PCIForm() const { return FPCIForm; }
