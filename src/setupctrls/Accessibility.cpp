@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 
 namespace SetupAccessibility {
@@ -43,6 +45,23 @@ QString SwitchPositionWords(const TBaseAddress *dip)
 
 namespace {
 const char *const kNoteProperty = "setupAccessibleNote";
+const char *const kToldProperty = "setupAccessibleToldDescription";
+
+// Tells assistive technology a drawn control's description when it differs from
+// the one last told: a screen reader speaks every such change of the control
+// that holds the focus, so the same words are sent once.
+void TellDescription(QWidget *control)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
+    if (!iface)
+        return;
+    const QString now = iface->text(QAccessible::Description);
+    if (control->property(kToldProperty).toString() == now)
+        return;
+    control->setProperty(kToldProperty, now);
+    QAccessibleEvent change(control, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&change);
+}
 } // namespace
 
 QString Note(const QWidget *control)
@@ -58,8 +77,7 @@ void SetNote(QWidget *control, const QString &note)
     if (control->inherits("TGraphicControl")) {
         // A drawn control builds its description from its state; the note
         // follows its own words there.
-        QAccessibleEvent change(control, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&change);
+        TellDescription(control);
     } else {
         // Qt sends the change itself.
         control->setAccessibleDescription(note);
@@ -238,6 +256,35 @@ public:
         return QAccessibleWidget::text(t);
     }
 
+    // A list that keeps no typing shows no field to assistive technology: Orca
+    // calls a combo box with an editable child "editable" and follows the
+    // child's caret away from the list.
+    bool fieldHidden() const { return combo()->lineEdit() && !combo()->TypingKept(); }
+
+    int childCount() const override { return fieldHidden() ? 0 : QAccessibleWidget::childCount(); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        return fieldHidden() ? nullptr : QAccessibleWidget::child(index);
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return fieldHidden() ? -1 : QAccessibleWidget::indexOfChild(child);
+    }
+
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        return fieldHidden() ? nullptr : QAccessibleWidget::childAt(x, y);
+    }
+
+    QAccessibleInterface *focusChild() const override
+    {
+        if (fieldHidden() && widget()->hasFocus())
+            return const_cast<AccessibleNamedComboBox *>(this);
+        return QAccessibleWidget::focusChild();
+    }
+
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
@@ -263,6 +310,73 @@ public:
     }
 };
 
+// The field of a list that keeps no typing. Its parent does not list it, and
+// it is neither shown, focused nor editable, so a screen reader neither speaks
+// it nor moves to it when its caret moves with the list's choice. It still
+// answers for its text, which Qt's bridge reads when the text changes.
+class HiddenListField : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit HiddenListField(QWidget *w) : QAccessibleWidget(w, QAccessible::EditableText) {}
+
+    QLineEdit *field() const { return static_cast<QLineEdit *>(widget()); }
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = true;
+        s.readOnly = true;
+        return s;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? field()->text() : QString();
+    }
+
+    // Read only: no selection of its own, a caret that stays where the list put it.
+    void selection(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return field()->cursorPosition(); }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        return field()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(field()->text().size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return QString();
+    }
+};
+
+// Whether w is the field of a list that keeps no typing.
+bool IsFieldOfListKeepingNoTyping(QWidget *w)
+{
+    QWidget *parent = w->parentWidget();
+    if (!parent || !parent->inherits("TComboBox"))
+        return false;
+    auto *list = static_cast<TComboBox *>(parent);
+    return list->lineEdit() == w && !list->TypingKept();
+}
+
 QAccessibleInterface *Factory(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -279,6 +393,8 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
         return new AccessibleDipSwitch(w);
     if (className == QLatin1String("TComboBox"))
         return new AccessibleNamedComboBox(w);
+    if (className == QLatin1String("QLineEdit") && IsFieldOfListKeepingNoTyping(w))
+        return new HiddenListField(w);
     return nullptr;
 }
 
@@ -298,8 +414,10 @@ public:
             return false;
         const QString now = iface->text(QAccessible::Value);
         QString &last = FLast[watched];
+        auto *control = static_cast<QWidget *>(watched);
         if (last.isNull()) {
             connect(watched, &QObject::destroyed, this, [this, watched] { FLast.remove(watched); });
+            control->setProperty(kToldProperty, iface->text(QAccessible::Description));
         } else if (last != now) {
             QAccessibleValueChangeEvent change(watched, now);
             QAccessible::updateAccessibility(&change);
@@ -309,6 +427,9 @@ public:
                 QAccessibleStateChangeEvent state(watched, checked);
                 QAccessible::updateAccessibility(&state);
             }
+            // Orca speaks no value of a control without a numeric one; the
+            // description, led by the state in words, it speaks.
+            TellDescription(control);
         }
         last = now.isNull() ? QStringLiteral("") : now;
         return false;
@@ -316,6 +437,31 @@ public:
 
 private:
     QHash<QObject *, QString> FLast;
+};
+
+} // namespace
+
+namespace {
+
+// Qt's AT-SPI bridge holds each key press until the screen reader has seen it,
+// then posts it again. A menu bar's mnemonic (Alt+S) opens its menu at once,
+// so a held Alt press could arrive in the menu just opened, where an Alt press
+// closes it: with Orca running, Alt+S left the menu closed whenever Orca
+// answered after S came. A person's Alt press is spontaneous; the late copy is
+// posted, so only that is dropped.
+class LateAltFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || event->spontaneous() ||
+            !watched->inherits("QMenu"))
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        return key == Qt::Key_Alt || key == Qt::Key_Meta;
+    }
 };
 
 } // namespace
@@ -333,6 +479,7 @@ void SetupAccessibility::Install()
 {
     static const bool installed = [] {
         QAccessible::installFactory(Factory);
+        qApp->installEventFilter(new LateAltFilter(qApp));
         return true;
     }();
     Q_UNUSED(installed);
