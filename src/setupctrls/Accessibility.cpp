@@ -444,11 +444,13 @@ private:
 namespace {
 
 // Qt's AT-SPI bridge holds each key press until the screen reader has seen it,
-// then posts it again. A menu bar's mnemonic (Alt+S) opens its menu at once,
-// so a held Alt press could arrive in the menu just opened, where an Alt press
-// closes it: with Orca running, Alt+S left the menu closed whenever Orca
-// answered after S came. A person's Alt press is spontaneous; the late copy is
-// posted, so only that is dropped.
+// then posts a copy to the window. A menu bar's mnemonic (Alt+S) acts at once,
+// on the shortcut event that comes before the press, so the held Alt press
+// could arrive in the menu just opened, where an Alt press closes it: with
+// Orca running, Alt+S left the menu closed whenever Orca answered after S came.
+// Such a late copy is dropped. An Alt pressed since the menu opened is the
+// user's and still closes it: the shortcut events of real presses, which no
+// one holds, tell the two apart.
 class LateAltFilter : public QObject
 {
 public:
@@ -456,12 +458,41 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress || event->spontaneous() ||
-            !watched->inherits("QMenu"))
-            return false;
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // A copy brings a shortcut event of its own on its way to a widget.
+            if (IsAlt(event) && !FDeliveringCopy)
+                ++FAltPresses;
+            break;
+        case QEvent::Show:
+            if (watched->inherits("QMenu"))
+                watched->setProperty(kAltPressesAtShow, FAltPresses);
+            break;
+        case QEvent::KeyPress:
+            if (!event->spontaneous() && watched->isWindowType()) {
+                FDeliveringCopy = true;
+                break;
+            }
+            FDeliveringCopy = false;
+            return !event->spontaneous() && IsAlt(event) && watched->inherits("QMenu") &&
+                   watched->property(kAltPressesAtShow).toULongLong() == FAltPresses;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char *kAltPressesAtShow = "setupAltPressesAtShow";
+
+    static bool IsAlt(QEvent *event)
+    {
         const int key = static_cast<QKeyEvent *>(event)->key();
         return key == Qt::Key_Alt || key == Qt::Key_Meta;
     }
+
+    qulonglong FAltPresses = 0;
+    bool FDeliveringCopy = false;
 };
 
 } // namespace

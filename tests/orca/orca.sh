@@ -38,6 +38,8 @@ cleanup() {
     local p
     for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
     for p in "${pids[@]}"; do wait "$p" 2>/dev/null; done
+    # ORCA_TEST_SPEECH=FILE keeps everything Orca said.
+    [ -n "${ORCA_TEST_SPEECH:-}" ] && [ -f "$work/speech.txt" ] && cp "$work/speech.txt" "$ORCA_TEST_SPEECH"
     if [ "${failures:-1}" -ne 0 ] && [ -f "$work/orca.log" ]; then
         echo "--- what Orca said:"
         grep -a 'SPEECH OUTPUT' "$work/orca.log" | sed "s/^.*SPEECH OUTPUT: //; s/ *{'established.*//" | tail -n 80
