@@ -541,6 +541,9 @@ TEST_F(Accessibility, ConflictNotesAreSpokenOnTheControlThatRaisedThem)
     Choose(form->IRQBoxA, 3); // IRQ4, a COM port's line on any PC
     ASSERT_FALSE(slot->text().isEmpty());
     EXPECT_EQ(Text(form->IRQBoxA, QAccessible::Description), slot->text());
+    // The status bar's note is a notification, which Orca speaks as it shows.
+    EXPECT_EQ(Iface(slot)->role(), QAccessible::Notification);
+    EXPECT_EQ(Text(slot, QAccessible::Name), slot->text());
 
     // A header's note follows its own words, and the list's note goes.
     Click(form->IRQJumpers[4]); // IRQ5 to port B

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -46,6 +47,7 @@ QString SwitchPositionWords(const TBaseAddress *dip)
 namespace {
 const char *const kNoteProperty = "setupAccessibleNote";
 const char *const kToldProperty = "setupAccessibleToldDescription";
+const char *const kNoticeProperty = "setupAccessibleNotice";
 
 // Tells assistive technology a drawn control's description when it differs from
 // the one last told: a screen reader speaks every such change of the control
@@ -367,6 +369,22 @@ public:
     }
 };
 
+// A status bar's label that carries notes: a notification, named by its words.
+class AccessibleNotice : public QAccessibleWidget
+{
+public:
+    explicit AccessibleNotice(QWidget *w) : QAccessibleWidget(w, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            if (auto *label = qobject_cast<QLabel *>(widget()))
+                return label->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
 // Whether w is the field of a list that keeps no typing.
 bool IsFieldOfListKeepingNoTyping(QWidget *w)
 {
@@ -382,6 +400,8 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *w = static_cast<QWidget *>(object);
+    if (w->property(kNoticeProperty).toBool())
+        return new AccessibleNotice(w);
     // Qt asks with each class name from the object's own upwards.
     if (className == QLatin1String("TBoardHighlight"))
         return new AccessibleCircle(w);
@@ -504,6 +524,20 @@ void SetupAccessibility::Watch(QWidget *drawnControl)
     if (!watcher)
         watcher = new StateWatcher(qApp);
     drawnControl->installEventFilter(watcher);
+}
+
+void SetupAccessibility::Announce(QWidget *notice)
+{
+    Install();
+    if (!notice->property(kNoticeProperty).toBool()) {
+        // An interface built before is built again, as a notification.
+        if (QAccessibleInterface *before = QAccessible::queryAccessibleInterface(notice))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
+        notice->setProperty(kNoticeProperty, true);
+    }
+    // Orca speaks a notification as it shows.
+    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 void SetupAccessibility::Install()

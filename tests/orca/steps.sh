@@ -5,7 +5,8 @@ settings=('Communication Protocol' 'Auto RTS' 'Echo' 'Bias' 'Port Termination' '
     'Base Address')
 # option N EXPLANATION HEADER...: opens option N's window from the Settings
 # menu, hears its title and explanation, then Tab reaches every header, the
-# switch or the list by its name.
+# switch or the list by its name; an entry "=WORDS" is what the control
+# reached last says after its name.
 option() {
     local title=${settings[$1]} explanation=$2 header
     menu alt+s "${settings[@]:0:$(($1 + 1))}"
@@ -13,7 +14,10 @@ option() {
     heard "^$title frame"
     heard "^$explanation"
     for header in "$@"; do
-        tab_to "$header"
+        case $header in
+            =*) heard "${header#=}" ;;
+            *) tab_to "$header" ;;
+        esac
     done
 }
 # done_here: Done closes the window; the focus is back on a circle.
@@ -24,7 +28,7 @@ done_here() {
 }
 
 option 0 'Set these jumpers to select RS-232' \
-    '^Protocol jumper 1 push button' '^cap on pins 2-3; pins 1-2 select RS-232' \
+    '^Protocol jumper 1 push button' '=^cap on pins 2-3; pins 1-2 select RS-232' \
     '^Protocol jumper 5 push button' '^Communication protocol editable combo box'
 done_here
 option 1 'Auto ON--RTS is hardware controlled' \
@@ -48,7 +52,7 @@ done_here
 
 option 5 'Set these jumpers to specify what IRQ' \
     '^COM-B combo box' '^J9 IRQ15 push button' \
-    '^open; pins 1-2 give the line to COM-B, pins 2-3 to COM-A' \
+    '=^open; pins 1-2 give the line to COM-B, pins 2-3 to COM-A' \
     '^J9 IRQ14' '^J9 IRQ12' '^J9 IRQ11' '^J9 IRQ10' \
     '^J10 IRQ2' '^J10 IRQ3' '^J10 IRQ4' '^J10 IRQ5' '^J10 IRQ6' '^J10 IRQ7' \
     '^COM-A combo box'
@@ -69,7 +73,7 @@ heard 'is (in use on this machine|the classic)'
 done_here
 
 option 6 'Enter the base address' '^Address switch image' \
-    '^Address switch: 1 on, 2 on, 3 on, 4 on, 5 on, 6 on, 7 off = 200' \
+    '=^Address switch: 1 on, 2 on, 3 on, 4 on, 5 on, 6 on, 7 off = 200' \
     '^Base address \(hexadecimal\) text'
 press ctrl+a
 for key in 3 f 8; do

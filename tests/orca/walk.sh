@@ -45,23 +45,19 @@ press() {
     mark=$(wc -l <"$speech")
     xdotool key --clearmodifiers "$1"
 }
-# tab_to REGEX: Tab (or the key given) until the focus speaks REGEX.
+# tab_to REGEX [KEY]: Tab (or the key given) until the control that takes the
+# focus speaks REGEX. Each stroke is echoed; then the control says its name
+# and role, for which each stroke waits before the next.
+role=' (push button|check box|combo box|text|image|frame)\b|^read only text'
 tab_to() {
     local key=${2:-Tab} i
-    for i in $(seq 25); do
+    for i in $(seq 30); do
         press "$key"
-        # Each stroke is echoed, then the control that took the focus speaks.
         local deadline=$((SECONDS + 30))
         while [ $SECONDS -lt $deadline ]; do
             tail -n +$((mark + 1)) "$speech" | grep -Eq -- "$1" && return 0
-            [ "$(tail -n +$((mark + 1)) "$speech" | grep -Evc '^(left |right )?(tab|shift|down|up) ?$')" -gt 0 ] && break
-            sleep 0.2
-        done
-        # Orca may still be speaking the control before: a moment for the
-        # words of this one.
-        for _ in $(seq 10); do
-            tail -n +$((mark + 1)) "$speech" | grep -Eq -- "$1" && return 0
-            sleep 0.2
+            tail -n +$((mark + 1)) "$speech" | grep -Eq -- "$role" && break
+            sleep 0.1
         done
     done
     fail "$key never reached \"$1\""
