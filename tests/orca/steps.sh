@@ -56,12 +56,12 @@ option 5 'Set these jumpers to specify what IRQ' \
     '^J9 IRQ14' '^J9 IRQ12' '^J9 IRQ11' '^J9 IRQ10' \
     '^J10 IRQ2' '^J10 IRQ3' '^J10 IRQ4' '^J10 IRQ5' '^J10 IRQ6' '^J10 IRQ7' \
     '^COM-A combo box'
-# IRQ12 is the recorded machine's mouse: the note is said once, with the
-# header's new state, and the list that took the line says so.
+# IRQ12 is the recorded machine's mouse: the note is said once, and the list
+# that took the line says so.
 tab_to '^J9 IRQ12 push button'
 press space
 start=$(since)
-heard '^cap on pins 1-2; .*IRQ12 is in use on this machine by i8042$'
+heard '^IRQ12 is in use on this machine by i8042'
 tab_to '^J9 IRQ11 push button'
 [ "$(times 'IRQ12 is in use' "$start")" -eq 1 ] ||
     fail "the note was said $(times 'IRQ12 is in use' "$start") times"

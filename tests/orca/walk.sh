@@ -26,11 +26,12 @@ fail() {
     exit 1
 }
 # heard REGEX [SECONDS]: waits until Orca has said a line matching REGEX since
-# the last key.
+# the last key. (grep reads to the end, never -q: under pipefail, tail cut
+# short by an early match would count as no match.)
 heard() {
     local deadline=$((SECONDS + ${2:-60}))
     while [ $SECONDS -lt $deadline ]; do
-        tail -n +$((mark + 1)) "$speech" | grep -Eq -- "$1" && return 0
+        tail -n +$((mark + 1)) "$speech" | grep -E -- "$1" >/dev/null && return 0
         kill -0 "$app_pid" 2>/dev/null || fail "the program ended, waiting for \"$1\""
         sleep 0.2
     done
@@ -55,8 +56,8 @@ tab_to() {
         press "$key"
         local deadline=$((SECONDS + 30))
         while [ $SECONDS -lt $deadline ]; do
-            tail -n +$((mark + 1)) "$speech" | grep -Eq -- "$1" && return 0
-            tail -n +$((mark + 1)) "$speech" | grep -Eq -- "$role" && break
+            tail -n +$((mark + 1)) "$speech" | grep -E -- "$1" >/dev/null && return 0
+            tail -n +$((mark + 1)) "$speech" | grep -E -- "$role" >/dev/null && break
             sleep 0.1
         done
     done
