@@ -56,8 +56,12 @@ tab_to() {
         press "$key"
         local deadline=$((SECONDS + 30))
         while [ $SECONDS -lt $deadline ]; do
-            tail -n +$((mark + 1)) "$speech" | grep -E -- "$1" >/dev/null && return 0
-            tail -n +$((mark + 1)) "$speech" | grep -E -- "$role" >/dev/null && break
+            # One reading for both questions: words that land between two
+            # readings would count as another control's.
+            local words
+            words=$(tail -n +$((mark + 1)) "$speech")
+            grep -E -- "$1" >/dev/null <<<"$words" && return 0
+            grep -E -- "$role" >/dev/null <<<"$words" && break
             sleep 0.1
         done
     done
