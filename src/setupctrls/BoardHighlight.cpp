@@ -11,6 +11,8 @@
 #include "setupctrls/PopupForm.h"
 #include "setupctrls/RadioPanel.h"
 
+#include <QApplication>
+
 TBoardHighlight::TBoardHighlight(QWidget *parent) : TGraphicControl(parent)
 {
     SetupAccessibility::Install();
@@ -184,6 +186,22 @@ void TBoardHighlight::CMMouseEnter(TMessage &message)
     RelayToGroup(CM_MOUSEENTER);
 }
 
+namespace {
+
+// A drop-down list or a context menu opened from the window is showing: the
+// user is at work in the window, wherever the pointer went.
+bool MenuOrListOpenFrom(const QWidget *window)
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (const QWidget *w : windows)
+        if (w->windowType() == Qt::Popup && w->isVisible() && w->parentWidget() &&
+            w->parentWidget()->window() == window)
+            return true;
+    return false;
+}
+
+} // namespace
+
 void TBoardHighlight::CMMouseLeave(TMessage &message)
 {
     if (!FEntered)
@@ -192,6 +210,12 @@ void TBoardHighlight::CMMouseLeave(TMessage &message)
     if (FPopup && !FPinned && !Screen::WindowSystemDecides()) {
         if (CursorInside(FPopup)) {
             FPopup->SetCloseOnLeave(true);
+            PinPopup();
+        } else if (MenuOrListOpenFrom(FPopup)) {
+            // A list dropped down from the keyboard takes the pointer (the
+            // circle hears a leave as it opens) and may reach past the popup.
+            // Closing the popup under it would also leave Qt holding the list,
+            // hidden, as its open popup, with all input going to it.
             PinPopup();
         } else {
             FPopup->close();

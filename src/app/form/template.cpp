@@ -16,6 +16,7 @@ TMainForm::TMainForm(QWidget *parent)
     CreateComponents();
     CreateSheetCommands();
     HookConflictNotes();
+    SetUpPanelsBeforeChoices();
     Fire(OnCreate, this);
 }
 

@@ -197,6 +197,7 @@ private:
     bool FBiasSetUp = false;
     bool FTermSetUp = false;
     bool FIRQSetUp = false;
+    void SetUpPanelsBeforeChoices();
     // One port's side of the interrupt row.
     void IRQBoxChange(TComboBox *box, TJumperState state);
     void NormaliseBaseAddress();
