@@ -620,6 +620,9 @@ TEST_F(Accessibility, ListsKeepingNoTypingShowNoFieldAndHoldTheFocus)
     EXPECT_EQ(listB->focusChild(), listB);
     EXPECT_EQ(FocusedObject(form->IRQPanel->window()), form->IRQBoxB);
     EXPECT_EQ(listB->text(QAccessible::Value), QStringLiteral("None"));
+    // Orca reads a childless combo box's value from its text.
+    ASSERT_NE(listB->textInterface(), nullptr);
+    EXPECT_EQ(listB->textInterface()->text(0, -1), QStringLiteral("None"));
     EXPECT_EQ(listB->relations(QAccessible::Label).size(), 1);
 }
 

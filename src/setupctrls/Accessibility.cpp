@@ -233,10 +233,42 @@ public:
     }
 };
 
+// Words shown read only, for a screen reader that reads an object's text: no
+// selection of their own, and a caret that stays where the program put it.
+class ReadOnlyText : public QAccessibleTextInterface
+{
+public:
+    virtual QString shownText() const = 0;
+
+    void selection(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        return shownText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shownText().size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return QString();
+    }
+};
+
 // Qt's combo box on Unix names itself by the text it holds, so a list that
 // holds "IRQ5" would lose "COM-A interrupt". This one keeps the name it was
 // given and reports the text as its value.
-class AccessibleNamedComboBox : public QAccessibleWidget
+class AccessibleNamedComboBox : public QAccessibleWidget, public ReadOnlyText
 {
 public:
     explicit AccessibleNamedComboBox(QWidget *w) : QAccessibleWidget(w, QAccessible::ComboBox) {}
@@ -262,6 +294,18 @@ public:
     // calls a combo box with an editable child "editable" and follows the
     // child's caret away from the list.
     bool fieldHidden() const { return combo()->lineEdit() && !combo()->TypingKept(); }
+
+    // With its field hidden the list shows its value as its own text, which
+    // Orca reads as the value of a combo box without children.
+    QString shownText() const override { return combo()->currentText(); }
+    using QAccessibleWidget::text;
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface && fieldHidden())
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
 
     int childCount() const override { return fieldHidden() ? 0 : QAccessibleWidget::childCount(); }
 
@@ -316,12 +360,13 @@ public:
 // it is neither shown, focused nor editable, so a screen reader neither speaks
 // it nor moves to it when its caret moves with the list's choice. It still
 // answers for its text, which Qt's bridge reads when the text changes.
-class HiddenListField : public QAccessibleWidget, public QAccessibleTextInterface
+class HiddenListField : public QAccessibleWidget, public ReadOnlyText
 {
 public:
     explicit HiddenListField(QWidget *w) : QAccessibleWidget(w, QAccessible::EditableText) {}
 
-    QLineEdit *field() const { return static_cast<QLineEdit *>(widget()); }
+    QString shownText() const override { return static_cast<QLineEdit *>(widget())->text(); }
+    using QAccessibleWidget::text;
 
     void *interface_cast(QAccessible::InterfaceType t) override
     {
@@ -340,32 +385,7 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Value ? field()->text() : QString();
-    }
-
-    // Read only: no selection of its own, a caret that stays where the list put it.
-    void selection(int, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = *endOffset = 0;
-    }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return field()->cursorPosition(); }
-    void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override
-    {
-        return field()->text().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return int(field()->text().size()); }
-    QRect characterRect(int) const override { return QRect(); }
-    int offsetAtPoint(const QPoint &) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int *startOffset, int *endOffset) const override
-    {
-        *startOffset = *endOffset = offset;
-        return QString();
+        return t == QAccessible::Value ? shownText() : QString();
     }
 };
 
