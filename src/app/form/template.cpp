@@ -15,6 +15,7 @@ TMainForm::TMainForm(QWidget *parent)
     initResources();
     CreateComponents();
     CreateSheetCommands();
+    CreateSettingsFileCommands();
     HookConflictNotes();
     SetUpPanelsBeforeChoices();
     Fire(OnCreate, this);
