@@ -10,7 +10,9 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QStatusBar>
 #include <QStyleOptionComboBox>
 
@@ -539,6 +541,9 @@ TEST_F(Accessibility, ConflictNotesAreSpokenOnTheControlThatRaisedThem)
     Choose(form->IRQBoxA, 3); // IRQ4, a COM port's line on any PC
     ASSERT_FALSE(slot->text().isEmpty());
     EXPECT_EQ(Text(form->IRQBoxA, QAccessible::Description), slot->text());
+    // The status bar's note is a notification, which Orca speaks as it shows.
+    EXPECT_EQ(Iface(slot)->role(), QAccessible::Notification);
+    EXPECT_EQ(Text(slot, QAccessible::Name), slot->text());
 
     // A header's note follows its own words, and the list's note goes.
     Click(form->IRQJumpers[4]); // IRQ5 to port B
@@ -580,6 +585,117 @@ TEST_F(Accessibility, ListsSayWhetherTypedTextStays)
     EXPECT_EQ(form->IRQBoxA->Text(), QStringLiteral("None"));
     EXPECT_EQ(form->IRQBoxA->ItemIndex(), 0);
     EXPECT_TRUE(form->IRQBoxA->isEditable()) << "the field itself is as it was";
+}
+
+// Orca calls a combo box editable when it has an editable child, and follows a
+// focused child's caret: an interrupt list shows no field, and holds the
+// focus, the value and the label itself. The protocol list keeps its field.
+TEST_F(Accessibility, ListsKeepingNoTypingShowNoFieldAndHoldTheFocus)
+{
+    const auto editableChildren = [](QAccessibleInterface *list) {
+        int n = 0;
+        for (int i = 0; i < list->childCount(); ++i)
+            n += list->child(i) && list->child(i)->state().editable;
+        return n;
+    };
+    OpenByCircle(form->CommProtA, form->ComProtPanel);
+    EXPECT_EQ(editableChildren(Iface(form->COMBox)), 1);
+
+    OpenByCircle(form->IRQA, form->IRQPanel);
+    form->IRQBoxB->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(form->IRQBoxB->hasFocus());
+    for (TComboBox *list : {form->IRQBoxA, form->IRQBoxB}) {
+        QAccessibleInterface *iface = Iface(list);
+        EXPECT_EQ(iface->childCount(), 0);
+        EXPECT_EQ(iface->indexOfChild(Iface(list->lineEdit())), -1);
+        QAccessibleInterface *field = Iface(list->lineEdit());
+        EXPECT_TRUE(field->state().invisible);
+        EXPECT_FALSE(field->state().focused || field->state().editable);
+        // Qt's bridge reads the text of a field whose text changes.
+        ASSERT_NE(field->textInterface(), nullptr);
+        EXPECT_EQ(field->textInterface()->text(0, -1), list->Text());
+    }
+    QAccessibleInterface *listB = Iface(form->IRQBoxB);
+    EXPECT_TRUE(listB->state().focused);
+    EXPECT_EQ(listB->focusChild(), listB);
+    EXPECT_EQ(FocusedObject(form->IRQPanel->window()), form->IRQBoxB);
+    EXPECT_EQ(listB->text(QAccessible::Value), QStringLiteral("None"));
+    // Orca reads a childless combo box's value from its text.
+    ASSERT_NE(listB->textInterface(), nullptr);
+    EXPECT_EQ(listB->textInterface()->text(0, -1), QStringLiteral("None"));
+    EXPECT_EQ(listB->relations(QAccessible::Label).size(), 1);
+}
+
+// The choice may come after assistive technology has read the field.
+TEST(AccessibilityStandalone, AFieldIsReadAnewWhenTheListStopsKeepingTyping)
+{
+    SetupAccessibility::Install();
+    TComboBox list;
+    list.SetItems({QStringLiteral("None"), QStringLiteral("IRQ3")});
+    EXPECT_TRUE(Iface(list.lineEdit())->state().editable);
+    list.SetTypingKept(false);
+    EXPECT_TRUE(Iface(list.lineEdit())->state().invisible);
+    EXPECT_FALSE(Iface(list.lineEdit())->state().editable);
+    list.SetTypingKept(true);
+    EXPECT_TRUE(Iface(list.lineEdit())->state().editable);
+}
+
+// Qt's AT-SPI bridge holds each key press until the screen reader answers and
+// then posts it to the window again. This stands in for it.
+class HoldingBridge : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !event->spontaneous())
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        QObject *window = widget && widget->window()->windowHandle()
+                              ? static_cast<QObject *>(widget->window()->windowHandle())
+                              : watched;
+        FHeld.push_back(
+            {window, new QKeyEvent(key->type(), key->key(), key->modifiers(), key->text())});
+        return true;
+    }
+
+    // The screen reader's answer: every held press goes on.
+    void Answer()
+    {
+        for (auto &[target, event] : FHeld)
+            QCoreApplication::postEvent(target, event);
+        FHeld.clear();
+        QApplication::processEvents();
+    }
+
+private:
+    std::vector<std::pair<QObject *, QKeyEvent *>> FHeld;
+};
+
+// With Orca, Alt+S opened the Settings menu and the held Alt press, arriving
+// late in the open menu, closed it again. An Alt pressed while the menu is open
+// still closes it.
+TEST_F(Accessibility, AHeldAltPressLeavesTheMenuItOpenedOpen)
+{
+    form->CommProtA->setFocus(Qt::TabFocusReason);
+    HoldingBridge bridge;
+    qApp->installEventFilter(&bridge);
+    // As the window system delivers them: the releases go to the open menu.
+    QTest::keyPress(form.get(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyPress(form.get(), Qt::Key_S, Qt::AltModifier);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "Alt+S opens the Settings menu on the shortcut";
+    QTest::keyRelease(menu, Qt::Key_S, Qt::AltModifier);
+    QTest::keyRelease(menu, Qt::Key_Alt);
+    ASSERT_TRUE(menu->isVisible());
+    bridge.Answer();
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), menu);
+
+    QTest::keyClick(menu, Qt::Key_Alt);
+    bridge.Answer();
+    EXPECT_FALSE(menu->isVisible());
+    qApp->removeEventFilter(&bridge);
 }
 
 } // namespace

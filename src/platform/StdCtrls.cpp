@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 
+#include <QAccessible>
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -59,6 +60,17 @@ void TComboBox::SetItemIndex(int index)
     setCurrentIndex(FItemIndex);
     if (FItemIndex < 0)
         setEditText(QString());
+}
+
+void TComboBox::SetTypingKept(bool kept)
+{
+    if (FTypingKept == kept)
+        return;
+    FTypingKept = kept;
+    // Assistive technology reads the field by this choice; an interface built
+    // before it is built again.
+    if (QAccessibleInterface *field = QAccessible::queryAccessibleInterface(lineEdit()))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(field));
 }
 
 QStringList TComboBox::Items() const

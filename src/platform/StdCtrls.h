@@ -56,7 +56,7 @@ public:
     // typing back into one of its items at once keeps its field, but is read
     // to assistive technology as a list to choose from, not as editable.
     bool TypingKept() const { return FTypingKept; }
-    void SetTypingKept(bool kept) { FTypingKept = kept; }
+    void SetTypingKept(bool kept);
     TNotifyEvent OnChange;
 
 private:

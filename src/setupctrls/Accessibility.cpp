@@ -17,6 +17,9 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 
 namespace SetupAccessibility {
@@ -47,6 +50,24 @@ QString SwitchPositionWords(const TBaseAddress *dip)
 
 namespace {
 const char *const kNoteProperty = "setupAccessibleNote";
+const char *const kToldProperty = "setupAccessibleToldDescription";
+const char *const kNoticeProperty = "setupAccessibleNotice";
+
+// Tells assistive technology a drawn control's description when it differs from
+// the one last told: a screen reader speaks every such change of the control
+// that holds the focus, so the same words are sent once.
+void TellDescription(QWidget *control)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
+    if (!iface)
+        return;
+    const QString now = iface->text(QAccessible::Description);
+    if (control->property(kToldProperty).toString() == now)
+        return;
+    control->setProperty(kToldProperty, now);
+    QAccessibleEvent change(control, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&change);
+}
 } // namespace
 
 QString Note(const QWidget *control)
@@ -62,8 +83,7 @@ void SetNote(QWidget *control, const QString &note)
     if (control->inherits("TGraphicControl")) {
         // A drawn control builds its description from its state; the note
         // follows its own words there.
-        QAccessibleEvent change(control, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&change);
+        TellDescription(control);
     } else {
         // Qt sends the change itself.
         control->setAccessibleDescription(note);
@@ -223,10 +243,42 @@ public:
     }
 };
 
+// Words shown read only, for a screen reader that reads an object's text: no
+// selection of their own, and a caret that stays where the program put it.
+class ReadOnlyText : public QAccessibleTextInterface
+{
+public:
+    virtual QString shownText() const = 0;
+
+    void selection(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        return shownText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shownText().size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return QString();
+    }
+};
+
 // Qt's combo box on Unix names itself by the text it holds, so a list that
 // holds "IRQ5" would lose "COM-A interrupt". This one keeps the name it was
 // given and reports the text as its value.
-class AccessibleNamedComboBox : public QAccessibleWidget
+class AccessibleNamedComboBox : public QAccessibleWidget, public ReadOnlyText
 {
 public:
     explicit AccessibleNamedComboBox(QWidget *w) : QAccessibleWidget(w, QAccessible::ComboBox) {}
@@ -246,6 +298,47 @@ public:
             break;
         }
         return QAccessibleWidget::text(t);
+    }
+
+    // A list that keeps no typing shows no field to assistive technology: Orca
+    // calls a combo box with an editable child "editable" and follows the
+    // child's caret away from the list.
+    bool fieldHidden() const { return combo()->lineEdit() && !combo()->TypingKept(); }
+
+    // With its field hidden the list shows its value as its own text, which
+    // Orca reads as the value of a combo box without children.
+    QString shownText() const override { return combo()->currentText(); }
+    using QAccessibleWidget::text;
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface && fieldHidden())
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    int childCount() const override { return fieldHidden() ? 0 : QAccessibleWidget::childCount(); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        return fieldHidden() ? nullptr : QAccessibleWidget::child(index);
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return fieldHidden() ? -1 : QAccessibleWidget::indexOfChild(child);
+    }
+
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        return fieldHidden() ? nullptr : QAccessibleWidget::childAt(x, y);
+    }
+
+    QAccessibleInterface *focusChild() const override
+    {
+        if (fieldHidden() && widget()->hasFocus())
+            return const_cast<AccessibleNamedComboBox *>(this);
+        return QAccessibleWidget::focusChild();
     }
 
     QAccessible::State state() const override
@@ -273,11 +366,72 @@ public:
     }
 };
 
+// The field of a list that keeps no typing. Its parent does not list it, and
+// it is neither shown, focused nor editable, so a screen reader neither speaks
+// it nor moves to it when its caret moves with the list's choice. It still
+// answers for its text, which Qt's bridge reads when the text changes.
+class HiddenListField : public QAccessibleWidget, public ReadOnlyText
+{
+public:
+    explicit HiddenListField(QWidget *w) : QAccessibleWidget(w, QAccessible::EditableText) {}
+
+    QString shownText() const override { return static_cast<QLineEdit *>(widget())->text(); }
+    using QAccessibleWidget::text;
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = true;
+        s.readOnly = true;
+        return s;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? shownText() : QString();
+    }
+};
+
+// A status bar's label that carries notes: a notification, named by its words.
+class AccessibleNotice : public QAccessibleWidget
+{
+public:
+    explicit AccessibleNotice(QWidget *w) : QAccessibleWidget(w, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            if (auto *label = qobject_cast<QLabel *>(widget()))
+                return label->text();
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// Whether w is the field of a list that keeps no typing.
+bool IsFieldOfListKeepingNoTyping(QWidget *w)
+{
+    QWidget *parent = w->parentWidget();
+    if (!parent || !parent->inherits("TComboBox"))
+        return false;
+    auto *list = static_cast<TComboBox *>(parent);
+    return list->lineEdit() == w && !list->TypingKept();
+}
+
 QAccessibleInterface *Factory(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *w = static_cast<QWidget *>(object);
+    if (w->property(kNoticeProperty).toBool())
+        return new AccessibleNotice(w);
     // Qt asks with each class name from the object's own upwards.
     if (className == QLatin1String("TBoardHighlight"))
         return new AccessibleCircle(w);
@@ -289,6 +443,8 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
         return new AccessibleDipSwitch(w);
     if (className == QLatin1String("TComboBox"))
         return new AccessibleNamedComboBox(w);
+    if (className == QLatin1String("QLineEdit") && IsFieldOfListKeepingNoTyping(w))
+        return new HiddenListField(w);
     return nullptr;
 }
 
@@ -308,8 +464,10 @@ public:
             return false;
         const QString now = iface->text(QAccessible::Value);
         QString &last = FLast[watched];
+        auto *control = static_cast<QWidget *>(watched);
         if (last.isNull()) {
             connect(watched, &QObject::destroyed, this, [this, watched] { FLast.remove(watched); });
+            control->setProperty(kToldProperty, iface->text(QAccessible::Description));
         } else if (last != now) {
             QAccessibleValueChangeEvent change(watched, now);
             QAccessible::updateAccessibility(&change);
@@ -319,6 +477,9 @@ public:
                 QAccessibleStateChangeEvent state(watched, checked);
                 QAccessible::updateAccessibility(&state);
             }
+            // Orca speaks no value of a control without a numeric one; the
+            // description, led by the state in words, it speaks.
+            TellDescription(control);
         }
         last = now.isNull() ? QStringLiteral("") : now;
         return false;
@@ -326,6 +487,62 @@ public:
 
 private:
     QHash<QObject *, QString> FLast;
+};
+
+} // namespace
+
+namespace {
+
+// Qt's AT-SPI bridge holds each key press until the screen reader has seen it,
+// then posts a copy to the window. A menu bar's mnemonic (Alt+S) acts at once,
+// on the shortcut event that comes before the press, so the held Alt press
+// could arrive in the menu just opened, where an Alt press closes it: with
+// Orca running, Alt+S left the menu closed whenever Orca answered after S came.
+// Such a late copy is dropped. An Alt pressed since the menu opened is the
+// user's and still closes it: the shortcut events of real presses, which no
+// one holds, tell the two apart.
+class LateAltFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // A copy brings a shortcut event of its own on its way to a widget.
+            if (IsAlt(event) && !FDeliveringCopy)
+                ++FAltPresses;
+            break;
+        case QEvent::Show:
+            if (watched->inherits("QMenu"))
+                watched->setProperty(kAltPressesAtShow, FAltPresses);
+            break;
+        case QEvent::KeyPress:
+            if (!event->spontaneous() && watched->isWindowType()) {
+                FDeliveringCopy = true;
+                break;
+            }
+            FDeliveringCopy = false;
+            return !event->spontaneous() && IsAlt(event) && watched->inherits("QMenu") &&
+                   watched->property(kAltPressesAtShow).toULongLong() == FAltPresses;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char *kAltPressesAtShow = "setupAltPressesAtShow";
+
+    static bool IsAlt(QEvent *event)
+    {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        return key == Qt::Key_Alt || key == Qt::Key_Meta;
+    }
+
+    qulonglong FAltPresses = 0;
+    bool FDeliveringCopy = false;
 };
 
 } // namespace
@@ -339,10 +556,25 @@ void SetupAccessibility::Watch(QWidget *drawnControl)
     drawnControl->installEventFilter(watcher);
 }
 
+void SetupAccessibility::Announce(QWidget *notice)
+{
+    Install();
+    if (!notice->property(kNoticeProperty).toBool()) {
+        // An interface built before is built again, as a notification.
+        if (QAccessibleInterface *before = QAccessible::queryAccessibleInterface(notice))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(before));
+        notice->setProperty(kNoticeProperty, true);
+    }
+    // Orca speaks a notification as it shows.
+    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
 void SetupAccessibility::Install()
 {
     static const bool installed = [] {
         QAccessible::installFactory(Factory);
+        qApp->installEventFilter(new LateAltFilter(qApp));
         return true;
     }();
     Q_UNUSED(installed);

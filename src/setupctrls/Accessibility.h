@@ -25,6 +25,12 @@ SETUPCTRLS_EXPORT void Watch(QWidget *drawnControl);
 SETUPCTRLS_EXPORT void SetNote(QWidget *control, const QString &note);
 SETUPCTRLS_EXPORT QString Note(const QWidget *control);
 
+// Tells assistive technology that notice (a label in a status bar) shows new
+// words: it is read as a notification, which Orca speaks as it appears. Qt's
+// bridge hands a changed description on as an object, not as words, so Orca
+// speaks no description change; the notification carries the note.
+SETUPCTRLS_EXPORT void Announce(QWidget *notice);
+
 // The words for a cap position: "open", "cap on pins 1-2", "cap on pins 2-3".
 SETUPCTRLS_EXPORT QString JumperStateWords(TJumperState state);
 // Each switch's lever from the left of the upright picture and the address

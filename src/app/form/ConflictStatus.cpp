@@ -24,8 +24,12 @@ void SetPopupStatusText(QWidget *panel, const QString &text, QWidget *cause)
     if (!status)
         return;
     if (auto *slot = status->findChild<QLabel *>()) {
+        const bool appears = !text.isEmpty() && slot->text() != text;
         slot->setText(text);
         slot->setToolTip(text);
+        // Said once as it appears, not again while it stays.
+        if (appears)
+            SetupAccessibility::Announce(slot);
     }
     for (QWidget *control : panel->findChildren<QWidget *>())
         if (control != cause)

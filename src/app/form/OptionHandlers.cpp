@@ -131,6 +131,10 @@ void TMainForm::ComProtPanelEnter(TObject *)
         jumper->SetJumperState(jsRight);
         jumper->OnClick = [this](TObject *sender) { JumperClick(sender); };
         jumper->SetTag(i);
+        // Five alike rows, under the 232 and 422 labels.
+        jumper->setAccessibleName(QStringLiteral("Protocol jumper %1").arg(i + 1));
+        jumper->setAccessibleDescription(
+            QStringLiteral("pins 1-2 select RS-232, pins 2-3 RS-422/485"));
     }
     COMBox->SetItemIndex(0);
 }
