@@ -1,4 +1,5 @@
 #include "setupctrls/SetupSupporter.h"
+#include "setupctrls/SetupSupporter_p.h"
 
 #include "platform/Anchors.h"
 #include "platform/Application.h"
@@ -35,32 +36,34 @@ private:
 };
 
 TSetupSupporter::TSetupSupporter(QObject *owner)
-    : QObject(owner), FWindowHandle(new MessageWindow(this)), FRegistry(&DefaultRegistrySource())
+    : QObject(owner), d(std::make_unique<TSetupSupporterPrivate>())
 {
+    d->FWindowHandle = new MessageWindow(this);
+    d->FRegistry = &DefaultRegistrySource();
 }
 
 TSetupSupporter::~TSetupSupporter()
 {
     // Never re-arms here: the window and its timer end with the supporter.
-    FCalibrating = false;
+    d->FCalibrating = false;
     KillWindowTimer();
-    delete FWindowHandle;
+    delete d->FWindowHandle;
 }
 
 void TSetupSupporter::SetOnBeginCalib(TNotifyEvent event)
 {
-    FOnBeginCalib = std::move(event);
+    d->FOnBeginCalib = std::move(event);
     UpdateTimer();
 }
 
 void TSetupSupporter::SetRegistry(RegistrySource *source)
 {
-    FRegistry = source ? source : &DefaultRegistrySource();
+    d->FRegistry = source ? source : &DefaultRegistrySource();
 }
 
 QString TSetupSupporter::CardName() const
 {
-    return FUseCardNameB ? FCardNameB : FCardNameA;
+    return d->FUseCardNameB ? d->FCardNameB : d->FCardNameA;
 }
 
 // --- Build pass
@@ -90,7 +93,7 @@ void TSetupSupporter::BuildForms()
     header->SetAlignment(taCenter);
     SetAlign(header, alTop);
     header->show();
-    FHeaderLabel = header;
+    d->FHeaderLabel = header;
 
     BuildHelpForm(main);
     BuildTechForm(main);
@@ -98,18 +101,18 @@ void TSetupSupporter::BuildForms()
 
     const QString card = CardName();
     if (found)
-        header->SetCaption(card + (FbSeries ? QStringLiteral(" Series") : QString()) +
+        header->SetCaption(card + (d->FbSeries ? QStringLiteral(" Series") : QString()) +
                            QStringLiteral(" Setup Program"));
     else
         header->SetCaption(QStringLiteral("No ") + card +
-                           (FbSeries ? QStringLiteral(" Series Card") : QString()) +
+                           (d->FbSeries ? QStringLiteral(" Series Card") : QString()) +
                            QStringLiteral(" Found"));
 
-    FShowHelpPending = true;
+    d->FShowHelpPending = true;
     try {
         UpdateTimer();
     } catch (...) {
-        FShowHelpPending = false;
+        d->FShowHelpPending = false;
         throw;
     }
 }
@@ -124,8 +127,8 @@ QByteArray TSetupSupporter::BuildHelpRtf() const
         "Verdana;}}{\\colortbl\\red255\\green255\\blue255;\\red255\\green255\\blue64;\\red64"
         "\\green64\\blue255;\\red255\\green64\\blue64;}\\viewkind4\\uc1\\pard\\f0\\fs24\\cf0" +
         crlf;
-    rtf += RtfEscape(FCompanyName) + " " + card;
-    if (FbSeries)
+    rtf += RtfEscape(d->FCompanyName) + " " + card;
+    if (d->FbSeries)
         rtf += " Series";
     rtf += " Setup Program\\par\\par" + crlf;
     rtf += "This program will help you configure the option jumpers and settings associated with "
@@ -154,7 +157,7 @@ QByteArray TSetupSupporter::BuildHelpRtf() const
     rtf += "You can have all or as many of these popups onscreen at the same time as you "
            "desire.\\par\\par" +
            crlf;
-    if (FMultiPort) {
+    if (d->FMultiPort) {
         rtf += "{\\fs32\\b Note:} Make sure to set the jumpers for each option group \\emdash  "
                "the configuration options for each port are handled identically; ";
         rtf += "this program only shows the setup once, but you need to perform this setup for "
@@ -182,7 +185,7 @@ void TSetupSupporter::BuildHelpForm(TForm *main)
 {
     auto *form = new THelpForm(main);
     PrepareSupportWindow(form, "HelpForm", QStringLiteral("Help"), poMainFormCenter);
-    FHelpForm = form;
+    d->FHelpForm = form;
     // The tour starts at the first board image among the main window's own
     // children; a derived board image serves as well.
     TBoardImage *board = nullptr;
@@ -197,8 +200,8 @@ void TSetupSupporter::BuildTechForm(TForm *main)
 {
     auto *form = new TTechForm(main);
     PrepareSupportWindow(form, "TechForm", QStringLiteral("Technical Support"), poDefaultPosOnly);
-    FTechForm = form;
-    form->BuildChildren(FCompanyName, FCallHow, CloseHandler());
+    d->FTechForm = form;
+    form->BuildChildren(d->FCompanyName, d->FCallHow, CloseHandler());
 }
 
 void TSetupSupporter::CloseButtonClick(TObject *Sender)
@@ -211,24 +214,24 @@ void TSetupSupporter::CloseButtonClick(TObject *Sender)
 
 bool TSetupSupporter::SetWindowTimer()
 {
-    const int id = FWindowHandle->startTimer(TimerPeriod);
+    const int id = d->FWindowHandle->startTimer(TimerPeriod);
     if (id == 0)
         return false;
     KillWindowTimer();
-    FTimerId = id;
+    d->FTimerId = id;
     return true;
 }
 
 void TSetupSupporter::KillWindowTimer()
 {
-    if (FTimerId != 0)
-        FWindowHandle->killTimer(FTimerId);
-    FTimerId = 0;
+    if (d->FTimerId != 0)
+        d->FWindowHandle->killTimer(d->FTimerId);
+    d->FTimerId = 0;
 }
 
 void TSetupSupporter::UpdateTimer()
 {
-    if (!FCalibrating && !FShowHelpPending) {
+    if (!d->FCalibrating && !d->FShowHelpPending) {
         KillWindowTimer();
         return;
     }
@@ -242,7 +245,7 @@ void TSetupSupporter::WndProc(TMessage &Message)
     Message.Result = 0;
     if (Message.Msg != WM_TIMER)
         return;
-    const bool pass = !FShowHelpPending && FCalibrating;
+    const bool pass = !d->FShowHelpPending && d->FCalibrating;
     QString error;
     try {
         TimerTick();
@@ -266,15 +269,155 @@ void TSetupSupporter::WndProc(TMessage &Message)
 
 void TSetupSupporter::TimerTick()
 {
-    if (FShowHelpPending) {
-        if (FHelpForm)
-            FHelpForm->Show();
-        FShowHelpPending = false;
+    if (d->FShowHelpPending) {
+        if (d->FHelpForm)
+            d->FHelpForm->Show();
+        d->FShowHelpPending = false;
         UpdateTimer();
         return;
     }
-    if (FCalibrating)
+    if (d->FCalibrating)
         CalibrationPass();
     else
         UpdateTimer(); // a tick left over from a finished run
+}
+
+QString TSetupSupporter::CompanyName() const
+{
+    return d->FCompanyName;
+}
+
+void TSetupSupporter::SetCompanyName(const QString &name)
+{
+    d->FCompanyName = name;
+}
+
+QString TSetupSupporter::CardNameA() const
+{
+    return d->FCardNameA;
+}
+
+void TSetupSupporter::SetCardNameA(const QString &name)
+{
+    d->FCardNameA = name;
+}
+
+QString TSetupSupporter::CardNameB() const
+{
+    return d->FCardNameB;
+}
+
+void TSetupSupporter::SetCardNameB(const QString &name)
+{
+    d->FCardNameB = name;
+}
+
+bool TSetupSupporter::UseCardNameB() const
+{
+    return d->FUseCardNameB;
+}
+
+void TSetupSupporter::SetUseCardNameB(bool use)
+{
+    d->FUseCardNameB = use;
+}
+
+QString TSetupSupporter::CallHow() const
+{
+    return d->FCallHow;
+}
+
+void TSetupSupporter::SetCallHow(const QString &how)
+{
+    d->FCallHow = how;
+}
+
+bool TSetupSupporter::MultiPort() const
+{
+    return d->FMultiPort;
+}
+
+void TSetupSupporter::SetMultiPort(bool multiPort)
+{
+    d->FMultiPort = multiPort;
+}
+
+std::uint8_t TSetupSupporter::Channels() const
+{
+    return d->FChannels;
+}
+
+void TSetupSupporter::SetChannels(std::uint8_t channels)
+{
+    d->FChannels = channels;
+}
+
+bool TSetupSupporter::ChangeButtons() const
+{
+    return d->FChangeButtons;
+}
+
+void TSetupSupporter::SetChangeButtons(bool change)
+{
+    d->FChangeButtons = change;
+}
+
+bool TSetupSupporter::bSeries() const
+{
+    return d->FbSeries;
+}
+
+void TSetupSupporter::SetbSeries(bool series)
+{
+    d->FbSeries = series;
+}
+
+const TNotifyEvent &TSetupSupporter::OnBeginCalib() const
+{
+    return d->FOnBeginCalib;
+}
+
+RegistrySource *TSetupSupporter::Registry() const
+{
+    return d->FRegistry;
+}
+
+THelpForm *TSetupSupporter::HelpForm() const
+{
+    return d->FHelpForm;
+}
+
+TTechForm *TSetupSupporter::TechForm() const
+{
+    return d->FTechForm;
+}
+
+TPCIForm *TSetupSupporter::PCIForm() const
+{
+    return d->FPCIForm;
+}
+
+TLabel *TSetupSupporter::HeaderLabel() const
+{
+    return d->FHeaderLabel;
+}
+
+bool TSetupSupporter::Calibrating() const
+{
+    return d->FCalibrating;
+}
+
+int TSetupSupporter::CalibControlsCount() const
+{
+    return int(d->FCalibControls.size());
+}
+
+bool TSetupSupporter::ShowHelpPending() const
+{
+    return d->FShowHelpPending;
+}
+
+bool TSetupSupporter::TimerActive() const
+{
+    return d->FTimerId != 0;
 }
