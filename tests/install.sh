@@ -114,9 +114,12 @@ library)
     # inside. Weak copies of Qt's and the standard library's inline code keep
     # the visibility their own headers give them.
     headers=("$prefix"/include/SetupCtrls/platform/*.h "$prefix"/include/SetupCtrls/setupctrls/*.h)
+    # Test seams may sit in private headers; they export only in trees with tests.
+    seams=("$src"/src/platform/*_p.h "$src"/src/setupctrls/*_p.h)
     allowed=$({
         grep -hoE '(class|struct) SETUPCTRLS_(TEST_)?EXPORT [A-Za-z_0-9]+' "${headers[@]}"
         grep -hE '^(extern )?SETUPCTRLS_(TEST_)?EXPORT .*[(;]' "${headers[@]}" | sed -E 's/[(;].*//'
+        grep -hoE '(class|struct) SETUPCTRLS_TEST_EXPORT [A-Za-z_0-9]+' "${seams[@]}"
     } | awk '{print $NF}' | tr -d '*&' | sort -u)
     nm -D --defined-only -C "$lib" | cut -d' ' -f3- | grep -v '^_' \
         | sed -E 's/^(vtable|VTT|typeinfo|typeinfo name|construction vtable|guard variable) for //; s/^((non-)?virtual thunk to )//' \
