@@ -27,13 +27,39 @@ void AddMachineFacts(CardSettings &settings, const TextSource &source)
     settings.IrqBNote = IrqNote(settings.IrqB, machine);
 }
 
+QStringList ProtocolItems()
+{
+    return {QStringLiteral("RS-422/485"), QStringLiteral("RS-232"),
+            QStringLiteral("Install jumpers")};
+}
+
+QStringList AutoRtsItems()
+{
+    return {QStringLiteral("Auto ON"), QStringLiteral("Auto OFF")};
+}
+
+QStringList EchoItems()
+{
+    return {QStringLiteral("Echo on"), QStringLiteral("Echo off")};
+}
+
+QStringList BiasItems()
+{
+    return {QStringLiteral("+BIAS/-BIAS"), QStringLiteral("No BIAS")};
+}
+
+QStringList TermItems()
+{
+    return {QStringLiteral("Terminate on"), QStringLiteral("Terminate off")};
+}
+
 QString ProtocolText(TJumperState state)
 {
     switch (state) {
     case jsRight:
-        return QStringLiteral("RS-422/485");
+        return ProtocolItems().at(0);
     case jsLeft:
-        return QStringLiteral("RS-232");
+        return ProtocolItems().at(1);
     case jsOpen:
         break;
     }
@@ -52,14 +78,10 @@ std::vector<SettingsRow> SettingsRows(const CardSettings &s)
     };
     return {
         both(QStringLiteral("Protocol"), ProtocolText(s.Protocol)),
-        both(QStringLiteral("Auto RTS"),
-             s.AutoFitted ? QStringLiteral("Auto ON") : QStringLiteral("Auto OFF")),
-        both(QStringLiteral("Echo"),
-             s.EchoFitted ? QStringLiteral("Echo on") : QStringLiteral("Echo off")),
-        both(QStringLiteral("Bias"),
-             s.BiasFitted ? QStringLiteral("+BIAS/-BIAS") : QStringLiteral("No BIAS")),
-        both(QStringLiteral("Termination"),
-             s.TermFitted ? QStringLiteral("Terminate on") : QStringLiteral("Terminate off")),
+        both(QStringLiteral("Auto RTS"), AutoRtsItems().at(s.AutoFitted ? 0 : 1)),
+        both(QStringLiteral("Echo"), EchoItems().at(s.EchoFitted ? 0 : 1)),
+        both(QStringLiteral("Bias"), BiasItems().at(s.BiasFitted ? 0 : 1)),
+        both(QStringLiteral("Termination"), TermItems().at(s.TermFitted ? 0 : 1)),
         {QStringLiteral("IRQ"), IrqText(s.IrqA), IrqText(s.IrqB)},
         {QStringLiteral("Base address"),
          QStringLiteral("%1 (%2)").arg(HexText(s.BaseAddress), RangeText(s.BaseAddress)),
@@ -72,10 +94,10 @@ HeaderWords ProtocolWords(const CardSettings &s)
     QString where;
     switch (s.Protocol) {
     case jsRight:
-        where = QStringLiteral("all 5 caps on the 422 pair");
+        where = QStringLiteral("all %1 caps on the 422 pair").arg(ProtocolJumperCount);
         break;
     case jsLeft:
-        where = QStringLiteral("all 5 caps on the 232 pair");
+        where = QStringLiteral("all %1 caps on the 232 pair").arg(ProtocolJumperCount);
         break;
     case jsOpen:
         where = QStringLiteral("open (no caps)");
@@ -113,8 +135,7 @@ HeaderWords IrqWords(const CardSettings &s)
     HeaderWords words{QStringLiteral("IRQ (J9: 10 to 15, J10: 2 to 7)"), {}};
     const std::optional<int> irqs[] = {s.IrqA, s.IrqB};
     for (int port = 0; port < 2; ++port) {
-        // A cap on the lower pair is port A's, on the upper pair port B's.
-        const QString pair = port == 0 ? QStringLiteral("lower") : QStringLiteral("upper");
+        const QString pair = IrqPairWords(port == 0 ? IrqPortA : IrqPortB);
         if (irqs[port])
             words.Lines << QStringLiteral("%1, %2: cap on %3 (%4 pair)")
                                .arg(IrqHeaderName(*irqs[port]), Port(port), IrqText(irqs[port]),

@@ -1,5 +1,7 @@
 #include "cardmodel/ConflictNotes.h"
 
+#include "cardmodel/IrqRules.h"
+
 namespace {
 
 // Keeps a note inside a small status bar whatever a driver calls itself.
@@ -110,19 +112,18 @@ QString IrqNote(std::optional<int> irq, const MachineResources &machine)
         return {};
     for (const IrqUse &use : machine.Irqs)
         if (use.Line == *irq)
-            return InUseBy(QStringLiteral("IRQ%1").arg(*irq), ShortDeviceName(use.Devices));
+            return InUseBy(IrqText(*irq), ShortDeviceName(use.Devices));
     // Behind the AT's second controller a card's IRQ2 arrives as IRQ9.
     if (*irq == 2)
         for (const IrqUse &use : machine.Irqs)
             if (use.Line == 9) {
-                const QString what = QStringLiteral("IRQ2, seen as IRQ9,");
+                const QString what = QStringLiteral("%1, seen as %2,").arg(IrqText(2), IrqText(9));
                 const qsizetype room = MaxNoteLength - what.size() - InUse.size() - By.size();
                 return InUseBy(what, ShortDeviceName(use.Devices, room));
             }
     for (const ClassicIrq &line : ClassicIrqMap())
         if (line.Line == *irq)
-            return QStringLiteral("IRQ%1 is the classic %2 line")
-                .arg(*irq)
-                .arg(QLatin1String(line.Name));
+            return QStringLiteral("%1 is the classic %2 line")
+                .arg(IrqText(*irq), QLatin1String(line.Name));
     return {};
 }

@@ -14,6 +14,16 @@ TJumperState OtherPort(TJumperState port)
 
 } // namespace
 
+QString IrqPairWords(TJumperState port)
+{
+    return port == IrqPortA ? QStringLiteral("lower") : QStringLiteral("upper");
+}
+
+QString IrqPinWords(TJumperState port)
+{
+    return port == jsRight ? QStringLiteral("pins 2-3") : QStringLiteral("pins 1-2");
+}
+
 QString IrqHeaderName(int line)
 {
     return line >= 10 ? QStringLiteral("J9") : QStringLiteral("J10");
@@ -37,11 +47,6 @@ std::optional<int> IrqLineOfItem(int item)
     if (item < 1 || item > IrqJumperCount)
         return std::nullopt;
     return IrqRowLines[item - 1];
-}
-
-int IrqJumperLeft(int t)
-{
-    return t <= 6 ? 106 + 17 * t : 206 - 17 * t;
 }
 
 TIrqRow IrqRowShowing(std::optional<int> irqA, std::optional<int> irqB)

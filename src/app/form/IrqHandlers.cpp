@@ -1,6 +1,8 @@
 // The interrupt row's widgets: the jumpers and the two lists show a TIrqRow and
 // hand every user step to the row's rule.
 #include "app/form/template.h"
+
+#include "app/form/IrqRowPlaces.h"
 #include "cardmodel/IrqRules.h"
 
 namespace {
@@ -40,15 +42,15 @@ void TMainForm::IRQPanelEnter(TObject *)
         jumper->SetTag(t);
         // Orientation before size: the vertical size must not be swapped back.
         jumper->SetOrientation(otRight);
-        jumper->setGeometry(IrqJumperLeft(t), 60, 18, 43);
+        jumper->setGeometry(QRect(QPoint(IrqJumperLeft(t), 60), IrqJumperSize));
         jumper->show();
         jumper->SetJumperState(jsOpen);
         jumper->OnClick = [this](TObject *sender) { IRQJumperClick(sender); };
         // The header printed on the card, then the line: "J10 IRQ5".
         const int line = IrqRowLines[t - 1];
         jumper->setAccessibleName(IrqHeaderName(line) + u' ' + IrqText(line));
-        jumper->setAccessibleDescription(
-            QStringLiteral("pins 1-2 give the line to COM-B, pins 2-3 to COM-A"));
+        jumper->setAccessibleDescription(QStringLiteral("%1 give the line to COM-B, %2 to COM-A")
+                                             .arg(IrqPinWords(IrqPortB), IrqPinWords(IrqPortA)));
     }
     IRQBoxA->SetItemIndex(0);
     IRQBoxB->SetItemIndex(0);

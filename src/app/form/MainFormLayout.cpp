@@ -18,15 +18,6 @@ template <typename T> T *Make(QWidget *parent, const char *name, QRect bounds)
     return control;
 }
 
-TMenuItem *MakeItem(QObject *owner, const char *name, const QString &caption, TNotifyEvent onClick)
-{
-    auto *item = new TMenuItem(owner);
-    item->SetName(QLatin1String(name));
-    item->SetCaption(caption);
-    item->OnClick = std::move(onClick);
-    return item;
-}
-
 // --- Option panels: one line per control, as in the layout tables.
 
 TRadioPanel *MakePanel(QWidget *parent, const char *name, QRect bounds, const QStringList &lines,
@@ -80,6 +71,16 @@ std::function<void(TObject *, Args...)> On(TMainForm *form,
 }
 
 } // namespace
+
+TMenuItem *MakeMenuItem(QObject *owner, const char *name, const QString &caption,
+                        TNotifyEvent onClick)
+{
+    auto *item = new TMenuItem(owner);
+    item->SetName(QLatin1String(name));
+    item->SetCaption(caption);
+    item->OnClick = std::move(onClick);
+    return item;
+}
 
 void TMainForm::CreateComponents()
 {
@@ -164,14 +165,15 @@ void TMainForm::CreateMainMenu()
 {
     MainMenu1 = new TMainMenu(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    File1 = MakeItem(this, "File1", QStringLiteral("&File"), nullptr);
-    Exit2 = MakeItem(this, "Exit2", QStringLiteral("&Exit"), On(this, &TMainForm::Exit2Click));
-    Help1 = MakeItem(this, "Help1", QStringLiteral("&Help"), nullptr);
+    File1 = MakeMenuItem(this, "File1", QStringLiteral("&File"), nullptr);
+    Exit2 = MakeMenuItem(this, "Exit2", QStringLiteral("&Exit"), On(this, &TMainForm::Exit2Click));
+    Help1 = MakeMenuItem(this, "Help1", QStringLiteral("&Help"), nullptr);
     Howtousethisprogram1 =
-        MakeItem(this, "Howtousethisprogram1", QStringLiteral("H&ow to use this program"),
-                 On(this, &TMainForm::Howtousethisprogram1Click));
-    TechnicalSupport1 = MakeItem(this, "TechnicalSupport1", QStringLiteral("&Technical Support"),
-                                 On(this, &TMainForm::TechnicalSupport1Click));
+        MakeMenuItem(this, "Howtousethisprogram1", QStringLiteral("H&ow to use this program"),
+                     On(this, &TMainForm::Howtousethisprogram1Click));
+    TechnicalSupport1 =
+        MakeMenuItem(this, "TechnicalSupport1", QStringLiteral("&Technical Support"),
+                     On(this, &TMainForm::TechnicalSupport1Click));
     MainMenu1->Add(File1);
     File1->Add(Exit2);
     MainMenu1->Add(Help1);
@@ -227,7 +229,7 @@ void TMainForm::CreateComProtPanel()
     Label1 = MakeLabel(ComProtPanel, "Label1", {166, 4, 18, 13}, QStringLiteral("232"));
     Label2 = MakeLabel(ComProtPanel, "Label2", {202, 4, 18, 13}, QStringLiteral("422"));
     COMBox = MakeCombo(ComProtPanel, "COMBox", {19, 26, 137, 21},
-        {QStringLiteral("RS-422/485"), QStringLiteral("RS-232"), QStringLiteral("Install jumpers")},
+        ProtocolItems(),
         QStringLiteral("Communication protocol"), On(this, &TMainForm::COMBoxChange));
 }
 
@@ -250,7 +252,7 @@ void TMainForm::CreateRTSPanel()
     Label8 = MakeLabel(RTSPanel, "Label8", {152, 41, 22, 13}, QStringLiteral("RTS"));
     Label9 = MakeLabel(RTSPanel, "Label9", {145, 24, 30, 13}, QStringLiteral("ECHO"));
     AutoBox = MakeCombo(RTSPanel, "AutoBox", {22, 19, 105, 21},
-        {QStringLiteral("Auto ON"), QStringLiteral("Auto OFF")},
+        AutoRtsItems(),
         QStringLiteral("Automatic RTS"), On(this, &TMainForm::AutoBoxChange));
 }
 
@@ -268,7 +270,7 @@ void TMainForm::CreateEchoPanel()
     Label6 = MakeLabel(EchoPanel, "Label6", {138, 37, 22, 13}, QStringLiteral("RTS"));
     Label7 = MakeLabel(EchoPanel, "Label7", {132, 20, 30, 13}, QStringLiteral("ECHO"));
     EchoBox = MakeCombo(EchoPanel, "EchoBox", {12, 16, 96, 21},
-        {QStringLiteral("Echo on"), QStringLiteral("Echo off")},
+        EchoItems(),
         QStringLiteral("Local echo"), On(this, &TMainForm::EchoBoxChange));
 }
 
@@ -284,7 +286,7 @@ void TMainForm::CreateBiasPanel()
     Label10 = MakeLabel(BiasPanel, "Label10", {150, 30, 24, 13}, QStringLiteral("BIAS"));
     Label12 = MakeLabel(BiasPanel, "Label12", {150, 46, 24, 13}, QStringLiteral("BIAS"));
     BiasBox = MakeCombo(BiasPanel, "BiasBox", {13, 28, 109, 21},
-        {QStringLiteral("+BIAS/-BIAS"), QStringLiteral("No BIAS")},
+        BiasItems(),
         QStringLiteral("Receive-line bias"), On(this, &TMainForm::BiasBoxChange));
 }
 
@@ -299,7 +301,7 @@ void TMainForm::CreateTermPanel()
     Term2Jumper = MakeJumper(TermPanel, "Term2Jumper", {144, 30, 34, 18}, true, On(this, &TMainForm::Term2JumperClick));
     Label16 = MakeLabel(TermPanel, "Label16", {180, 32, 31, 13}, QStringLiteral("TERM"));
     TermBox = MakeCombo(TermPanel, "TermBox", {14, 18, 94, 21},
-        {QStringLiteral("Terminate on"), QStringLiteral("Terminate off")},
+        TermItems(),
         QStringLiteral("Line termination"), On(this, &TMainForm::TermBoxChange));
 }
 
