@@ -24,9 +24,12 @@ for h in "$src"/src/platform/*.h "$src"/src/setupctrls/*.h; do
 done
 cp "$export_header" "$tmp/include/setupctrls/"
 
-# No paths of the tree that built it, so that every tree writes the same file.
+# No paths of the tree that built it, so that every tree writes the same file:
+# sources are named from src/, and the libraries it needs (the sanitizers' in
+# a tree built with them) are no part of the interface.
 abidw --no-corpus-path --no-comp-dir-path --no-show-locs --drop-private-types --drop-undefined-syms \
-    --headers-dir "$tmp/include" --out-file "$tmp/current.abi" "$lib" || { echo "FAIL: abidw"; exit 1; }
+    --headers-dir "$tmp/include" --out-file "$tmp/raw.abi" "$lib" || { echo "FAIL: abidw"; exit 1; }
+sed -E "s|path='[^']*/src/|path='src/|; /<elf-needed>/,/<\/elf-needed>/d" "$tmp/raw.abi" >"$tmp/current.abi"
 
 if [ "$mode" = --write ]; then
     mkdir -p "$(dirname "$baseline")" && cp "$tmp/current.abi" "$baseline"
