@@ -8,7 +8,7 @@ GENERATOR  := -G Ninja
 FUZZ_BUILD ?= build-fuzz
 DOCS_BUILD ?= build-docs
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := richtext registry baseaddress conversions machine ttys
+FUZZ_TARGETS := richtext registry baseaddress conversions machine ttys settingsfile
 
 .PHONY: all deps build app run install package test soak bench fuzz docs format clean drawing
 

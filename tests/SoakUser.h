@@ -159,8 +159,9 @@ public:
             std::fprintf(stderr, "soak step %zu: %s\n", FSteps.size(), step.c_str());
     }
 
-    // The user's click: the mouse goes there first.
-    void MoveAndClick(QWidget *w, QPoint p)
+    // The user's click: the mouse goes there first. Returns the widget clicked,
+    // or none when another window covers the place.
+    QWidget *MoveAndClick(QWidget *w, QPoint p)
     {
         QTest::mouseMove(w, p);
         if (FTrace)
@@ -172,17 +173,74 @@ public:
         if (under != w && !w->isAncestorOf(under)) {
             if (!under || under->window() != w->window()) {
                 FSteps.back() += " - covered, not clicked";
-                return;
+                return nullptr;
             }
             FSteps.back() += " - lands on " + Name(under);
             w = under;
             p = under->mapFromGlobal(global);
         }
         QTest::mouseClick(w, Qt::LeftButton, {}, p);
+        return w;
     }
-    void MoveAndClick(QWidget *w) { MoveAndClick(w, w->rect().center()); }
+    QWidget *MoveAndClick(QWidget *w) { return MoveAndClick(w, w->rect().center()); }
 
     static std::string Name(const QObject *o) { return o->objectName().toStdString(); }
+    static std::string Describe(const QWidget *w)
+    {
+        if (!w)
+            return "nothing";
+        const QWidget *window = w->window();
+        const std::string where =
+            !window->windowTitle().isEmpty() ? window->windowTitle().toStdString()
+            : window->parentWidget()         ? "the drop-down of " + Name(window->parentWidget())
+                                             : std::string(window->metaObject()->className());
+        return (w->objectName().isEmpty() ? std::string(w->metaObject()->className()) : Name(w)) +
+               " in " + where + (window->isVisible() ? "" : " (hidden)");
+    }
+
+    // --- The keyboard
+
+    // Where a keyboard's keys go: to the open drop-down list or menu while one
+    // is open, otherwise to the active window's focus widget.
+    static QWidget *KeyboardTarget()
+    {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            return popup->focusWidget() ? popup->focusWidget() : popup;
+        if (QWidget *focus = QApplication::focusWidget())
+            return focus;
+        return QApplication::activeWindow();
+    }
+
+    // The user brings the control's window to the front and moves the focus to
+    // the control (Tab, or the click just made on it). Qt moves the focus only
+    // inside the active window, and an open drop-down list keeps the keyboard
+    // until it closes: then the keys go elsewhere, as the step notes.
+    void FocusByUser(QWidget *w, Qt::FocusReason reason)
+    {
+        if (!QApplication::activePopupWidget() && !w->isActiveWindow()) {
+            w->window()->activateWindow();
+            QApplication::processEvents();
+        }
+        if (!QApplication::activePopupWidget() && w->isActiveWindow())
+            w->setFocus(reason);
+        QWidget *target = KeyboardTarget();
+        if (target != w && target != w->focusProxy())
+            FSteps.back() += " - the keys go to " + Describe(target);
+    }
+
+    // One key, or typed text, as the keyboard delivers it.
+    static QWidget *Press(Qt::Key key, Qt::KeyboardModifiers mods = {})
+    {
+        QWidget *target = KeyboardTarget();
+        if (target)
+            QTest::keyClick(target, key, mods);
+        return target;
+    }
+    static void Type(const QString &text)
+    {
+        if (QWidget *target = KeyboardTarget())
+            QTest::keyClicks(target, text);
+    }
 
     // --- Actions
 
@@ -322,14 +380,14 @@ public:
             const bool accept = Pick(4) != 0;
             Note("keys in " + Name(combo) + ": F4, " + std::to_string(moves) + " moves, " +
                  (accept ? "Enter" : "Escape"));
-            combo->setFocus(Qt::OtherFocusReason);
-            QTest::keyClick(combo, Qt::Key_F4);
+            FocusByUser(combo, Qt::TabFocusReason);
+            Press(Qt::Key_F4);
             QAbstractItemView *view = combo->view();
             if (!view->isVisible())
                 return;
             for (int i = 0; i < moves; ++i)
-                QTest::keyClick(view, keys[Pick(2)]);
-            QTest::keyClick(view, accept ? Qt::Key_Return : Qt::Key_Escape);
+                Press(keys[Pick(2)]);
+            Press(accept ? Qt::Key_Return : Qt::Key_Escape);
             QApplication::processEvents();
             if (view->isVisible())
                 combo->hidePopup();
@@ -337,8 +395,8 @@ public:
         }
         const Qt::Key key = keys[Pick(4)];
         Note("key " + std::to_string(int(key)) + " in " + Name(combo));
-        combo->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(combo, key);
+        FocusByUser(combo, Qt::TabFocusReason);
+        Press(key);
     }
 
     void TypeIntoList()
@@ -351,15 +409,16 @@ public:
         const bool enter = Pick(2);
         Note("type into " + Name(combo) + " \"" + text.toStdString() + "\"" +
              (enter ? " Enter" : ""));
-        MoveAndClick(combo->lineEdit(), PointIn(combo->lineEdit()));
-        if (Pick(2))
+        if (QWidget *clicked = MoveAndClick(combo->lineEdit(), PointIn(combo->lineEdit())))
+            FocusByUser(clicked, Qt::MouseFocusReason);
+        if (Pick(2) && KeyboardTarget() == combo)
             combo->lineEdit()->selectAll();
         if (text == QStringLiteral("\b"))
-            QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace);
+            Press(Qt::Key_Backspace);
         else
-            QTest::keyClicks(combo->lineEdit(), text);
+            Type(text);
         if (enter)
-            QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+            Press(Qt::Key_Return);
     }
 
     void ClickJumper()
@@ -384,7 +443,8 @@ public:
     void FocusBaseEdit()
     {
         if (QApplication::focusWidget() != form->BaseEdit || Pick(4) == 0)
-            MoveAndClick(form->BaseEdit, PointIn(form->BaseEdit));
+            if (QWidget *clicked = MoveAndClick(form->BaseEdit, PointIn(form->BaseEdit)))
+                FocusByUser(clicked, Qt::MouseFocusReason);
     }
 
     void TypeAddress()
@@ -399,9 +459,9 @@ public:
         Note(std::string("type address ") + (over ? "over all \"" : "\"") + typed.toStdString() +
              "\"");
         FocusBaseEdit();
-        if (over)
+        if (over && KeyboardTarget() == form->BaseEdit)
             form->BaseEdit->selectAll();
-        QTest::keyClicks(form->BaseEdit, typed);
+        Type(typed);
     }
 
     void EditKeys()
@@ -427,7 +487,7 @@ public:
         const K &k = keys[Pick(int(std::size(keys)))];
         Note(std::string("address key ") + k.name);
         FocusBaseEdit();
-        QTest::keyClick(form->BaseEdit, k.key, k.mods);
+        Press(k.key, k.mods);
     }
 
     void PasteAddress()
@@ -462,8 +522,8 @@ public:
         Note("Enter in address \"" + before.left(40).toStdString() + "\"" +
              (before.size() > 40 ? " (" + std::to_string(before.size()) + " characters)" : ""));
         FocusBaseEdit();
-        QTest::keyClick(form->BaseEdit, Pick(2) ? Qt::Key_Return : Qt::Key_Enter);
-        FAfterEnter = true;
+        // The edit's rules hold after an Enter that reached it.
+        FAfterEnter = Press(Pick(2) ? Qt::Key_Return : Qt::Key_Enter) == form->BaseEdit;
     }
 
     void Step()
@@ -500,6 +560,8 @@ public:
         // One line per step, so that a step's number finds its line.
         if (FSteps.size() == noted)
             Note("(nothing to act on)");
+        else if (FTrace)
+            std::fprintf(stderr, "    = %s\n", FSteps.back().c_str());
         QApplication::processEvents();
     }
 

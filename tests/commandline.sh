@@ -46,8 +46,15 @@ expect_quiet "$out" "--bogus"
 # An unknown option wins over help: nothing is shown that was not asked for right.
 run 2 --help --bogus
 run 2 -platform offscreen -x
-run 2 card.txt
-expect_out "$err" "unexpected argument 'card.txt'" "card.txt"
+run 2 one.tx7q two.tx7q
+expect_out "$err" "unexpected argument 'two.tx7q'" "one.tx7q two.tx7q"
+run 2 --sheet
+expect_out "$err" "Missing value" "--sheet"
+run 2 --sheet out.pdf --summary
+expect_out "$err" "cannot be given together" "--sheet out.pdf --summary"
+# A file to open is a window's work: it needs a display.
+run 1 card.tx7q
+expect_out "$err" "no display" "card.tx7q"
 run 2 --platform
 expect_out "$err" "Missing value" "--platform"
 
@@ -59,6 +66,48 @@ expect_quiet "$out" "(no display)"
 timeout 3 env -u DISPLAY -u WAYLAND_DISPLAY "$program" -platform offscreen >/dev/null 2>"$err"
 code=$?
 [ "$code" -eq 124 ] || fail "-platform offscreen ended with $code before it was stopped: $(cat "$err")"
+
+# The sheet and the summary, with no display of any kind, for the first
+# settings and for a file's.
+dir=$(mktemp -d)
+trap 'rm -f "$out" "$err"; rm -rf "$dir"' EXIT
+printf '%s\n' '{' '    "format": 1,' '    "card": "TX-7Q",' '    "protocol": "RS-232",' \
+    '    "autoRts": "off",' '    "baseAddress": "3F0",' '    "portA": { "irq": 15 },' \
+    '    "portB": { "irq": 2 }' '}' >"$dir/bench.tx7q"
+run 0 --summary
+expect_out "$out" "^TX-7Q settings, " "--summary"
+expect_out "$out" "^Protocol  *RS-422/485  *RS-422/485$" "--summary"
+expect_out "$out" "SW1: 1 on, 2 on, 3 on, 4 on, 5 on, 6 on, 7 off" "--summary"
+run 0 --summary "$dir/bench.tx7q"
+expect_out "$out" "^Protocol  *RS-232  *RS-232$" "--summary FILE"
+expect_out "$out" "^IRQ  *IRQ15  *IRQ2$" "--summary FILE"
+expect_out "$out" "^Base address  *3F0 (3F0-3F7)" "--summary FILE"
+expect_quiet "$err" "--summary FILE"
+run 0 --sheet "$dir/bench.pdf" "$dir/bench.tx7q"
+expect_quiet "$out" "--sheet"
+head -c 5 "$dir/bench.pdf" | grep -q '%PDF-' || fail "--sheet wrote no PDF"
+if command -v pdftotext >/dev/null; then
+    pdftotext "$dir/bench.pdf" - | grep -q "IRQ15" || fail "the sheet does not name the file's IRQ15"
+fi
+# The file's settings, or none: a bad file is named with its field on stderr.
+printf '{"format": 1, "card": "TX-7Q", "portA": {"irq": 9}}' >"$dir/bad.tx7q"
+for mode in --summary "--sheet $dir/never.pdf"; do
+    # shellcheck disable=SC2086 # the sheet's case is meant to split
+    run 3 $mode "$dir/bad.tx7q"
+    expect_out "$err" "bad.tx7q: Field \"portA.irq\": It holds 9" "$mode bad.tx7q"
+    expect_quiet "$out" "$mode bad.tx7q"
+    # shellcheck disable=SC2086
+    run 3 $mode "$dir/missing.tx7q"
+    expect_out "$err" "no such file" "$mode missing.tx7q"
+done
+[ ! -e "$dir/never.pdf" ] || fail "--sheet wrote a sheet for a bad file"
+run 4 --sheet "$dir/no/such/folder/x.pdf"
+expect_out "$err" "could not be written" "--sheet into no folder"
+if [ -w /dev/full ]; then
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --summary >/dev/full 2>"$err"
+    code=$?
+    [ "$code" -eq 4 ] || fail "--summary onto a full device exited $code, expected 4"
+fi
 
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
 echo "all command-line cases passed"

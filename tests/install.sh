@@ -55,6 +55,7 @@ files)
         "$libdir/pkgconfig/setupctrls.pc"
         share/applications/$id.desktop
         share/metainfo/$id.metainfo.xml
+        share/mime/packages/$id.xml
         share/man/man1/tx7q-setup.1.gz
         share/icons/hicolor/scalable/apps/$id.svg
         share/icons/hicolor/48x48/apps/$id.png
@@ -86,7 +87,9 @@ files)
         [ "$got" = "${size}x${size}" ] || fail "${size}x${size} icon is $got"
     done
     grep -q "<svg" "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "scalable icon is not SVG"
-    grep -qx "Exec=tx7q-setup" "$prefix/share/applications/$id.desktop" || fail "desktop entry does not run tx7q-setup"
+    grep -qx "Exec=tx7q-setup %f" "$prefix/share/applications/$id.desktop" || fail "desktop entry does not run tx7q-setup on a file"
+    grep -qx "MimeType=application/x-tx7q-settings;" "$prefix/share/applications/$id.desktop" \
+        || fail "desktop entry does not name the settings file's type"
     grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "desktop entry does not name the icon"
     if command -v man >/dev/null; then
         warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/tx7q-setup.1.gz" 2>&1 >/dev/null)
@@ -219,6 +222,25 @@ desktop)
     need desktop-file-validate
     install_into "$tmp/p"
     desktop-file-validate "$tmp/p/share/applications/$id.desktop" || fail "desktop-file-validate"
+    # The settings file as a file manager sees it, with the installed MIME
+    # package as the only addition to the system's database.
+    need update-mime-database
+    need xdg-mime
+    need gio
+    update-mime-database "$tmp/p/share/mime" 2>/dev/null || fail "update-mime-database"
+    printf '{\n    "format": 1,\n    "card": "TX-7Q",\n    "echo": "off"\n}\n' >"$tmp/bench.tx7q"
+    cp "$tmp/bench.tx7q" "$tmp/bench-no-suffix"
+    echo '{"card": "TX-7Q"}' >"$tmp/misnamed.json"
+    query() { XDG_CURRENT_DESKTOP=GNOME XDG_DATA_HOME=$tmp/p/share XDG_DATA_DIRS=/usr/share xdg-mime query filetype "$1"; }
+    for f in bench.tx7q bench-no-suffix; do
+        got=$(query "$tmp/$f")
+        [ "$got" = application/x-tx7q-settings ] || fail "$f is seen as '$got'"
+    done
+    got=$(query "$tmp/misnamed.json")
+    [ "$got" = application/json ] || fail "a .json file is seen as '$got'"
+    got=$(XDG_CURRENT_DESKTOP=GNOME XDG_DATA_HOME=$tmp/p/share XDG_DATA_DIRS=/usr/share:$tmp/p/share \
+          xdg-mime query default application/x-tx7q-settings)
+    [ "$got" = "$id.desktop" ] || fail "the default program for settings files is '$got'"
     ;;
 appstream)
     need appstreamcli

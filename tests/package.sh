@@ -76,7 +76,8 @@ grep -q '_p\.h$' "$tmp/libsetupctrls-dev.contents" && fail "libsetupctrls-dev ca
 for dep in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do has_dependency tx7q-setup "$dep"; done
 for f in ./usr/bin/tx7q-setup ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
          ./usr/share/man/man1/tx7q-setup.1.gz ./usr/share/icons/hicolor/scalable/apps/$id.svg \
-         ./usr/share/icons/hicolor/48x48/apps/$id.png ./usr/share/icons/hicolor/128x128/apps/$id.png; do
+         ./usr/share/icons/hicolor/48x48/apps/$id.png ./usr/share/icons/hicolor/128x128/apps/$id.png \
+         ./usr/share/mime/packages/$id.xml; do
     grep -q " $f\$" "$tmp/tx7q-setup.contents" || fail "tx7q-setup lacks $f"
 done
 grep -q "^-rwxr-xr-x ./usr/bin/tx7q-setup\$" "$tmp/tx7q-setup.contents" || fail "tx7q-setup is not mode 755"
@@ -85,7 +86,10 @@ module="$lib/tx7q-setup/libtx7q-print\\.so"
 grep -q " $module\$" "$tmp/tx7q-setup.contents" || fail "package lacks the print module"
 outside=$(grep -v "^d" "$tmp/tx7q-setup.contents" | grep -v " ./usr/\(bin\|share\)/" | grep -v " $module\$")
 [ -z "$outside" ] || fail "tx7q-setup: files outside /usr/bin and /usr/share: $outside"
+# The MIME database is rebuilt by shared-mime-info's own trigger on
+# /usr/share/mime/packages, as for every Debian package that ships a type.
 [ -e "$tmp/c-tx7q-setup/shlibs" ] || [ -e "$tmp/c-tx7q-setup/triggers" ] && fail "tx7q-setup carries shlibs or triggers"
+grep -q 'update-mime-database' "$tmp/c-tx7q-setup/postinst" 2>/dev/null && fail "tx7q-setup runs update-mime-database itself"
 readelf -d "$tmp/x-tx7q-setup/usr/bin/tx7q-setup" | grep -q '(RPATH\|RUNPATH)' && fail "/usr/bin/tx7q-setup carries an RPATH"
 readelf -d "$tmp/x-tx7q-setup/$lib/tx7q-setup/libtx7q-print.so" | grep -q '(NEEDED).*\[libc\.so\.6\]' \
     || fail "the print module is not linked against libc"

@@ -1,6 +1,7 @@
 // The settings in words from a plain value, with no window behind them: the
 // summary is what the sheet says, so every line here is also on the page.
 #include "cardmodel/CardSettings.h"
+#include "cardmodel/SheetContent.h"
 #include "cardmodel/TextSource.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "setupctrls/PopupForm.h"
 #include "setupctrls/RadioPanel.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCursor>
 #include <QStatusBar>
@@ -311,6 +312,38 @@ TEST(Popup, SlidingIntoThePopupPinsItUntilTheMouseLeavesIt)
     EXPECT_FALSE(popup->CloseOnLeave());
     EXPECT_FALSE(host.a->Entered());
     EXPECT_FALSE(host.b->Entered());
+}
+
+// Opening a list from the keyboard while the mouse still rests on the circle:
+// the drop-down takes the pointer, the circle hears a leave, and the popup the
+// user works in stays, pinned, with its list open and holding the keyboard.
+TEST(Popup, ADropDownOpenedFromThePopupKeepsItOpen)
+{
+    Host host;
+    auto *list = new TComboBox(host.panel);
+    list->SetItems({"one", "two", "three"});
+    list->setGeometry(10, 10, 100, 21);
+    host.Show();
+    QTest::mouseMove(host.form->Client(), host.CircleCentre(host.a));
+    ASSERT_TRUE(WaitFor([&] { return host.Popup() && host.Popup()->isActiveWindow(); }));
+    TPopupForm *popup = host.Popup();
+    ASSERT_FALSE(host.a->Pinned());
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+    QApplication::processEvents();
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_TRUE(host.a->Pinned());
+    EXPECT_TRUE(host.b->Entered());
+    ASSERT_TRUE(list->view()->isVisible());
+    ASSERT_EQ(QApplication::activePopupWidget(), list->view()->window());
+
+    QTest::keyClick(QApplication::activePopupWidget()->focusWidget(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(list->view()->isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(popup->isVisible());
 }
 
 TEST(Popup, ActivationGivesTheGroupTheFullLook)

@@ -2,6 +2,9 @@
 // list and the drawn jumpers of each following each other both ways.
 #include "OptionPanelFixture.h"
 
+#include <QWheelEvent>
+
+#include <functional>
 #include <vector>
 
 namespace {
@@ -401,6 +404,78 @@ TEST_F(OptionPanelTest, EachCirclePairOpensItsPanelEnteredOnce)
     EXPECT_EQ(form->ComProtPanel->findChildren<TThreeJumper *>().size(), 5);
     Click(form->ComProtJumpers[0]);
     EXPECT_EQ(form->COMBox->Text(), QStringLiteral("Install jumpers"));
+}
+
+// A wheel turned over a list in a window that is not active moves its choice
+// while the focus stays out of the panel, so the panel was never entered. The
+// choice sets the panel up first; the row follows it, and a later entry keeps it.
+TEST_F(OptionPanelTest, AChoiceBeforeThePanelsEntryDrawsItsControls)
+{
+    using Check = std::function<void(TMainForm &)>;
+    const auto allProtocol = [](TJumperState state) {
+        return [state](TMainForm &f) {
+            for (TThreeJumper *jumper : f.ComProtJumpers) {
+                ASSERT_NE(jumper, nullptr);
+                EXPECT_EQ(jumper->JumperState(), state);
+            }
+        };
+    };
+    const auto closed = [](std::vector<std::pair<JumperField, bool>> expected) {
+        return [expected](TMainForm &f) {
+            for (const auto &[jumper, isClosed] : expected)
+                EXPECT_EQ((f.*jumper)->Closed(), isClosed)
+                    << (f.*jumper)->objectName().toStdString();
+        };
+    };
+    const struct
+    {
+        PanelField panel;
+        ComboField combo;
+        Check itemOne;
+    } cases[] = {
+        {&TMainForm::ComProtPanel, &TMainForm::COMBox, allProtocol(jsLeft)},
+        {&TMainForm::RTSPanel, &TMainForm::AutoBox,
+         closed({{&TMainForm::AutoJumper, false}, {&TMainForm::RTSJumper, true}})},
+        {&TMainForm::EchoPanel, &TMainForm::EchoBox, closed({{&TMainForm::Echo2Jumper, false}})},
+        {&TMainForm::BiasPanel, &TMainForm::BiasBox,
+         closed({{&TMainForm::BiasJumper, false}, {&TMainForm::Bias2Jumper, false}})},
+        {&TMainForm::TermPanel, &TMainForm::TermBox, closed({{&TMainForm::Term2Jumper, false}})},
+        {&TMainForm::IRQPanel, &TMainForm::IRQBoxA,
+         [](TMainForm &f) {
+             for (int t = 1; t <= IrqJumperCount; ++t) {
+                 ASSERT_NE(f.IRQJumpers[t], nullptr);
+                 EXPECT_EQ(f.IRQJumpers[t]->JumperState(), t == 1 ? jsRight : jsOpen) << t;
+             }
+             EXPECT_EQ(f.IRQBoxB->ItemIndex(), 0);
+         }},
+    };
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    for (const auto &c : cases) {
+        TRadioPanel *panel = form.get()->*c.panel;
+        TComboBox *combo = form.get()->*c.combo;
+        SCOPED_TRACE(panel->objectName().toStdString());
+        panel->show();
+        for (int notch = 0; notch < 2; ++notch) {
+            const QPointF at = combo->rect().center();
+            QWheelEvent wheel(at, combo->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {},
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(combo, &wheel);
+        }
+        ASSERT_FALSE(panel->isAncestorOf(QApplication::focusWidget()));
+        ASSERT_EQ(combo->ItemIndex(), 1) << "the wheel did not move the list";
+        c.itemOne(*form);
+    }
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (const auto &c : cases) {
+        SCOPED_TRACE((form.get()->*c.panel)->objectName().toStdString());
+        ReEnter(form.get()->*c.panel);
+        EXPECT_EQ((form.get()->*c.combo)->ItemIndex(), 1);
+        c.itemOne(*form);
+    }
 }
 
 } // namespace

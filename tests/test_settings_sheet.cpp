@@ -5,6 +5,7 @@
 #include "app/sheet/PrintJob.h"
 #include "app/sheet/SettingsSheet.h"
 #include "cardmodel/CardSettings.h"
+#include "cardmodel/SheetContent.h"
 #include "cardmodel/TextSource.h"
 #include "platform/Application.h"
 #include "platform/Menus.h"
@@ -116,15 +117,17 @@ TEST_F(SettingsSheetTest, FileMenuGetsTheSheetCommandsAboveExitAfterASeparator)
     std::vector<QString> captions;
     for (int i = 0; i < form->File1->Count(); ++i)
         captions.push_back(form->File1->Items(i)->Caption());
-    EXPECT_EQ(captions,
+    // The settings file's commands come first (their own tests check them).
+    ASSERT_EQ(captions.size(), 8u);
+    EXPECT_EQ(std::vector<QString>(captions.begin() + 3, captions.end()),
               (std::vector<QString>{"-", "Save Settings &Sheet...", "&Print Settings Sheet...",
                                     "&Copy Settings Summary", "&Exit"}));
     EXPECT_TRUE(form->N1->Action()->isSeparator());
     // What the menu shows is in the same order.
     const QList<QAction *> shown = form->File1->Action()->menu()->actions();
-    ASSERT_EQ(shown.size(), 5);
-    EXPECT_EQ(shown[1], form->SaveSettingsSheet1->Action());
-    EXPECT_EQ(shown[4], form->Exit2->Action());
+    ASSERT_EQ(shown.size(), 8);
+    EXPECT_EQ(shown[4], form->SaveSettingsSheet1->Action());
+    EXPECT_EQ(shown[7], form->Exit2->Action());
     // The rest of the menu is as it was.
     ASSERT_GE(form->MainMenu1->Count(), 2);
     EXPECT_EQ(form->MainMenu1->Items(0), form->File1);

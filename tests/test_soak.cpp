@@ -289,6 +289,10 @@ protected:
             CheckAll();
             if (HasFailure())
                 break;
+            // A long run cut short still tells how far it came clean.
+            if ((done + 1) % 10000 == 0)
+                std::fprintf(stderr, "soak: %ld steps clean after %.0f s\n", done + 1,
+                             clock.nsecsElapsed() / 1e9);
         }
         const double seconds = clock.nsecsElapsed() / 1e9;
         if (HasFailure()) {

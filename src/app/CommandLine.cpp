@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include "app/ScriptCommands.h"
+#include "platform/Application.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -105,7 +108,7 @@ void ApplyPlatformChoice(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", platform.toLocal8Bit());
 }
 
-int HandleCommandLine(int argc, char **argv)
+int HandleCommandLine(int argc, char **argv, CommandLineRequest *request)
 {
     const QStringList args = argumentList(argc, argv);
     const QString program = QFileInfo(args.value(0, QStringLiteral("tx7q-setup"))).fileName();
@@ -113,14 +116,37 @@ int HandleCommandLine(int argc, char **argv)
     QCommandLineParser parser;
     // Qt's own options are single-dash words (-platform, -style).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
-        "Shows how to set the jumpers and switches of the ORVEX TX-7Q serial card."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
+        "Shows how to set the jumpers and switches of the ORVEX TX-7Q serial card.\n"
+        "FILE is a settings file (.tx7q) to start with, or to make the sheet or the\n"
+        "summary of; without it the card's first settings are used.\n"
+        "\n"
+        "Exit status: 0 done, 1 no display found, 2 usage error, 3 the settings\n"
+        "file could not be opened, 4 the sheet or summary could not be written."));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QCoreApplication::translate("CommandLine", "Settings file to open."),
+        QStringLiteral("[FILE]"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the program's version and exit."));
+    const QCommandLineOption sheet(
+        QStringLiteral("sheet"),
+        QCoreApplication::translate("CommandLine",
+                                    "Write the settings sheet as a PDF file to <OUT.pdf> and "
+                                    "exit; needs no display."),
+        QStringLiteral("OUT.pdf"));
+    const QCommandLineOption summary(
+        QStringLiteral("summary"),
+        QCoreApplication::translate("CommandLine",
+                                    "Print the settings summary to standard output and exit; "
+                                    "needs no display."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(sheet);
+    parser.addOption(summary);
     for (const char *name : QtValueOptions)
         hideFromHelp(parser, QCommandLineOption(QString::fromLatin1(name), QString(),
                                                 QStringLiteral("value")));
@@ -143,13 +169,31 @@ int HandleCommandLine(int argc, char **argv)
         std::printf("TX-7Q Setup %s\n", SETUP_VERSION);
         return 0;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr,
-                     "%s: unexpected argument '%s'\nTry '%s --help' for more information.\n",
-                     qPrintable(program), qPrintable(parser.positionalArguments().constFirst()),
-                     qPrintable(program));
+    const auto usage = [&](const QString &message) {
+        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", qPrintable(program),
+                     qPrintable(message), qPrintable(program));
         return ExitUsage;
+    };
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1)
+        return usage(QStringLiteral("unexpected argument '%1'").arg(positional.at(1)));
+    if (parser.isSet(sheet) && parser.isSet(summary))
+        return usage(QStringLiteral("--sheet and --summary cannot be given together"));
+    if (parser.isSet(sheet) && parser.value(sheet).isEmpty())
+        return usage(QStringLiteral("--sheet needs the name of the PDF file to write"));
+    CommandLineRequest asked;
+    asked.program = program;
+    asked.settingsFile = positional.value(0);
+    if (parser.isSet(sheet)) {
+        asked.mode = CommandLineRequest::Sheet;
+        asked.sheetPath = parser.value(sheet);
+    } else if (parser.isSet(summary)) {
+        asked.mode = CommandLineRequest::Summary;
     }
+    if (request)
+        *request = asked;
+    if (asked.mode != CommandLineRequest::Window)
+        return -1;
     if (!displayAvailable(parser)) {
         std::fprintf(stderr,
                      "%s: no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it in a "
@@ -158,4 +202,19 @@ int HandleCommandLine(int argc, char **argv)
         return ExitNoDisplay;
     }
     return -1;
+}
+
+int RunScriptCommand(int argc, char **argv, const CommandLineRequest &request)
+{
+    if (request.mode == CommandLineRequest::Summary) {
+        // Words only: no platform, no display.
+        QCoreApplication app(argc, argv);
+        return PrintSettingsSummary(request.program, request.settingsFile, stdout, stderr);
+    }
+    // The sheet's headers are drawn by widgets, which need a platform; a script
+    // has no use for a display, so the offscreen one serves unless one was named.
+    if (!namesPlatform(argumentList(argc, argv)) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication app(argc, argv);
+    return WriteSettingsSheet(request.program, request.sheetPath, request.settingsFile, stderr);
 }

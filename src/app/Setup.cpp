@@ -6,8 +6,11 @@
 
 int main(int argc, char **argv)
 {
-    if (const int exitCode = HandleCommandLine(argc, argv); exitCode >= 0)
+    CommandLineRequest request;
+    if (const int exitCode = HandleCommandLine(argc, argv, &request); exitCode >= 0)
         return exitCode;
+    if (request.mode != CommandLineRequest::Window)
+        return RunScriptCommand(argc, argv, request);
     ApplyPlatformChoice(argc, argv);
 
     TApplication app(argc, argv);
@@ -15,5 +18,8 @@ int main(int argc, char **argv)
     ApplyDesktopIdentity();
     TMainForm mainForm;
     app.SetMainForm(&mainForm);
+    // A file that cannot be opened is reported, and the first settings stand.
+    if (!request.settingsFile.isEmpty())
+        mainForm.OpenSettingsFile(request.settingsFile);
     return app.Run();
 }

@@ -185,39 +185,3 @@ QStringList LinuxLines(const CardSettings &s)
         lines << s.Linux.TtyNote;
     return lines;
 }
-
-QString SettingsSummaryText(const CardSettings &s)
-{
-    QStringList out;
-    out << QStringLiteral("%1 settings, %2")
-               .arg(s.CardName, s.When.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
-    out << QString();
-
-    const std::vector<SettingsRow> rows = SettingsRows(s);
-    qsizetype optionWidth = 6, aWidth = 6;
-    for (const SettingsRow &row : rows) {
-        optionWidth = std::max(optionWidth, row.Option.size());
-        aWidth = std::max(aWidth, row.PortA.size());
-    }
-    const auto line = [&](const QString &option, const QString &a, const QString &b) {
-        return (option.leftJustified(optionWidth + 2) + a.leftJustified(aWidth + 2) + b).trimmed();
-    };
-    out << line(QStringLiteral("Option"), QStringLiteral("Port A"), QStringLiteral("Port B"));
-    for (const SettingsRow &row : rows)
-        out << line(row.Option, row.PortA, row.PortB);
-
-    out << QString() << QStringLiteral("Jumpers and switch:");
-    for (const HeaderWords &header : {ProtocolWords(s), EchoRtsWords(s), TermWords(s), BiasWords(s),
-                                      IrqWords(s), SwitchWords(s)})
-        for (const QString &words : header.Lines)
-            out << QStringLiteral("  ") + words;
-
-    out << QString() << QStringLiteral("Linux:");
-    for (const QString &l : LinuxLines(s))
-        out << QStringLiteral("  ") + l;
-
-    out << QString() << QStringLiteral("Notes:");
-    for (const QString &note : NoteLines(s))
-        out << QStringLiteral("  ") + note;
-    return out.join(u'\n') + u'\n';
-}

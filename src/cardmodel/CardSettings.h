@@ -92,6 +92,3 @@ HeaderWords SwitchWords(const CardSettings &settings);
 QStringList NoteLines(const CardSettings &settings);
 // The Linux lines with the sentences that go with them.
 QStringList LinuxLines(const CardSettings &settings);
-
-// The whole sheet as plain text.
-QString SettingsSummaryText(const CardSettings &settings);

@@ -12,6 +12,8 @@
 #include "setupctrls/PopupForm.h"
 #include "setupctrls/RadioPanel.h"
 
+#include <QApplication>
+
 TBoardHighlight::TBoardHighlight(QWidget *parent)
     : TGraphicControl(parent), d(std::make_unique<TBoardHighlightPrivate>())
 {
@@ -186,6 +188,22 @@ void TBoardHighlight::CMMouseEnter(TMessage &message)
     RelayToGroup(CM_MOUSEENTER);
 }
 
+namespace {
+
+// A drop-down list or a context menu opened from the window is showing: the
+// user is at work in the window, wherever the pointer went.
+bool MenuOrListOpenFrom(const QWidget *window)
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (const QWidget *w : windows)
+        if (w->windowType() == Qt::Popup && w->isVisible() && w->parentWidget() &&
+            w->parentWidget()->window() == window)
+            return true;
+    return false;
+}
+
+} // namespace
+
 void TBoardHighlight::CMMouseLeave(TMessage &message)
 {
     if (!d->FEntered)
@@ -194,6 +212,12 @@ void TBoardHighlight::CMMouseLeave(TMessage &message)
     if (d->FPopup && !d->FPinned && !Screen::WindowSystemDecides()) {
         if (CursorInside(d->FPopup)) {
             d->FPopup->SetCloseOnLeave(true);
+            PinPopup();
+        } else if (MenuOrListOpenFrom(d->FPopup)) {
+            // A list dropped down from the keyboard takes the pointer (the
+            // circle hears a leave as it opens) and may reach past the popup.
+            // Closing the popup under it would also leave Qt holding the list,
+            // hidden, as its open popup, with all input going to it.
             PinPopup();
         } else {
             d->FPopup->close();

@@ -241,3 +241,36 @@ void TMainForm::Term2JumperClick(TObject *Sender)
 {
     JumperChanged(Term(*this), Sender);
 }
+
+// --- A choice before the entry
+
+// A list can take a choice while the focus never entered its panel: a wheel
+// turned over a list in a window that is not active (one the window manager
+// did not activate, or one whose activation came while another window's
+// drop-down was open) moves no focus. Such a choice first sets the panel up as
+// its entry would, so that no list shows a choice beside jumpers that were
+// never drawn, and then counts as the user's choice.
+void TMainForm::SetUpPanelsBeforeChoices()
+{
+    const auto guard = [](TRadioPanel *panel, TComboBox *list, const bool &setUp) {
+        list->OnChange = [panel, list, &setUp,
+                          change = std::move(list->OnChange)](TObject *sender) {
+            if (!setUp) {
+                const int index = list->ItemIndex();
+                const QString text = list->Text();
+                Fire(panel->OnEnter, panel);
+                list->SetItemIndex(index);
+                if (index < 0)
+                    list->setEditText(text);
+            }
+            Fire(change, sender);
+        };
+    };
+    guard(ComProtPanel, COMBox, FComProtSetUp);
+    guard(RTSPanel, AutoBox, FRTSSetUp);
+    guard(EchoPanel, EchoBox, FEchoSetUp);
+    guard(BiasPanel, BiasBox, FBiasSetUp);
+    guard(TermPanel, TermBox, FTermSetUp);
+    guard(IRQPanel, IRQBoxA, FIRQSetUp);
+    guard(IRQPanel, IRQBoxB, FIRQSetUp);
+}

@@ -4,6 +4,7 @@
 #include "app/sheet/PrintJob.h"
 #include "app/sheet/SettingsSheet.h"
 #include "cardmodel/CardSettings.h"
+#include "cardmodel/SheetContent.h"
 #include "platform/Application.h"
 #include "platform/Menus.h"
 

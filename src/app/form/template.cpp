@@ -15,7 +15,9 @@ TMainForm::TMainForm(QWidget *parent)
     initResources();
     CreateComponents();
     CreateSheetCommands();
+    CreateSettingsFileCommands();
     HookConflictNotes();
+    SetUpPanelsBeforeChoices();
     Fire(OnCreate, this);
 }
 

@@ -30,6 +30,10 @@ public:
     TMainMenu *MainMenu1 = nullptr;
     TMenuItem *File1 = nullptr;
     TMenuItem *Exit2 = nullptr;
+    // Settings file commands, first in the File menu.
+    TMenuItem *OpenSettings1 = nullptr;
+    TMenuItem *SaveSettingsAs1 = nullptr;
+    TMenuItem *RecentSettings1 = nullptr;
     // Settings sheet commands, above Exit.
     TMenuItem *N1 = nullptr;
     TMenuItem *SaveSettingsSheet1 = nullptr;
@@ -156,6 +160,22 @@ public:
     void PrintSettingsSheet1Click(TObject *Sender);
     void CopySettingsSummary1Click(TObject *Sender);
 
+    // --- Settings file (SettingsFileCommands.cpp)
+    void OpenSettings1Click(TObject *Sender);
+    void SaveSettingsAs1Click(TObject *Sender);
+    // Opens a settings file as if each of its options were chosen in its popup,
+    // names it in the title and the recent list; a file that cannot be opened
+    // is reported in a box and changes nothing.
+    bool OpenSettingsFile(const QString &path);
+    // Every option of settings chosen as the user chooses it in the popups.
+    void ApplySettings(const CardSettings &settings);
+    // The file last opened or saved; empty before.
+    QString SettingsFile() const { return FSettingsFile; }
+    // The recent list, newest first, as the configuration keeps it.
+    QStringList RecentSettingsFiles() const;
+    // What the status bar says now; empty while it is hidden.
+    QString StatusWord() const;
+
     // Where the machine's facts are read (/proc, /dev); tests hand in recordings.
     void SetSystemSource(std::shared_ptr<const TextSource> source);
     const TextSource &SystemSource() const { return *FSystemSource; }
@@ -165,7 +185,18 @@ public:
     // panel's first entry).
     TIrqRow CurrentIrqRow() const;
 
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
 private:
+    void CreateSettingsFileCommands();
+    void RememberRecent(const QString &path, bool keep);
+    void FillRecentMenu();
+    void OpenRecentSettings(const QString &path);
+    void ShowStatusWord(const QString &text);
+    QString FSettingsFile;
+
     // Sheet commands in the File menu and the popups' conflict notes.
     void CreateSheetCommands();
     void HookConflictNotes();
@@ -198,6 +229,7 @@ private:
     bool FBiasSetUp = false;
     bool FTermSetUp = false;
     bool FIRQSetUp = false;
+    void SetUpPanelsBeforeChoices();
     // One port's side of the interrupt row.
     void IRQBoxChange(TComboBox *box, TJumperState state);
     void NormaliseBaseAddress();

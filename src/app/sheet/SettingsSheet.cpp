@@ -4,6 +4,7 @@
 
 #include "cardmodel/CardSettings.h"
 #include "cardmodel/IrqRules.h"
+#include "cardmodel/SheetContent.h"
 #include "platform/Canvas.h"
 #include "setupctrls/SetupCtrls.h"
 
@@ -165,30 +166,24 @@ struct Page
 // Scale of the drawn headers on the page, in points per pixel.
 constexpr qreal HeaderScale = 1.5;
 
-void PaintTitle(Page &page, const CardSettings &s)
+void PaintTitle(Page &page, const SheetContent &c)
 {
     QPainter &painter = page.Painter;
     painter.setFont(SheetFont(18, true));
-    painter.drawText(QRectF(0, page.Y, page.W, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                     SheetTitle(s));
+    painter.drawText(QRectF(0, page.Y, page.W, 24), Qt::AlignLeft | Qt::AlignVCenter, c.Title);
     painter.setFont(SheetFont(9));
-    painter.drawText(QRectF(0, page.Y, page.W, 24), Qt::AlignRight | Qt::AlignVCenter,
-                     s.When.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    painter.drawText(QRectF(0, page.Y, page.W, 24), Qt::AlignRight | Qt::AlignVCenter, c.When);
     page.Y += 26;
-    page.Y += Paragraph(painter, QRectF(0, page.Y, page.W, 0),
-                        QStringLiteral("Two-port serial card. Set the jumpers and the switch as "
-                                       "drawn; a cap shown over two pins is fitted there."),
-                        SheetFont(8)) +
-              8;
+    page.Y += Paragraph(painter, QRectF(0, page.Y, page.W, 0), c.Intro, SheetFont(8)) + 8;
 }
 
 // The options of both ports.
-void PaintOptions(Page &page, const CardSettings &s)
+void PaintOptions(Page &page, const SheetContent &c)
 {
     QPainter &painter = page.Painter;
     const qreal W = page.W;
     qreal &y = page.Y;
-    y = SectionTitle(painter, W, y, QStringLiteral("Options"));
+    y = SectionTitle(painter, W, y, c.OptionsTitle);
     const qreal colA = 110, colB = 110 + (W - 110) / 2, rowH = 13;
     const auto row = [&](const SettingsRow &r, bool bold) {
         painter.setFont(SheetFont(8, bold));
@@ -202,14 +197,14 @@ void PaintOptions(Page &page, const CardSettings &s)
         painter.drawLine(QPointF(0, y), QPointF(W, y));
         painter.setPen(Qt::black);
     };
-    row({QStringLiteral("Option"), QStringLiteral("Port A"), QStringLiteral("Port B")}, true);
-    for (const SettingsRow &r : SettingsRows(s))
+    row(c.Columns, true);
+    for (const SettingsRow &r : c.Rows)
         row(r, false);
     y += 10;
 }
 
 // Protocol, echo and RTS, termination, bias: four headers side by side.
-void PaintOptionHeaders(Page &page, const CardSettings &s)
+void PaintOptionHeaders(Page &page, const SheetContent &c)
 {
     QPainter &painter = page.Painter;
     const qreal y = page.Y;
@@ -218,42 +213,42 @@ void PaintOptionHeaders(Page &page, const CardSettings &s)
                           qreal labelsLeft, qreal labelsTop,
                           const std::function<void(QPointF, qreal)> &labels) {
         return HeaderCell(painter, {QRectF(column * quarter, y, quarter, 0), HeaderScale}, words,
-                          HeaderPicture(header, s, SheetDensity), labelsLeft, labelsTop, labels);
+                          HeaderPicture(header, c.Pictures, SheetDensity), labelsLeft, labelsTop,
+                          labels);
     };
     qreal bottom = y;
+    bottom = std::max(bottom,
+                      cell(0, c.Protocol, SheetHeader::Protocol, 30, 10, [&](QPointF o, qreal f) {
+                          // The pairs' centres in the upright picture.
+                          Label(painter, o + QPointF(15.5 * f, -6), QStringLiteral("232"));
+                          Label(painter, o + QPointF(27.5 * f, -6), QStringLiteral("422"));
+                      }));
     bottom = std::max(
-        bottom, cell(0, ProtocolWords(s), SheetHeader::Protocol, 30, 10, [&](QPointF o, qreal f) {
-            // The pairs' centres in the upright picture.
-            Label(painter, o + QPointF(15.5 * f, -6), QStringLiteral("232"));
-            Label(painter, o + QPointF(27.5 * f, -6), QStringLiteral("422"));
-        }));
-    bottom = std::max(
-        bottom, cell(1, EchoRtsWords(s), SheetHeader::EchoRts, 40, 0, [&](QPointF o, qreal f) {
+        bottom, cell(1, c.EchoRts, SheetHeader::EchoRts, 40, 0, [&](QPointF o, qreal f) {
             const char *names[] = {"ECHO", "RTS", "AUTO"};
             for (int i = 0; i < 3; ++i)
                 LabelRight(painter, o + QPointF(-4, (18 * i + 9) * f), QLatin1String(names[i]));
         }));
-    bottom =
-        std::max(bottom, cell(2, TermWords(s), SheetHeader::Term, 40, 0, [&](QPointF o, qreal f) {
-                     LabelRight(painter, o + QPointF(-4, 9 * f), QStringLiteral("TERM"));
-                 }));
-    bottom = std::max(
-        bottom, cell(3, BiasWords(s), SheetHeader::Bias, 40, 0, [&](QPointF o, qreal f) {
-            for (int i = 0; i < 2; ++i)
-                LabelRight(painter, o + QPointF(-4, (18 * i + 9) * f), QStringLiteral("BIAS"));
-        }));
+    bottom = std::max(bottom, cell(2, c.Term, SheetHeader::Term, 40, 0, [&](QPointF o, qreal f) {
+                          LabelRight(painter, o + QPointF(-4, 9 * f), QStringLiteral("TERM"));
+                      }));
+    bottom = std::max(bottom, cell(3, c.Bias, SheetHeader::Bias, 40, 0, [&](QPointF o, qreal f) {
+                          for (int i = 0; i < 2; ++i)
+                              LabelRight(painter, o + QPointF(-4, (18 * i + 9) * f),
+                                         QStringLiteral("BIAS"));
+                      }));
     page.Y = bottom + 8;
 }
 
 // The interrupt row, and the address switch beside it.
-void PaintIrqAndSwitch(Page &page, const CardSettings &s)
+void PaintIrqAndSwitch(Page &page, const SheetContent &c)
 {
     QPainter &painter = page.Painter;
     const qreal y = page.Y;
     const qreal irqWidth = page.W * 0.7;
     qreal bottom = HeaderCell(
-        painter, {QRectF(0, y, irqWidth, 0), HeaderScale}, IrqWords(s),
-        HeaderPicture(SheetHeader::Irq, s, SheetDensity), 20, 10, [&](QPointF o, qreal f) {
+        painter, {QRectF(0, y, irqWidth, 0), HeaderScale}, c.Irq,
+        HeaderPicture(SheetHeader::Irq, c.Pictures, SheetDensity), 20, 10, [&](QPointF o, qreal f) {
             for (int t = 1; t <= IrqJumperCount; ++t)
                 Label(painter, o + QPointF((IrqJumperX(t) + IrqJumperSize.width() / 2) * f, -6),
                       QString::number(IrqRowLines[t - 1]));
@@ -263,16 +258,16 @@ void PaintIrqAndSwitch(Page &page, const CardSettings &s)
             Label(painter, o + QPointF(gap * f, 27.5 * f), QStringLiteral("A"));
         });
     bottom = std::max(
-        bottom, HeaderCell(painter, {QRectF(irqWidth, y, page.W - irqWidth, 0), HeaderScale},
-                           SwitchWords(s), HeaderPicture(SheetHeader::Switch, s, SheetDensity), 10,
-                           0, nullptr));
+        bottom,
+        HeaderCell(painter, {QRectF(irqWidth, y, page.W - irqWidth, 0), HeaderScale}, c.Switch,
+                   HeaderPicture(SheetHeader::Switch, c.Pictures, SheetDensity), 10, 0, nullptr));
     page.Y = bottom + 8;
 }
 
-void PaintLinux(Page &page, const CardSettings &s)
+void PaintLinux(Page &page, const SheetContent &c)
 {
-    page.Y = SectionTitle(page.Painter, page.W, page.Y, QStringLiteral("Linux"));
-    for (const QString &line : LinuxLines(s)) {
+    page.Y = SectionTitle(page.Painter, page.W, page.Y, c.LinuxTitle);
+    for (const QString &line : c.Linux) {
         const bool command = line.startsWith(u' ');
         page.Y += Paragraph(page.Painter, QRectF(0, page.Y, page.W, 0),
                             command ? line.mid(2) : line, command ? MonoFont(8) : SheetFont(8)) +
@@ -281,10 +276,10 @@ void PaintLinux(Page &page, const CardSettings &s)
     page.Y += 8;
 }
 
-void PaintNotes(Page &page, const CardSettings &s)
+void PaintNotes(Page &page, const SheetContent &c)
 {
-    page.Y = SectionTitle(page.Painter, page.W, page.Y, QStringLiteral("Notes"));
-    for (const QString &note : NoteLines(s))
+    page.Y = SectionTitle(page.Painter, page.W, page.Y, c.NotesTitle);
+    for (const QString &note : c.Notes)
         page.Y += Paragraph(page.Painter, QRectF(0, page.Y, page.W, 0), note, SheetFont(8)) + 1;
 }
 
@@ -292,7 +287,7 @@ void PaintNotes(Page &page, const CardSettings &s)
 
 QString SheetTitle(const CardSettings &settings)
 {
-    return settings.CardName + QStringLiteral(" Settings Sheet");
+    return MakeSheetContent(settings).Title;
 }
 
 QString SheetFileName(const CardSettings &settings)
@@ -307,7 +302,12 @@ QPageSize DefaultSheetPageSize()
                : QPageSize(QPageSize::A4);
 }
 
-QImage HeaderPicture(SheetHeader header, const CardSettings &s, qreal ratio)
+QImage HeaderPicture(SheetHeader header, const CardSettings &settings, qreal ratio)
+{
+    return HeaderPicture(header, MakeSheetContent(settings).Pictures, ratio);
+}
+
+QImage HeaderPicture(SheetHeader header, const SheetPictures &s, qreal ratio)
 {
     std::unique_ptr<TRadioPanel> panel;
     switch (header) {
@@ -321,27 +321,26 @@ QImage HeaderPicture(SheetHeader header, const CardSettings &s, qreal ratio)
         break;
     case SheetHeader::EchoRts: // ECHO, RTS, AUTO from the top, as on the card
         panel = WhitePanel({34, 3 * 18});
-        AddTwoJumper(*panel, {0, 0}, s.EchoFitted);
-        AddTwoJumper(*panel, {0, 18}, s.RtsFitted);
-        AddTwoJumper(*panel, {0, 36}, s.AutoFitted);
+        AddTwoJumper(*panel, {0, 0}, s.Echo);
+        AddTwoJumper(*panel, {0, 18}, s.Rts);
+        AddTwoJumper(*panel, {0, 36}, s.Auto);
         break;
     case SheetHeader::Term:
         panel = WhitePanel({34, 18});
-        AddTwoJumper(*panel, {0, 0}, s.TermFitted);
+        AddTwoJumper(*panel, {0, 0}, s.Term);
         break;
     case SheetHeader::Bias:
         panel = WhitePanel({34, 2 * 18});
-        AddTwoJumper(*panel, {0, 0}, s.BiasFitted);
-        AddTwoJumper(*panel, {0, 18}, s.BiasFitted);
+        AddTwoJumper(*panel, {0, 0}, s.Bias);
+        AddTwoJumper(*panel, {0, 18}, s.Bias);
         break;
     case SheetHeader::Irq: {
         panel = WhitePanel({IrqJumperX(6) + IrqJumperSize.width(), IrqJumperSize.height()});
-        const TIrqRow row = IrqRowShowing(s.IrqA, s.IrqB);
         for (int t = 1; t <= IrqJumperCount; ++t) {
             auto *jumper = new TThreeJumper(panel.get());
             jumper->SetOrientation(otRight);
             jumper->setGeometry(QRect(QPoint(IrqJumperX(t), 0), IrqJumperSize));
-            jumper->SetJumperState(row.States[t]);
+            jumper->SetJumperState(s.Irq.States[t]);
         }
         break;
     }
@@ -357,7 +356,12 @@ QImage HeaderPicture(SheetHeader header, const CardSettings &s, qreal ratio)
     return Compose(*panel, ratio);
 }
 
-bool PaintSettingsSheet(QPagedPaintDevice &device, const CardSettings &s)
+bool PaintSettingsSheet(QPagedPaintDevice &device, const CardSettings &settings)
+{
+    return PaintSettingsSheet(device, MakeSheetContent(settings));
+}
+
+bool PaintSettingsSheet(QPagedPaintDevice &device, const SheetContent &c)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -366,13 +370,13 @@ bool PaintSettingsSheet(QPagedPaintDevice &device, const CardSettings &s)
     painter.scale(k, k);
     painter.setPen(Qt::black);
     Page page{painter, device.width() / k};
-    PaintTitle(page, s);
-    PaintOptions(page, s);
-    page.Y = SectionTitle(painter, page.W, page.Y, QStringLiteral("Jumpers and switch"));
-    PaintOptionHeaders(page, s);
-    PaintIrqAndSwitch(page, s);
-    PaintLinux(page, s);
-    PaintNotes(page, s);
+    PaintTitle(page, c);
+    PaintOptions(page, c);
+    page.Y = SectionTitle(painter, page.W, page.Y, c.HeadersTitle);
+    PaintOptionHeaders(page, c);
+    PaintIrqAndSwitch(page, c);
+    PaintLinux(page, c);
+    PaintNotes(page, c);
     return painter.end();
 }
 
@@ -405,29 +409,40 @@ private:
 
 bool WriteSettingsSheetPdf(QIODevice &device, const CardSettings &settings)
 {
+    return WriteSettingsSheetPdf(device, MakeSheetContent(settings));
+}
+
+bool WriteSettingsSheetPdf(QIODevice &device, const SheetContent &content)
+{
     if (!device.isWritable())
         return false;
     WriteWatch watch(device);
     QPdfWriter writer(&watch);
-    writer.setTitle(SheetTitle(settings));
+    writer.setTitle(content.Title);
     writer.setCreator(QStringLiteral("Setup"));
     writer.setPageSize(DefaultSheetPageSize());
     writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     writer.setResolution(300);
     // The painter's end writes the trailer, so every byte has gone out here.
-    const bool painted = PaintSettingsSheet(writer, settings);
+    const bool painted = PaintSettingsSheet(writer, content);
     return painted && !watch.Failed();
 }
 
 bool WriteSettingsSheetPdf(const QString &path, const CardSettings &settings)
 {
+    return WriteSettingsSheetPdf(path, MakeSheetContent(settings));
+}
+
+bool WriteSettingsSheetPdf(const QString &path, const SheetContent &content)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (!WriteSettingsSheetPdf(file, settings)) {
+    // The last bytes are still buffered: a full disk meets them at the flush,
+    // which the commit of Qt 6.4 does without noticing a failure.
+    if (!WriteSettingsSheetPdf(file, content) || !file.flush()) {
         file.cancelWriting();
         return false;
     }
-    // Buffered bytes meet a full disk only here.
     return file.commit();
 }

@@ -9,6 +9,8 @@
 class QIODevice;
 class QPagedPaintDevice;
 struct CardSettings;
+struct SheetContent;
+struct SheetPictures;
 
 // "TX-7Q Settings Sheet": the page's title, the document's name.
 QString SheetTitle(const CardSettings &settings);
@@ -21,13 +23,18 @@ QPageSize DefaultSheetPageSize();
 // The headers as the program draws them, at their own size and the given
 // device pixel ratio (the controls draw themselves at that density).
 enum class SheetHeader { Protocol, EchoRts, Term, Bias, Irq, Switch };
+QImage HeaderPicture(SheetHeader header, const SheetPictures &pictures, qreal ratio = 1.0);
 QImage HeaderPicture(SheetHeader header, const CardSettings &settings, qreal ratio = 1.0);
 
 // Paints the sheet on the device's first page; false when the device cannot be painted.
+// The page only lays the content out; the settings' overloads build it first.
+bool PaintSettingsSheet(QPagedPaintDevice &device, const SheetContent &content);
 bool PaintSettingsSheet(QPagedPaintDevice &device, const CardSettings &settings);
 // Writes the sheet as a PDF onto a device open for writing; false when the page
 // cannot be painted or the device refuses any of the bytes.
+bool WriteSettingsSheetPdf(QIODevice &device, const SheetContent &content);
 bool WriteSettingsSheetPdf(QIODevice &device, const CardSettings &settings);
 // Through a temporary file that replaces the named one only once complete: a
 // failed save reports false and leaves no partial file and any earlier one as it was.
+bool WriteSettingsSheetPdf(const QString &path, const SheetContent &content);
 bool WriteSettingsSheetPdf(const QString &path, const CardSettings &settings);

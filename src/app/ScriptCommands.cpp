@@ -1,0 +1,73 @@
+#include "app/ScriptCommands.h"
+
+#include "app/sheet/SettingsSheet.h"
+#include "cardmodel/SettingsFile.h"
+#include "cardmodel/SheetContent.h"
+#include "cardmodel/TextSource.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The first settings, or the file's; nullopt once the refusal is reported.
+std::optional<CardSettings> Settings(const QString &program, const QString &file, std::FILE *err)
+{
+    CardSettings settings;
+    if (!file.isEmpty()) {
+        SettingsFileResult read = ReadSettingsFile(file);
+        if (!read.Settings) {
+            //: On standard error: program name, file, then why (may span lines).
+            std::fprintf(
+                err, "%s\n",
+                qPrintable(QCoreApplication::translate("ScriptCommands", "%1: %2: %3")
+                               .arg(program, QDir::toNativeSeparators(file), read.Error.Text())));
+            return std::nullopt;
+        }
+        settings = std::move(*read.Settings);
+    }
+    // The switch's levers as the window's switch would show this address.
+    settings.Switches = CardSwitchLevers(settings.BaseAddress);
+    settings.When = QDateTime::currentDateTime();
+    AddMachineFacts(settings, FileTextSource());
+    return settings;
+}
+
+} // namespace
+
+int PrintSettingsSummary(const QString &program, const QString &settingsFile, std::FILE *out,
+                         std::FILE *err)
+{
+    const std::optional<CardSettings> settings = Settings(program, settingsFile, err);
+    if (!settings)
+        return ExitSettingsRefused;
+    const QByteArray text = SettingsSummaryText(*settings).toUtf8();
+    if (std::fwrite(text.constData(), 1, size_t(text.size()), out) != size_t(text.size()) ||
+        std::fflush(out) != 0) {
+        std::fprintf(
+            err, "%s\n",
+            qPrintable(QCoreApplication::translate("ScriptCommands", "%1: the summary could not be "
+                                                                     "written to standard output")
+                           .arg(program)));
+        return ExitNotWritten;
+    }
+    return 0;
+}
+
+int WriteSettingsSheet(const QString &program, const QString &pdfPath, const QString &settingsFile,
+                       std::FILE *err)
+{
+    const std::optional<CardSettings> settings = Settings(program, settingsFile, err);
+    if (!settings)
+        return ExitSettingsRefused;
+    if (!WriteSettingsSheetPdf(pdfPath, *settings)) {
+        std::fprintf(err, "%s\n",
+                     qPrintable(QCoreApplication::translate("ScriptCommands",
+                                                            "%1: the settings sheet could not "
+                                                            "be written to %2")
+                                    .arg(program, QDir::toNativeSeparators(pdfPath))));
+        return ExitNotWritten;
+    }
+    return 0;
+}
