@@ -21,5 +21,5 @@ class TRegistryPrivate
 public:
     RegistrySource &FSource;
     TRootKey FRootKey = TRootKey::CurrentUser;
-    std::optional<QString> FCurrentKey;
+    std::optional<QString> FCurrentKey{};
 };
