@@ -123,6 +123,8 @@ library)
         grep -hoE '(class|struct) SETUPCTRLS_(TEST_)?EXPORT [A-Za-z_0-9]+' "${headers[@]}"
         grep -hE '^(extern )?SETUPCTRLS_(TEST_)?EXPORT .*[(;]' "${headers[@]}" | sed -E 's/[(;].*//'
         grep -hoE '(class|struct) SETUPCTRLS_TEST_EXPORT [A-Za-z_0-9]+' "${seams[@]}"
+        # A namespace that Qt's meta-object system knows exports its meta-object.
+        awk '/^namespace [A-Za-z_0-9]+ \{/ { ns = $2 } /Q_NAMESPACE_EXPORT\(SETUPCTRLS_EXPORT\)/ { print ns }' "${headers[@]}"
     } | awk '{print $NF}' | tr -d '*&' | sort -u)
     nm -D --defined-only -C "$lib" | cut -d' ' -f3- | grep -v '^_' \
         | sed -E 's/^(vtable|VTT|typeinfo|typeinfo name|construction vtable|guard variable) for //; s/^((non-)?virtual thunk to )//' \

@@ -37,7 +37,7 @@ class SETUPCTRLS_EXPORT TBaseAddress : public TGraphicControl
     Q_PROPERTY(TColor SwitchColor READ SwitchColor WRITE SetSwitchColor)
     Q_PROPERTY(bool OnIsOne READ OnIsOne WRITE SetOnIsOne)
     Q_PROPERTY(bool LeftToRight READ LeftToRight WRITE SetLeftToRight)
-    Q_PROPERTY(TOrientationType Orientation READ Orientation WRITE SetOrientation)
+    Q_PROPERTY(SetupCtrlsTypes::TOrientationType Orientation READ Orientation WRITE SetOrientation)
     Q_PROPERTY(int NumSwitches READ NumSwitches WRITE SetNumSwitches)
     Q_PROPERTY(QString BaseAddressStr READ BaseAddressStr WRITE SetBaseAddressStr)
 public:

@@ -64,7 +64,8 @@ class SETUPCTRLS_EXPORT TBoardHighlight : public TGraphicControl
 {
     Q_OBJECT
     Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE SetCreatePopup)
-    Q_PROPERTY(THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
+    Q_PROPERTY(
+        SetupCtrlsTypes::THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
     Q_PROPERTY(TRadioPanel *RadioPanel READ RadioPanel WRITE SetRadioPanel)
     Q_PROPERTY(QString Title READ Title WRITE SetTitle)
     Q_MOC_INCLUDE("setupctrls/RadioPanel.h")

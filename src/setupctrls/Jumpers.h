@@ -24,7 +24,7 @@ class SETUPCTRLS_EXPORT TJumperControl : public TGraphicControl
     Q_PROPERTY(TColor BaseColor READ BaseColor WRITE SetBaseColor)
     Q_PROPERTY(TColor PinColor READ PinColor WRITE SetPinColor)
     Q_PROPERTY(TColor JumperColor READ JumperColor WRITE SetJumperColor)
-    Q_PROPERTY(TOrientationType Orientation READ Orientation WRITE SetOrientation)
+    Q_PROPERTY(SetupCtrlsTypes::TOrientationType Orientation READ Orientation WRITE SetOrientation)
     Q_PROPERTY(TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
 public:
     TColor BaseColor() const;
@@ -120,7 +120,7 @@ protected:
 class SETUPCTRLS_EXPORT TThreeJumper : public TJumperControl
 {
     Q_OBJECT
-    Q_PROPERTY(TJumperState JumperState READ JumperState WRITE SetJumperState)
+    Q_PROPERTY(SetupCtrlsTypes::TJumperState JumperState READ JumperState WRITE SetJumperState)
     Q_PROPERTY(bool AllowOpen READ AllowOpen WRITE SetAllowOpen)
 public:
     explicit TThreeJumper(QWidget *parent = nullptr);
