@@ -78,13 +78,17 @@ soak: deps
 
 # Optimised like a user's build, without the tests: the start-up pair first
 # (the program against a bare Qt window, STARTUP_RUNS runs each), then the
-# Google Benchmark programs.
+# same pair held to one core (taskset, inherited by both programs), so that
+# work moved to the second core shows, then the Google Benchmark programs.
 STARTUP_RUNS ?= 40
 bench: deps
 	@cmake -S . -B $(BENCH_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSETUP_SANITIZE=OFF \
 	    -DSETUP_TESTS=OFF -DSETUP_BENCH=ON >/dev/null
 	@cmake --build $(BENCH_BUILD)
 	@$(BENCH_BUILD)/bench/startup/startup_pair $(BENCH_BUILD)/src/app/Setup \
+	    $(BENCH_BUILD)/bench/startup/bare_window $(BENCH_BUILD)/bench/startup/plugins $(STARTUP_RUNS)
+	@echo "start-up pair on one core (taskset -c 0):"
+	@taskset -c 0 $(BENCH_BUILD)/bench/startup/startup_pair $(BENCH_BUILD)/src/app/Setup \
 	    $(BENCH_BUILD)/bench/startup/bare_window $(BENCH_BUILD)/bench/startup/plugins $(STARTUP_RUNS)
 	@for b in $(BENCH_BUILD)/bench/bench_*; do \
 	    if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; \

@@ -112,13 +112,19 @@ library)
     [ "$soname" = libsetupctrls.so.1 ] || fail "SONAME is '$soname'"
     readelf -d "$lib" | grep -q '(NEEDED).*\[libc\.so\.6\]' || fail "the library is not linked against libc"
     # Hidden visibility: every exported symbol belongs to a class or function
-    # that a header marks for export (members, vtables and type information
-    # included); helpers stay inside. Weak copies of Qt's and the standard
-    # library's inline code keep the visibility their own headers give them.
-    headers=("$src"/src/platform/*.h "$src"/src/setupctrls/*.h)
+    # that an installed header marks for export (members, vtables and type
+    # information included); helpers and the private headers' classes stay
+    # inside. Weak copies of Qt's and the standard library's inline code keep
+    # the visibility their own headers give them.
+    headers=("$prefix"/include/SetupCtrls/platform/*.h "$prefix"/include/SetupCtrls/setupctrls/*.h)
+    # Test seams may sit in private headers; they export only in trees with tests.
+    seams=("$src"/src/platform/*_p.h "$src"/src/setupctrls/*_p.h)
     allowed=$({
         grep -hoE '(class|struct) SETUPCTRLS_(TEST_)?EXPORT [A-Za-z_0-9]+' "${headers[@]}"
         grep -hE '^(extern )?SETUPCTRLS_(TEST_)?EXPORT .*[(;]' "${headers[@]}" | sed -E 's/[(;].*//'
+        grep -hoE '(class|struct) SETUPCTRLS_TEST_EXPORT [A-Za-z_0-9]+' "${seams[@]}"
+        # A namespace that Qt's meta-object system knows exports its meta-object.
+        awk '/^namespace [A-Za-z_0-9]+ \{/ { ns = $2 } /Q_NAMESPACE_EXPORT\(SETUPCTRLS_EXPORT\)/ { print ns }' "${headers[@]}"
     } | awk '{print $NF}' | tr -d '*&' | sort -u)
     nm -D --defined-only -C "$lib" | cut -d' ' -f3- | grep -v '^_' \
         | sed -E 's/^(vtable|VTT|typeinfo|typeinfo name|construction vtable|guard variable) for //; s/^((non-)?virtual thunk to )//' \
@@ -133,6 +139,10 @@ library)
     [ -z "$outside" ] || fail "exported but not marked for export: $(head -20 <<<"$outside")"
     for name in TBoardHighlight::staticMetaObject TForm::TForm IsExactly Screen::Width; do
         grep -qx "$name" "$tmp/exported" || fail "$name is not exported"
+    done
+    # The circles' own helpers are the library's alone.
+    for name in CircleKeyboard::EnableKeyboardReach PaintedSoFar::Of; do
+        grep -qx "$name" "$tmp/exported" && fail "$name is exported"
     done
 
     # The CMake package's version: 1.x is accepted, 2 is not.

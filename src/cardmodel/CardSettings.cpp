@@ -36,13 +36,41 @@ void AddMachineFacts(CardSettings &settings, const TextSource &source)
     settings.IrqBNote = IrqNote(settings.IrqB, machine);
 }
 
+QStringList ProtocolItems()
+{
+    //: The protocol list's last item: the card has no protocol jumpers yet.
+    return {QStringLiteral("RS-422/485"), QStringLiteral("RS-232"), Words::tr("Install jumpers")};
+}
+
+QStringList AutoRtsItems()
+{
+    //: RTS driven by the card's hardware, or not.
+    return {Words::tr("Auto ON"), Words::tr("Auto OFF")};
+}
+
+QStringList EchoItems()
+{
+    return {Words::tr("Echo on"), Words::tr("Echo off")};
+}
+
+QStringList BiasItems()
+{
+    return {QStringLiteral("+BIAS/-BIAS"), Words::tr("No BIAS")};
+}
+
+QStringList TermItems()
+{
+    //: Line termination fitted, or not.
+    return {Words::tr("Terminate on"), Words::tr("Terminate off")};
+}
+
 QString ProtocolText(TJumperState state)
 {
     switch (state) {
     case jsRight:
-        return QStringLiteral("RS-422/485");
+        return ProtocolItems().at(0);
     case jsLeft:
-        return QStringLiteral("RS-232");
+        return ProtocolItems().at(1);
     case jsOpen:
         break;
     }
@@ -61,12 +89,10 @@ std::vector<SettingsRow> SettingsRows(const CardSettings &s)
     };
     return {
         both(Words::tr("Protocol"), ProtocolText(s.Protocol)),
-        both(Words::tr("Auto RTS"), s.AutoFitted ? Words::tr("Auto ON") : Words::tr("Auto OFF")),
-        both(Words::tr("Echo"), s.EchoFitted ? Words::tr("Echo on") : Words::tr("Echo off")),
-        both(Words::tr("Bias"),
-             s.BiasFitted ? QStringLiteral("+BIAS/-BIAS") : Words::tr("No BIAS")),
-        both(Words::tr("Termination"),
-             s.TermFitted ? Words::tr("Terminate on") : Words::tr("Terminate off")),
+        both(Words::tr("Auto RTS"), AutoRtsItems().at(s.AutoFitted ? 0 : 1)),
+        both(Words::tr("Echo"), EchoItems().at(s.EchoFitted ? 0 : 1)),
+        both(Words::tr("Bias"), BiasItems().at(s.BiasFitted ? 0 : 1)),
+        both(Words::tr("Termination"), TermItems().at(s.TermFitted ? 0 : 1)),
         {Words::tr("IRQ"), IrqText(s.IrqA), IrqText(s.IrqB)},
         {Words::tr("Base address"),
          QStringLiteral("%1 (%2)").arg(HexText(s.BaseAddress), RangeText(s.BaseAddress)),
@@ -79,10 +105,12 @@ HeaderWords ProtocolWords(const CardSettings &s)
     QString where;
     switch (s.Protocol) {
     case jsRight:
-        where = Words::tr("all 5 caps on the 422 pair");
+        //: %1 is the number of protocol jumpers, always several.
+        where = Words::tr("all %1 caps on the 422 pair").arg(ProtocolJumperCount);
         break;
     case jsLeft:
-        where = Words::tr("all 5 caps on the 232 pair");
+        //: %1 is the number of protocol jumpers, always several.
+        where = Words::tr("all %1 caps on the 232 pair").arg(ProtocolJumperCount);
         break;
     case jsOpen:
         where = Words::tr("open (no caps)");
@@ -122,7 +150,7 @@ HeaderWords IrqWords(const CardSettings &s)
     HeaderWords words{Words::tr("IRQ (J9: 10 to 15, J10: 2 to 7)"), {}};
     const std::optional<int> irqs[] = {s.IrqA, s.IrqB};
     for (int port = 0; port < 2; ++port) {
-        // A cap on the lower pair is port A's, on the upper pair port B's.
+        // Port A's cap is on the lower pair, port B's on the upper.
         //: %1 a header printed on the card (J9, J10), %2 a port, %3 an interrupt line.
         const QString capOn = port == 0 ? Words::tr("%1, %2: cap on %3 (lower pair)")
                                         //: As "%1, %2: cap on %3 (lower pair)".

@@ -26,13 +26,16 @@ struct DipSwitchLever
 // The card this program sets up; the main window's supporter carries the same name.
 inline constexpr char TheCardName[] = "TX-7Q";
 
+// The protocol header: five three-pin jumpers, all set alike.
+constexpr int ProtocolJumperCount = 5;
+
 struct CardSettings
 {
     QString CardName = QString::fromLatin1(TheCardName);
     QDateTime When;
 
     // One set of option jumpers per port, both set alike from one panel.
-    TJumperState Protocol = jsRight; // all five protocol jumpers
+    TJumperState Protocol = jsRight; // all ProtocolJumperCount protocol jumpers
     bool AutoFitted = true;
     bool RtsFitted = false;
     bool EchoFitted = true;
@@ -54,6 +57,13 @@ struct CardSettings
 void AddMachineFacts(CardSettings &settings, const TextSource &source);
 
 QString ProtocolText(TJumperState state);
+// The option lists' items in the order the form's lists show them, the one
+// place their words are spelled. A two-way list names the fitted cap first.
+QStringList ProtocolItems(); // jsRight, jsLeft, then "Install jumpers"
+QStringList AutoRtsItems();
+QStringList EchoItems();
+QStringList BiasItems();
+QStringList TermItems();
 QString RangeText(std::uint32_t base); // "200-207"
 
 struct SettingsRow

@@ -1,5 +1,7 @@
 #include "cardmodel/ConflictNotes.h"
 
+#include "cardmodel/IrqRules.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -137,7 +139,7 @@ QString IrqNote(std::optional<int> irq, const MachineResources &machine)
         return {};
     for (const IrqUse &use : machine.Irqs)
         if (use.Line == *irq)
-            return InUseBy(Words::tr("IRQ%1").arg(*irq), ShortDeviceName(use.Devices));
+            return InUseBy(IrqText(*irq), ShortDeviceName(use.Devices));
     // Behind the AT's second controller a card's IRQ2 arrives as IRQ9.
     if (*irq == 2)
         for (const IrqUse &use : machine.Irqs)
@@ -150,7 +152,7 @@ QString IrqNote(std::optional<int> irq, const MachineResources &machine)
             }
     for (const ClassicIrq &line : ClassicIrqMap())
         if (line.Line == *irq)
-            //: %1 a line number, %2 what classic PCs connect to it, e.g. "floppy".
-            return Words::tr("IRQ%1 is the classic %2 line").arg(*irq).arg(Words::tr(line.Name));
+            //: %1 an interrupt line (IRQ5), %2 what classic PCs connect to it, e.g. "floppy".
+            return Words::tr("%1 is the classic %2 line").arg(IrqText(*irq), Words::tr(line.Name));
     return {};
 }

@@ -50,11 +50,6 @@ std::optional<int> IrqLineOfItem(int item)
     return IrqRowLines[item - 1];
 }
 
-int IrqJumperLeft(int t)
-{
-    return t <= 6 ? 106 + 17 * t : 206 - 17 * t;
-}
-
 TIrqRow IrqRowShowing(std::optional<int> irqA, std::optional<int> irqB)
 {
     TIrqRow row;

@@ -17,6 +17,12 @@ constexpr int IrqJumperCount = 11;
 // The cap that gives a line to port A, and to port B.
 constexpr TJumperState IrqPortA = jsRight;
 constexpr TJumperState IrqPortB = jsLeft;
+// Where a port's cap sits has two wordings of the one place. The sheet shows
+// the row upright, as printed on the card, and says which pair: "lower" for
+// port A, "upper" for port B. A screen reader meets each jumper alone, turned
+// on its side, and names pins as every drawn jumper does, from the left of the
+// upright header: "pins 2-3" for port A, "pins 1-2" for port B. Each wording
+// is a whole sentence in the catalogue, so that a language orders it freely.
 
 // The interrupt lines of the row, from jumper (and list item) 1 to 11.
 inline constexpr int IrqRowLines[IrqJumperCount] = {2, 3, 4, 5, 6, 7, 10, 11, 12, 14, 15};
@@ -28,11 +34,6 @@ QString IrqText(std::optional<int> irq);
 QStringList IrqListItems();
 // The line of list item (or jumper) 1 to 11; nullopt for None and anything else.
 std::optional<int> IrqLineOfItem(int item);
-
-// Where jumper t stands in the interrupt panel, in pixels from its left. From
-// the left the row reads 15, 14, 12, 11, 10, then 2 to 7 after the port labels,
-// as on the card.
-int IrqJumperLeft(int t);
 
 struct TIrqRow
 {

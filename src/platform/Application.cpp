@@ -1,4 +1,5 @@
 #include "platform/Application.h"
+#include "platform/Application_p.h"
 
 #include "platform/Forms.h"
 
@@ -16,12 +17,13 @@
 
 TApplication *Application = nullptr;
 
-TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
+TApplication::TApplication(int &argc, char **argv)
+    : QApplication(argc, argv), d(std::make_unique<TApplicationPrivate>())
 {
     Application = this;
     InstallFontSubstitutes();
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(thread());
-    FGlibLoop = dispatcher->inherits("QEventDispatcherGlib");
+    d->FGlibLoop = dispatcher->inherits("QEventDispatcherGlib");
     connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TApplication::idle);
 }
 
@@ -40,11 +42,11 @@ void TApplication::InstallFontSubstitutes()
 
 int TApplication::Run()
 {
-    if (FMainForm) {
-        FMainForm->showMaximized();
+    if (d->FMainForm) {
+        d->FMainForm->showMaximized();
         setQuitOnLastWindowClosed(false);
         // Closing the main window ends the program, whatever else is open.
-        connect(FMainForm, &QObject::destroyed, this, &QCoreApplication::quit);
+        connect(d->FMainForm, &QObject::destroyed, this, &QCoreApplication::quit);
     }
     return exec();
 }
@@ -55,7 +57,7 @@ bool TApplication::EventsWaiting() const
 {
 #ifdef SETUP_HAVE_GLIB
     // Qt runs the main thread's loop on GLib's default context.
-    if (FGlibLoop)
+    if (d->FGlibLoop)
         return g_main_context_pending(nullptr);
 #endif
     return false;
@@ -138,7 +140,7 @@ int TApplication::MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButto
 
 void TApplication::ShowException(const QString &message)
 {
-    ++FExceptionCount;
+    ++d->FExceptionCount;
     //: The standard error report on the terminal; %1 is the error's message.
     std::fprintf(stderr, "%s\n", qPrintable(tr("Error: %1").arg(message)));
     MessageBox(message, applicationName(), MB_OK | MB_ICONERROR);
@@ -173,7 +175,7 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
     try {
         const bool result = QApplication::notify(receiver, event);
         // Closing the main window ends the program, whatever else is open.
-        if (receiver == FMainForm && event->type() == QEvent::Close && event->isAccepted())
+        if (receiver == d->FMainForm && event->type() == QEvent::Close && event->isAccepted())
             quit();
         return result;
     } catch (const std::exception &e) {
@@ -183,4 +185,19 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
         ShowException(tr("Unknown error"));
     }
     return false;
+}
+
+TForm *TApplication::MainForm() const
+{
+    return d->FMainForm;
+}
+
+void TApplication::SetMainForm(TForm *form)
+{
+    d->FMainForm = form;
+}
+
+int TApplication::ExceptionCount() const
+{
+    return d->FExceptionCount;
 }

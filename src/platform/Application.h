@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QString>
 #include <functional>
+#include <memory>
+
+class TApplicationPrivate;
 
 class QDialog;
 class TForm;
@@ -52,8 +55,8 @@ public:
     /// Substitutes the fonts the layout names with the ones installed here.
     static void InstallFontSubstitutes();
 
-    TForm *MainForm() const { return FMainForm; }
-    void SetMainForm(TForm *form) { FMainForm = form; }
+    TForm *MainForm() const;
+    void SetMainForm(TForm *form);
     /// Shows the main form and runs the event loop until it closes.
     int Run();
 
@@ -75,7 +78,7 @@ public:
     /// The standard error report: tells the user and carries on.
     void ShowException(const QString &message);
     /// Counts reports, so that tests can see an error reached the report.
-    int ExceptionCount() const { return FExceptionCount; }
+    int ExceptionCount() const;
 
     bool notify(QObject *receiver, QEvent *event) override;
 
@@ -83,9 +86,8 @@ private:
     void idle();
     bool EventsWaiting() const;
 
-    TForm *FMainForm = nullptr;
-    int FExceptionCount = 0;
-    bool FGlibLoop = false;
+    friend class TApplicationPrivate;
+    std::unique_ptr<TApplicationPrivate> d;
 };
 
 extern SETUPCTRLS_EXPORT TApplication *Application;

@@ -1,4 +1,5 @@
 #include "platform/Canvas.h"
+#include "platform/Canvas_p.h"
 
 #include "platform/SysUtils.h"
 
@@ -68,7 +69,7 @@ qreal PaintDeviceRatio(const QPainter &painter)
 void TCanvas::penRun(QRgb *line, int from, int to)
 {
     from = std::max(from, 0);
-    to = std::min(to, FImage->width() - 1);
+    to = std::min(to, d->FImage->width() - 1);
     if (from > to)
         return;
     if (Pen.Style == psSolid) {
@@ -78,7 +79,7 @@ void TCanvas::penRun(QRgb *line, int from, int to)
     // A dashed pen draws 4 of every 6 outline pixels; only design aids use it.
     const QRgb penPixel = ColorToPixel(Pen.Color), brushPixel = ColorToPixel(Brush.Color);
     for (int x = from; x <= to; ++x) {
-        if ((FDash++ % 6) < 4)
+        if ((d->FDash++ % 6) < 4)
             line[x] = penPixel;
         else if (Brush.Style != bsClear)
             line[x] = brushPixel;
@@ -88,19 +89,19 @@ void TCanvas::penRun(QRgb *line, int from, int to)
 void TCanvas::brushRun(QRgb *line, int from, int to)
 {
     from = std::max(from, 0);
-    to = std::min(to, FImage->width() - 1);
+    to = std::min(to, d->FImage->width() - 1);
     if (Brush.Style != bsClear && from <= to)
         std::fill(line + from, line + to + 1, ColorToPixel(Brush.Color));
 }
 
 void TCanvas::drawBox(int x1, int y1, int x2, int y2)
 {
-    FDash = 0;
+    d->FDash = 0;
     if (x2 <= x1 || y2 <= y1)
         return;
     const bool outline = Pen.Style != psClear;
-    for (int y = std::max(y1, 0); y < std::min(y2, FImage->height()); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(FImage->scanLine(y));
+    for (int y = std::max(y1, 0); y < std::min(y2, d->FImage->height()); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(d->FImage->scanLine(y));
         if (outline && (y == y1 || y == y2 - 1)) {
             penRun(line, x1, x2 - 1);
         } else if (outline) {
@@ -176,13 +177,13 @@ void TCanvas::drawSquareCurve(int x1, int y1, int x2, int y2)
 
 template <typename RowAt> void TCanvas::drawCurve(int x1, int y1, int x2, int y2, RowAt rowAt)
 {
-    FDash = 0;
+    d->FDash = 0;
     const bool outline = Pen.Style != psClear;
-    for (int y = std::max(y1, 0); y < std::min(y2, FImage->height()); ++y) {
+    for (int y = std::max(y1, 0); y < std::min(y2, d->FImage->height()); ++y) {
         const CurveRow row = rowAt(y - y1);
         if (row.outer < 0)
             continue;
-        auto *line = reinterpret_cast<QRgb *>(FImage->scanLine(y));
+        auto *line = reinterpret_cast<QRgb *>(d->FImage->scanLine(y));
         // The right half mirrors the left one.
         const int left = x1 + row.outer, right = x2 - 1 - row.outer;
         const int innerLeft = x1 + row.inner, innerRight = x2 - 1 - row.inner;
@@ -314,17 +315,17 @@ void TCanvas::FillRect(const QRect &logical)
         r == 1.0 ? logical
                  : QRect(ScaledCoord(logical.left(), r), ScaledCoord(logical.top(), r),
                          ScaledCoord(logical.width(), r), ScaledCoord(logical.height(), r));
-    const QRect area = rect.intersected(FImage->rect());
+    const QRect area = rect.intersected(d->FImage->rect());
     const QRgb pixel = ColorToPixel(Brush.Color);
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(FImage->scanLine(y));
+        auto *line = reinterpret_cast<QRgb *>(d->FImage->scanLine(y));
         std::fill(line + area.left(), line + area.right() + 1, pixel);
     }
 }
 
 void TCanvas::TextOut(int x, int y, const QString &text)
 {
-    QPainter painter(FImage);
+    QPainter painter(d->FImage);
     const QFont font = Font.ToQFont();
     painter.setFont(font);
     const QFontMetrics metrics(font);
@@ -351,29 +352,45 @@ void TCanvas::CopyRect(const QRect &dest, const TCanvas &source, const QRect &so
         // Plain block copy, clipped to both images.
         for (int dy = 0; dy < dest.height(); ++dy) {
             const int sy = sourceRect.top() + dy, ty = dest.top() + dy;
-            if (sy < 0 || sy >= source.FImage->height() || ty < 0 || ty >= FImage->height())
+            if (sy < 0 || sy >= source.d->FImage->height() || ty < 0 || ty >= d->FImage->height())
                 continue;
-            const auto *from = reinterpret_cast<const QRgb *>(source.FImage->constScanLine(sy));
-            auto *to = reinterpret_cast<QRgb *>(FImage->scanLine(ty));
+            const auto *from = reinterpret_cast<const QRgb *>(source.d->FImage->constScanLine(sy));
+            auto *to = reinterpret_cast<QRgb *>(d->FImage->scanLine(ty));
             for (int dx = 0; dx < dest.width(); ++dx) {
                 const int sx = sourceRect.left() + dx, tx = dest.left() + dx;
-                if (sx >= 0 && sx < source.FImage->width() && tx >= 0 && tx < FImage->width())
+                if (sx >= 0 && sx < source.d->FImage->width() && tx >= 0 && tx < d->FImage->width())
                     to[tx] = from[sx];
             }
         }
         return;
     }
-    QPainter painter(FImage);
-    painter.drawImage(dest, *source.FImage, sourceRect);
+    QPainter painter(d->FImage);
+    painter.drawImage(dest, *source.d->FImage, sourceRect);
 }
 
 TColor TCanvas::Pixel(int x, int y) const
 {
-    const QRgb p = FImage->pixel(x, y);
+    const QRgb p = d->FImage->pixel(x, y);
     return TColor(qRed(p)) | (TColor(qGreen(p)) << 8) | (TColor(qBlue(p)) << 16);
 }
 
 void TCanvas::SetPixel(int x, int y, TColor color)
 {
-    FImage->setPixel(x, y, ColorToPixel(color));
+    d->FImage->setPixel(x, y, ColorToPixel(color));
+}
+
+TCanvas::TCanvas(QImage *image) : d(new TCanvasPrivate{image}) {}
+
+TCanvas::TCanvas(TCanvas &&other) noexcept = default;
+TCanvas &TCanvas::operator=(TCanvas &&other) noexcept = default;
+TCanvas::~TCanvas() = default;
+
+QImage *TCanvas::Image() const
+{
+    return d->FImage;
+}
+
+qreal TCanvas::ratio() const
+{
+    return d->FImage->devicePixelRatio();
 }

@@ -20,6 +20,9 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <memory>
+
+class TCanvasPrivate;
 
 enum TPenStyle { psSolid, psDash, psClear };
 enum TBrushStyle { bsSolid, bsClear };
@@ -72,13 +75,16 @@ SETUPCTRLS_EXPORT qreal PaintDeviceRatio(const QPainter &painter);
 class SETUPCTRLS_EXPORT TCanvas
 {
 public:
-    explicit TCanvas(QImage *image) : FImage(image) {}
+    explicit TCanvas(QImage *image);
+    TCanvas(TCanvas &&other) noexcept;
+    TCanvas &operator=(TCanvas &&other) noexcept;
+    ~TCanvas();
 
     TPen Pen;
     TBrush Brush;
     TFont Font;
 
-    QImage *Image() const { return FImage; }
+    QImage *Image() const;
 
     void Rectangle(int x1, int y1, int x2, int y2);
     void RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
@@ -114,7 +120,7 @@ private:
     void rectangleAt(int x1, int y1, int x2, int y2);
     void roundRectAt(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
     void ellipseAt(int x1, int y1, int x2, int y2);
-    qreal ratio() const { return FImage->devicePixelRatio(); }
+    qreal ratio() const;
 
     void penRun(QRgb *line, int from, int to);
     void brushRun(QRgb *line, int from, int to);
@@ -122,6 +128,6 @@ private:
     void drawSquareCurve(int x1, int y1, int x2, int y2);
     template <typename RowAt> void drawCurve(int x1, int y1, int x2, int y2, RowAt rowAt);
 
-    QImage *FImage;
-    int FDash = 0;
+    friend class TCanvasPrivate;
+    std::unique_ptr<TCanvasPrivate> d;
 };

@@ -1,4 +1,5 @@
 #include "platform/Controls.h"
+#include "platform/Controls_p.h"
 
 #include "platform/Application.h"
 
@@ -32,7 +33,8 @@ template <typename Control> bool dispatchMessage(Control *control, QEvent *event
 
 } // namespace
 
-TGraphicControl::TGraphicControl(QWidget *parent) : QWidget(parent)
+TGraphicControl::TGraphicControl(QWidget *parent)
+    : QWidget(parent), d(std::make_unique<TGraphicControlPrivate>())
 {
     setMouseTracking(true);
 }
@@ -54,17 +56,17 @@ bool TGraphicControl::event(QEvent *event)
 void TGraphicControl::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
-        FPressed = true;
+        d->FPressed = true;
     Fire(OnMouseDown, this, toButton(event->button()), int(event->position().x()),
          int(event->position().y()));
 }
 
 void TGraphicControl::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = FPressed && event->button() == Qt::LeftButton &&
+    const bool click = d->FPressed && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton)
-        FPressed = false;
+        d->FPressed = false;
     if (click)
         Click();
     Fire(OnMouseUp, this, toButton(event->button()), int(event->position().x()),
@@ -76,7 +78,8 @@ void TGraphicControl::mouseMoveEvent(QMouseEvent *event)
     Fire(OnMouseMove, this, int(event->position().x()), int(event->position().y()));
 }
 
-TCustomPanel::TCustomPanel(QWidget *parent) : QWidget(parent)
+TCustomPanel::TCustomPanel(QWidget *parent)
+    : QWidget(parent), d(std::make_unique<TCustomPanelPrivate>())
 {
     connect(qApp, &QApplication::focusChanged, this, &TCustomPanel::focusMoved);
 }
@@ -90,12 +93,12 @@ TCustomPanel::~TCustomPanel()
 
 void TCustomPanel::SetColor(TColor color)
 {
-    StoreAndRepaint(this, FColor, color);
+    StoreAndRepaint(this, d->FColor, color);
 }
 
 void TCustomPanel::SetBevelOuter(TBevelCut bevel)
 {
-    StoreAndRepaint(this, FBevelOuter, bevel);
+    StoreAndRepaint(this, d->FBevelOuter, bevel);
 }
 
 void TCustomPanel::Dispatch(TMessage &) {}
@@ -123,11 +126,11 @@ void TCustomPanel::Paint()
 
 void TCustomPanel::PaintOn(QPainter &painter)
 {
-    painter.fillRect(rect(), ToQColor(FColor));
-    if (FBevelOuter != bvNone) {
+    painter.fillRect(rect(), ToQColor(d->FColor));
+    if (d->FBevelOuter != bvNone) {
         const QColor light = Qt::white, dark = QColor(128, 128, 128);
-        const QColor topLeft = FBevelOuter == bvRaised ? light : dark;
-        const QColor bottomRight = FBevelOuter == bvRaised ? dark : light;
+        const QColor topLeft = d->FBevelOuter == bvRaised ? light : dark;
+        const QColor bottomRight = d->FBevelOuter == bvRaised ? dark : light;
         painter.setPen(topLeft);
         painter.drawLine(0, 0, width() - 1, 0);
         painter.drawLine(0, 0, 0, height() - 1);
@@ -149,4 +152,26 @@ void TCustomPanel::focusMoved(QWidget *old, QWidget *now)
         CallFromSignal([this] { Fire(OnEnter, this); });
     else if (wasInside && !isInside)
         CallFromSignal([this] { Fire(OnExit, this); });
+}
+
+TGraphicControl::~TGraphicControl() = default;
+
+int TGraphicControl::Tag() const
+{
+    return d->FTag;
+}
+
+void TGraphicControl::SetTag(int tag)
+{
+    d->FTag = tag;
+}
+
+TColor TCustomPanel::Color() const
+{
+    return d->FColor;
+}
+
+TBevelCut TCustomPanel::BevelOuter() const
+{
+    return d->FBevelOuter;
 }

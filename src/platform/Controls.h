@@ -9,6 +9,10 @@
 
 #include <QWidget>
 #include <functional>
+#include <memory>
+
+class TGraphicControlPrivate;
+class TCustomPanelPrivate;
 
 /// The setters' rule: a property stores a new value only when it differs.
 /// Returns whether it changed.
@@ -42,6 +46,7 @@ class SETUPCTRLS_EXPORT TGraphicControl : public QWidget
     Q_OBJECT
 public:
     explicit TGraphicControl(QWidget *parent = nullptr);
+    ~TGraphicControl() override;
 
     TNotifyEvent OnClick;
     TMouseEvent OnMouseDown;
@@ -50,8 +55,8 @@ public:
 
     /// The click as the user's mouse produces it; components extend it.
     virtual void Click();
-    int Tag() const { return FTag; }
-    void SetTag(int tag) { FTag = tag; }
+    int Tag() const;
+    void SetTag(int tag);
 
     /// Messages not handled by a subclass end here.
     virtual void Dispatch(TMessage &message);
@@ -63,8 +68,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    bool FPressed = false;
-    int FTag = 0;
+    friend class TGraphicControlPrivate;
+    std::unique_ptr<TGraphicControlPrivate> d;
 };
 
 enum TBevelCut { bvNone, bvLowered, bvRaised };
@@ -81,9 +86,9 @@ public:
     explicit TCustomPanel(QWidget *parent = nullptr);
     ~TCustomPanel() override;
 
-    TColor Color() const { return FColor; }
+    TColor Color() const;
     void SetColor(TColor color);
-    TBevelCut BevelOuter() const { return FBevelOuter; }
+    TBevelCut BevelOuter() const;
     void SetBevelOuter(TBevelCut bevel);
 
     TNotifyEvent OnClick;
@@ -105,6 +110,6 @@ protected:
 private:
     void focusMoved(QWidget *old, QWidget *now);
 
-    TColor FColor = clBtnFace;
-    TBevelCut FBevelOuter = bvRaised;
+    friend class TCustomPanelPrivate;
+    std::unique_ptr<TCustomPanelPrivate> d;
 };

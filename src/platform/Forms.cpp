@@ -1,4 +1,5 @@
 #include "platform/Forms.h"
+#include "platform/Forms_p.h"
 
 #include "platform/Anchors.h"
 #include "platform/Application.h"
@@ -17,13 +18,14 @@
 #include <QScreen>
 #include <QWindow>
 
-TForm::TForm(QWidget *owner) : QMainWindow(owner), FClient(new QWidget(this))
+TForm::TForm(QWidget *owner) : QMainWindow(owner), d(std::make_unique<TFormPrivate>())
 {
+    d->FClient = new QWidget(this);
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    FClient->setObjectName(QString());
-    FClient->setAutoFillBackground(true);
-    setCentralWidget(FClient);
+    d->FClient->setObjectName(QString());
+    d->FClient->setAutoFillBackground(true);
+    setCentralWidget(d->FClient);
     // Forms start with the platform's default form font, which controls moved in
     // from another form then take on.
     setFont(TFont().ToQFont());
@@ -33,15 +35,15 @@ TForm::TForm(QWidget *owner) : QMainWindow(owner), FClient(new QWidget(this))
 
 void TForm::SetColor(TColor color)
 {
-    FColor = color;
-    QPalette palette = FClient->palette();
+    d->FColor = color;
+    QPalette palette = d->FClient->palette();
     palette.setColor(QPalette::Window, ToQColor(color));
-    FClient->setPalette(palette);
+    d->FClient->setPalette(palette);
 }
 
 void TForm::SetFormStyle(TFormStyle style)
 {
-    FFormStyle = style;
+    d->FFormStyle = style;
     const bool visible = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, style == fsStayOnTop);
     if (visible)
@@ -50,7 +52,7 @@ void TForm::SetFormStyle(TFormStyle style)
 
 void TForm::SetBorderStyle(TFormBorderStyle style)
 {
-    FBorderStyle = style;
+    d->FBorderStyle = style;
     const bool visible = isVisible();
     // Tool windows and dialogs have a caption with a close box only; asking
     // for exactly that keeps window managers from adding minimise and
@@ -70,7 +72,7 @@ void TForm::SetBorderStyle(TFormBorderStyle style)
 
 void TForm::SetMenu(TMainMenu *menu)
 {
-    FMenu = menu;
+    d->FMenu = menu;
     if (menu)
         setMenuBar(menu->MenuBar());
 }
@@ -130,19 +132,19 @@ int TForm::ClientHeight() const
 void TForm::SetClientWidth(int width)
 {
     resize(width, height());
-    FClient->resize(width, FClient->height());
+    d->FClient->resize(width, d->FClient->height());
 }
 
 void TForm::SetClientHeight(int height)
 {
     resize(width(), height + menuHeight());
-    FClient->resize(FClient->width(), height);
+    d->FClient->resize(d->FClient->width(), height);
 }
 
 void TForm::FitClientToChildren()
 {
     int right = 0, bottom = 0;
-    for (QObject *o : FClient->children()) {
+    for (QObject *o : d->FClient->children()) {
         auto *w = qobject_cast<QWidget *>(o);
         if (!w || w->isWindow() || w->isHidden())
             continue;
@@ -155,9 +157,9 @@ void TForm::FitClientToChildren()
 
 void TForm::applyPosition()
 {
-    if (FPlaced)
+    if (d->FPlaced)
         return;
-    FPlaced = true;
+    d->FPlaced = true;
     // A client-aligned form takes the screen's work area, whether or not a window
     // manager honours its maximised state (a bare X server has none).
     if (Align(this) == alClient) {
@@ -168,10 +170,10 @@ void TForm::applyPosition()
         return;
     }
     QRect area;
-    if (FPosition == poScreenCenter) {
+    if (d->FPosition == poScreenCenter) {
         if (QScreen *screen = QGuiApplication::primaryScreen())
             area = screen->geometry();
-    } else if (FPosition == poMainFormCenter) {
+    } else if (d->FPosition == poMainFormCenter) {
         if (QWidget *main = Application ? Application->MainForm() : nullptr)
             area = main->frameGeometry();
     }
@@ -324,4 +326,56 @@ bool CursorInside(const QWidget *window)
     const QRect r = window->frameGeometry();
     return r.left() <= p.x() && p.x() < r.left() + r.width() && r.top() <= p.y() &&
            p.y() < r.top() + r.height();
+}
+
+TForm::~TForm() = default;
+
+QWidget *TForm::Client() const
+{
+    return d->FClient;
+}
+
+int TForm::Tag() const
+{
+    return d->FTag;
+}
+
+void TForm::SetTag(int tag)
+{
+    d->FTag = tag;
+}
+
+TColor TForm::Color() const
+{
+    return d->FColor;
+}
+
+TFormStyle TForm::FormStyle() const
+{
+    return d->FFormStyle;
+}
+
+TFormBorderStyle TForm::BorderStyle() const
+{
+    return d->FBorderStyle;
+}
+
+TPosition TForm::Position() const
+{
+    return d->FPosition;
+}
+
+void TForm::SetPosition(TPosition position)
+{
+    d->FPosition = position;
+}
+
+TMainMenu *TForm::Menu() const
+{
+    return d->FMenu;
+}
+
+int TForm::ClientWidth() const
+{
+    return d->FClient->width();
 }

@@ -10,6 +10,9 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <memory>
+
+class TFormPrivate;
 
 enum TFormStyle { fsNormal, fsStayOnTop };
 enum TFormBorderStyle { bsSizeable, bsSizeToolWin, bsDialog, bsToolWindow };
@@ -34,22 +37,23 @@ class SETUPCTRLS_EXPORT TForm : public QMainWindow
     Q_OBJECT
 public:
     explicit TForm(QWidget *owner = nullptr);
+    ~TForm() override;
 
-    QWidget *Client() const { return FClient; }
+    QWidget *Client() const;
 
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString &caption) { setWindowTitle(caption); }
-    int Tag() const { return FTag; }
-    void SetTag(int tag) { FTag = tag; }
-    TColor Color() const { return FColor; }
+    int Tag() const;
+    void SetTag(int tag);
+    TColor Color() const;
     void SetColor(TColor color);
-    TFormStyle FormStyle() const { return FFormStyle; }
+    TFormStyle FormStyle() const;
     void SetFormStyle(TFormStyle style);
-    TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    TFormBorderStyle BorderStyle() const;
     void SetBorderStyle(TFormBorderStyle style);
-    TPosition Position() const { return FPosition; }
-    void SetPosition(TPosition position) { FPosition = position; }
-    TMainMenu *Menu() const { return FMenu; }
+    TPosition Position() const;
+    void SetPosition(TPosition position);
+    TMainMenu *Menu() const;
     void SetMenu(TMainMenu *menu);
 
     /// Outer geometry, frame, caption and menu bar included.
@@ -62,7 +66,7 @@ public:
     void SetWidth(int width);
     void SetHeight(int height);
     /// The client area: what Client() covers.
-    int ClientWidth() const { return FClient->width(); }
+    int ClientWidth() const;
     int ClientHeight() const;
     void SetClientWidth(int width);
     void SetClientHeight(int height);
@@ -99,14 +103,8 @@ private:
     void keepInWorkArea(bool placedHere);
     void focusInactive(QWidget *control);
 
-    QWidget *FClient;
-    TMainMenu *FMenu = nullptr;
-    int FTag = 0;
-    TColor FColor = clBtnFace;
-    TFormStyle FFormStyle = fsNormal;
-    TFormBorderStyle FBorderStyle = bsSizeable;
-    TPosition FPosition = poDefaultPosOnly;
-    bool FPlaced = false;
+    friend class TFormPrivate;
+    std::unique_ptr<TFormPrivate> d;
 };
 
 /// The outer size of a control's parent as the platform reports it: for a form's

@@ -8,6 +8,10 @@
 
 #include <QList>
 #include <QObject>
+#include <memory>
+
+class TMenuItemPrivate;
+class TMainMenuPrivate;
 
 class QAction;
 class QMenu;
@@ -33,9 +37,9 @@ public:
     QString Name() const { return objectName(); }
     void SetName(const QString &name) { setObjectName(name); }
 
-    int Count() const { return int(FItems.size()); }
-    TMenuItem *Items(int index) const { return FItems.value(index); }
-    TMenuItem *Parent() const { return FParent; }
+    int Count() const;
+    TMenuItem *Items(int index) const;
+    TMenuItem *Parent() const;
     void Add(TMenuItem *item) { Insert(Count(), item); }
     void Insert(int index, TMenuItem *item);
     void Remove(TMenuItem *item);
@@ -44,18 +48,14 @@ public:
     void Click() { Fire(OnClick, this); }
     TNotifyEvent OnClick;
 
-    QAction *Action() const { return FAction; }
+    QAction *Action() const;
 
 private:
     friend class TMainMenu;
     QMenu *subMenu();
 
-    QAction *FAction;
-    bool FChecked = false;
-    QMenu *FMenu = nullptr;
-    TMenuItem *FParent = nullptr;
-    class TMainMenu *FMainMenu = nullptr; // set for top-level items
-    QList<TMenuItem *> FItems;
+    friend class TMenuItemPrivate;
+    std::unique_ptr<TMenuItemPrivate> d;
 };
 
 /// \class TMainMenu
@@ -72,16 +72,16 @@ public:
     ~TMainMenu() override;
 
     /// The top-level items.
-    int Count() const { return int(FItems.size()); }
-    TMenuItem *Items(int index) const { return FItems.value(index); }
+    int Count() const;
+    TMenuItem *Items(int index) const;
     void Add(TMenuItem *item) { Insert(Count(), item); }
     void Insert(int index, TMenuItem *item);
     void Remove(TMenuItem *item);
 
-    QMenuBar *MenuBar() const { return FBar; }
+    QMenuBar *MenuBar() const;
 
 private:
     friend class TMenuItem;
-    QMenuBar *FBar;
-    QList<TMenuItem *> FItems;
+    friend class TMainMenuPrivate;
+    std::unique_ptr<TMainMenuPrivate> d;
 };

@@ -1,4 +1,5 @@
 #include "platform/Picture.h"
+#include "platform/Picture_p.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -43,58 +44,60 @@ void TPicture::changed()
 
 void TPicture::Assign(const TPicture &other)
 {
-    FImage = other.FImage;
-    FDense = other.FDense;
-    FDenseEncoded = other.FDenseEncoded;
-    FTransparent = other.FTransparent;
+    d->FImage = other.d->FImage;
+    d->FDense = other.d->FDense;
+    d->FDenseEncoded = other.d->FDenseEncoded;
+    d->FTransparent = other.d->FTransparent;
     changed();
 }
 
 void TPicture::SetGraphic(const QImage &image)
 {
-    FImage = image.convertToFormat(QImage::Format_RGB32);
-    FDense = QImage();
-    FDenseEncoded.clear();
+    d->FImage = image.convertToFormat(QImage::Format_RGB32);
+    d->FDense = QImage();
+    d->FDenseEncoded.clear();
     changed();
 }
 
 bool TPicture::SetDenseGraphic(const QImage &image)
 {
-    if (FImage.isNull() || image.size() != FImage.size() * 2)
+    if (d->FImage.isNull() || image.size() != d->FImage.size() * 2)
         return false;
-    FDense = image.convertToFormat(QImage::Format_RGB32);
-    FDense.setDevicePixelRatio(2);
-    FDenseEncoded.clear();
+    d->FDense = image.convertToFormat(QImage::Format_RGB32);
+    d->FDense.setDevicePixelRatio(2);
+    d->FDenseEncoded.clear();
     changed();
     return true;
 }
 
 const QImage &TPicture::DenseGraphic() const
 {
-    if (!FDenseEncoded.isEmpty()) {
-        QImage decoded = QImage::fromData(FDenseEncoded);
-        FDenseEncoded.clear();
-        if (decoded.size() == FImage.size() * 2) {
-            FDense = decoded.convertToFormat(QImage::Format_RGB32);
-            FDense.setDevicePixelRatio(2);
+    if (!d->FDenseEncoded.isEmpty()) {
+        QImage decoded = QImage::fromData(d->FDenseEncoded);
+        d->FDenseEncoded.clear();
+        if (decoded.size() == d->FImage.size() * 2) {
+            d->FDense = decoded.convertToFormat(QImage::Format_RGB32);
+            d->FDense.setDevicePixelRatio(2);
         }
     }
-    return FDense;
+    return d->FDense;
 }
 
-TPictureDecode::TPictureDecode(const QString &fileName) : FFileName(fileName)
+TPictureDecode::TPictureDecode(const QString &fileName)
+    : d(std::make_unique<TPictureDecodePrivate>())
 {
+    d->FFileName = fileName;
     auto decode = [fileName] { return QImage(fileName); };
     try {
-        FImage = std::async(std::launch::async, decode);
+        d->FImage = std::async(std::launch::async, decode);
     } catch (const std::system_error &) {
-        FImage = std::async(std::launch::deferred, decode);
+        d->FImage = std::async(std::launch::deferred, decode);
     }
 }
 
 QImage TPictureDecode::Take()
 {
-    return FImage.valid() ? FImage.get() : QImage();
+    return d->FImage.valid() ? d->FImage.get() : QImage();
 }
 
 bool TPicture::LoadFromFile(const QString &fileName)
@@ -137,8 +140,8 @@ bool TPicture::Load(const QString &fileName, const QImage &image)
     QBuffer header(&encoded);
     header.open(QIODevice::ReadOnly);
     QImageReader reader(&header);
-    if (reader.canRead() && reader.size() == FImage.size() * 2) {
-        FDenseEncoded = std::move(encoded);
+    if (reader.canRead() && reader.size() == d->FImage.size() * 2) {
+        d->FDenseEncoded = std::move(encoded);
         changed();
     }
     return true;
@@ -146,32 +149,82 @@ bool TPicture::Load(const QString &fileName, const QImage &image)
 
 void TPicture::Clear()
 {
-    FImage = QImage();
-    FDense = QImage();
-    FDenseEncoded.clear();
+    d->FImage = QImage();
+    d->FDense = QImage();
+    d->FDenseEncoded.clear();
     changed();
 }
 
 void TPicture::SetTransparent(bool transparent)
 {
-    FTransparent = transparent;
+    d->FTransparent = transparent;
 }
 
 QImage TPicture::DrawnImage() const
 {
-    if (!FTransparent || FImage.isNull())
-        return FImage;
-    return Masked(FImage);
+    if (!d->FTransparent || d->FImage.isNull())
+        return d->FImage;
+    return Masked(d->FImage);
 }
 
 QImage TPicture::DrawnImage(qreal pixelRatio) const
 {
-    const QImage &dense = pixelRatio < 1.5 ? FDense : DenseGraphic();
+    const QImage &dense = pixelRatio < 1.5 ? d->FDense : DenseGraphic();
     if (dense.isNull())
         return DrawnImage();
-    if (!FTransparent)
+    if (!d->FTransparent)
         return dense;
     QImage masked = Masked(dense);
     masked.setDevicePixelRatio(dense.devicePixelRatio());
     return masked;
+}
+
+TPictureDecode::~TPictureDecode() = default;
+
+const QString &TPictureDecode::FileName() const
+{
+    return d->FFileName;
+}
+
+TPicture::TPicture() : d(std::make_unique<TPicturePrivate>()) {}
+
+TPicture::TPicture(const TPicture &other)
+    : OnChange(other.OnChange), d(std::make_unique<TPicturePrivate>(*other.d))
+{
+}
+
+TPicture &TPicture::operator=(const TPicture &other)
+{
+    if (this != &other) {
+        *d = *other.d;
+        OnChange = other.OnChange;
+    }
+    return *this;
+}
+
+TPicture::~TPicture() = default;
+
+bool TPicture::HasGraphic() const
+{
+    return !d->FImage.isNull();
+}
+
+int TPicture::Width() const
+{
+    return d->FImage.width();
+}
+
+int TPicture::Height() const
+{
+    return d->FImage.height();
+}
+
+const QImage &TPicture::Graphic() const
+{
+    return d->FImage;
+}
+
+bool TPicture::Transparent() const
+{
+    return d->FTransparent;
 }

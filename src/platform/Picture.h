@@ -12,6 +12,10 @@
 #include <QString>
 
 #include <future>
+#include <memory>
+
+class TPictureDecodePrivate;
+class TPicturePrivate;
 
 // A picture file decoding on a worker thread while its caller goes on with
 // other work; TPicture::LoadFromFile takes the result exactly as if it had
@@ -20,26 +24,31 @@ class SETUPCTRLS_EXPORT TPictureDecode
 {
 public:
     explicit TPictureDecode(const QString &fileName);
+    ~TPictureDecode();
     TPictureDecode(const TPictureDecode &) = delete;
     TPictureDecode &operator=(const TPictureDecode &) = delete;
 
-    const QString &FileName() const { return FFileName; }
+    const QString &FileName() const;
     /// Waits for the decode; a second call gets a null image.
     QImage Take();
 
 private:
-    QString FFileName;
-    /// Its destructor waits for the worker, which thus never outlives us.
-    std::future<QImage> FImage;
+    friend class TPictureDecodePrivate;
+    std::unique_ptr<TPictureDecodePrivate> d;
 };
 
 class SETUPCTRLS_EXPORT TPicture
 {
 public:
-    bool HasGraphic() const { return !FImage.isNull(); }
-    int Width() const { return FImage.width(); }
-    int Height() const { return FImage.height(); }
-    const QImage &Graphic() const { return FImage; }
+    TPicture();
+    TPicture(const TPicture &other);
+    TPicture &operator=(const TPicture &other);
+    ~TPicture();
+
+    bool HasGraphic() const;
+    int Width() const;
+    int Height() const;
+    const QImage &Graphic() const;
 
     void Assign(const TPicture &other);
     /// Drops any denser copy: it would no longer show the same drawing.
@@ -57,7 +66,7 @@ public:
     /// twice its size.
     bool SetDenseGraphic(const QImage &image);
 
-    bool Transparent() const { return FTransparent; }
+    bool Transparent() const;
     void SetTransparent(bool transparent);
 
     /// The graphic as drawn: with its transparent colour masked out when set.
@@ -72,11 +81,6 @@ private:
     void changed();
     bool Load(const QString &fileName, const QImage &image);
 
-    QImage FImage;
-    /// A denser copy loaded from a file stays encoded until a dense screen
-    /// asks for it: most screens never do, and decoded it is four times the
-    /// graphic's memory.
-    mutable QImage FDense;
-    mutable QByteArray FDenseEncoded;
-    bool FTransparent = false;
+    friend class TPicturePrivate;
+    std::unique_ptr<TPicturePrivate> d;
 };

@@ -1,4 +1,5 @@
 #include "platform/Registry.h"
+#include "platform/Registry_p.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,23 +41,23 @@ QString TMemoryRegistry::Path(TRootKey root, const QString &key)
 
 void TMemoryRegistry::AddKey(TRootKey root, const QString &key)
 {
-    FKeys[Path(root, key)];
+    d->FKeys[Path(root, key)];
 }
 
 void TMemoryRegistry::SetValue(TRootKey root, const QString &key, const QString &name,
                                TRegValue value)
 {
-    FKeys[Path(root, key)].insert(name.toLower(), std::move(value));
+    d->FKeys[Path(root, key)].insert(name.toLower(), std::move(value));
 }
 
 bool TMemoryRegistry::KeyExists(TRootKey root, const QString &key) const
 {
-    return FKeys.contains(Path(root, key));
+    return d->FKeys.contains(Path(root, key));
 }
 
 bool TMemoryRegistry::CreateKey(TRootKey root, const QString &key)
 {
-    if (!FCreatable)
+    if (!d->FCreatable)
         return false;
     AddKey(root, key);
     return true;
@@ -65,8 +66,8 @@ bool TMemoryRegistry::CreateKey(TRootKey root, const QString &key)
 std::optional<TRegValue> TMemoryRegistry::Value(TRootKey root, const QString &key,
                                                 const QString &name) const
 {
-    const auto k = FKeys.constFind(Path(root, key));
-    if (k == FKeys.constEnd())
+    const auto k = d->FKeys.constFind(Path(root, key));
+    if (k == d->FKeys.constEnd())
         return std::nullopt;
     const auto v = k->constFind(name.toLower());
     if (v == k->constEnd())
@@ -78,13 +79,17 @@ std::optional<TRegValue> TMemoryRegistry::Value(TRootKey root, const QString &ke
 
 const QString TSysfsPciRegistry::DriverKey = QStringLiteral("Software\\BUSWALK\\KXDRV\\Parameters");
 
-TSysfsPciRegistry::TSysfsPciRegistry(QString devicesDir) : FDevicesDir(std::move(devicesDir)) {}
+TSysfsPciRegistry::TSysfsPciRegistry(QString devicesDir)
+    : d(std::make_unique<TSysfsPciRegistryPrivate>())
+{
+    d->FDevicesDir = std::move(devicesDir);
+}
 
 bool TSysfsPciRegistry::KeyExists(TRootKey root, const QString &key) const
 {
     return root == TRootKey::LocalMachine &&
            NormalKey(key).compare(DriverKey, Qt::CaseInsensitive) == 0 &&
-           QDir(FDevicesDir).exists();
+           QDir(d->FDevicesDir).exists();
 }
 
 QByteArray TSysfsPciRegistry::Records(int &count) const
@@ -92,11 +97,12 @@ QByteArray TSysfsPciRegistry::Records(int &count) const
     // Device directories are named domain:bus:device.function with fixed-width
     // hexadecimal fields, so name order is bus order.
     const QStringList devices =
-        QDir(FDevicesDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+        QDir(d->FDevicesDir)
+            .entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
     QByteArray records;
     count = 0;
     for (const QString &device : devices) {
-        QFile config(FDevicesDir + QLatin1Char('/') + device + QStringLiteral("/config"));
+        QFile config(d->FDevicesDir + QLatin1Char('/') + device + QStringLiteral("/config"));
         if (!config.open(QIODevice::ReadOnly))
             continue;
         const QByteArray header = config.read(kConfigBytes);
@@ -201,24 +207,25 @@ RegistrySource &DefaultRegistrySource()
 
 void TRegistry::SetRootKey(TRootKey root)
 {
-    if (root == FRootKey)
+    if (root == d->FRootKey)
         return;
-    FRootKey = root;
+    d->FRootKey = root;
     CloseKey();
 }
 
 bool TRegistry::OpenKey(const QString &key, bool canCreate)
 {
     CloseKey();
-    if (FSource.KeyExists(FRootKey, key) || (canCreate && FSource.CreateKey(FRootKey, key)))
-        FCurrentKey = key;
-    return FCurrentKey.has_value();
+    if (d->FSource.KeyExists(d->FRootKey, key) ||
+        (canCreate && d->FSource.CreateKey(d->FRootKey, key)))
+        d->FCurrentKey = key;
+    return d->FCurrentKey.has_value();
 }
 
 int TRegistry::ReadInteger(const QString &name) const
 {
     const std::optional<TRegValue> value =
-        FCurrentKey ? FSource.Value(FRootKey, *FCurrentKey, name) : std::nullopt;
+        d->FCurrentKey ? d->FSource.Value(d->FRootKey, *d->FCurrentKey, name) : std::nullopt;
     if (!value)
         //: %1 is the name of a registry value.
         throw ERegistryException(
@@ -231,7 +238,7 @@ int TRegistry::ReadInteger(const QString &name) const
 QByteArray TRegistry::ReadBinaryData(const QString &name, qint64 maxSize) const
 {
     const std::optional<TRegValue> value =
-        FCurrentKey ? FSource.Value(FRootKey, *FCurrentKey, name) : std::nullopt;
+        d->FCurrentKey ? d->FSource.Value(d->FRootKey, *d->FCurrentKey, name) : std::nullopt;
     if (!value)
         return {};
     const bool textOrInteger =
@@ -239,4 +246,34 @@ QByteArray TRegistry::ReadBinaryData(const QString &name, qint64 maxSize) const
     if (textOrInteger || value->Data.size() > maxSize)
         throw ERegistryException(DataTypeError(name));
     return value->Data;
+}
+
+TMemoryRegistry::TMemoryRegistry() : d(std::make_unique<TMemoryRegistryPrivate>()) {}
+
+TMemoryRegistry::~TMemoryRegistry() = default;
+
+void TMemoryRegistry::SetCreatable(bool creatable)
+{
+    d->FCreatable = creatable;
+}
+
+TSysfsPciRegistry::~TSysfsPciRegistry() = default;
+
+TRegistry::TRegistry(RegistrySource &source) : d(new TRegistryPrivate{source}) {}
+
+TRegistry::~TRegistry() = default;
+
+TRootKey TRegistry::RootKey() const
+{
+    return d->FRootKey;
+}
+
+void TRegistry::CloseKey()
+{
+    d->FCurrentKey.reset();
+}
+
+bool TRegistry::HasCurrentKey() const
+{
+    return d->FCurrentKey.has_value();
 }

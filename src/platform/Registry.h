@@ -8,8 +8,13 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+
+class TMemoryRegistryPrivate;
+class TSysfsPciRegistryPrivate;
+class TRegistryPrivate;
 
 enum class TRootKey { ClassesRoot, CurrentUser, LocalMachine, Users };
 
@@ -33,14 +38,11 @@ struct SETUPCTRLS_EXPORT TRegValue
 class SETUPCTRLS_EXPORT ERegistryException : public std::runtime_error
 {
 public:
-    explicit ERegistryException(const QString &message)
-        : std::runtime_error(message.toStdString()), FMessage(message)
+    explicit ERegistryException(const QString &message) : std::runtime_error(message.toStdString())
     {
     }
-    QString Message() const { return FMessage; }
-
-private:
-    QString FMessage;
+    /// The message as given, kept by the standard exception in UTF-8.
+    QString Message() const { return QString::fromStdString(what()); }
 };
 
 class SETUPCTRLS_EXPORT RegistrySource
@@ -58,9 +60,12 @@ public:
 class SETUPCTRLS_EXPORT TMemoryRegistry : public RegistrySource
 {
 public:
+    TMemoryRegistry();
+    ~TMemoryRegistry() override;
+
     void AddKey(TRootKey root, const QString &key);
     void SetValue(TRootKey root, const QString &key, const QString &name, TRegValue value);
-    void SetCreatable(bool creatable) { FCreatable = creatable; }
+    void SetCreatable(bool creatable);
 
     bool KeyExists(TRootKey root, const QString &key) const override;
     bool CreateKey(TRootKey root, const QString &key) override;
@@ -69,8 +74,8 @@ public:
 
 private:
     static QString Path(TRootKey root, const QString &key);
-    QHash<QString, QHash<QString, TRegValue>> FKeys;
-    bool FCreatable = true;
+    friend class TMemoryRegistryPrivate;
+    std::unique_ptr<TMemoryRegistryPrivate> d;
 };
 
 // The PCI driver's key served from the bus: "NumDevices" counts the devices and
@@ -81,6 +86,7 @@ class SETUPCTRLS_EXPORT TSysfsPciRegistry : public RegistrySource
 public:
     static const QString DriverKey;
     explicit TSysfsPciRegistry(QString devicesDir = QStringLiteral("/sys/bus/pci/devices"));
+    ~TSysfsPciRegistry() override;
 
     bool KeyExists(TRootKey root, const QString &key) const override;
     bool CreateKey(TRootKey, const QString &) override { return false; }
@@ -89,7 +95,8 @@ public:
 
 private:
     QByteArray Records(int &count) const;
-    QString FDevicesDir;
+    friend class TSysfsPciRegistryPrivate;
+    std::unique_ptr<TSysfsPciRegistryPrivate> d;
 };
 
 #ifdef Q_OS_WIN
@@ -110,14 +117,15 @@ SETUPCTRLS_EXPORT RegistrySource &DefaultRegistrySource();
 class SETUPCTRLS_EXPORT TRegistry
 {
 public:
-    explicit TRegistry(RegistrySource &source) : FSource(source) {}
+    explicit TRegistry(RegistrySource &source);
+    ~TRegistry();
 
-    TRootKey RootKey() const { return FRootKey; }
+    TRootKey RootKey() const;
     void SetRootKey(TRootKey root);
     // Opens key, making it first when canCreate allows; false when it is not open.
     bool OpenKey(const QString &key, bool canCreate);
-    void CloseKey() { FCurrentKey.reset(); }
-    bool HasCurrentKey() const { return FCurrentKey.has_value(); }
+    void CloseKey();
+    bool HasCurrentKey() const;
 
     // A 32-bit integer value. Raises "Failed to get data for '%s'" when the
     // value cannot be read and "Invalid data type for '%s'" when it is no integer.
@@ -128,7 +136,6 @@ public:
     QByteArray ReadBinaryData(const QString &name, qint64 maxSize) const;
 
 private:
-    RegistrySource &FSource;
-    TRootKey FRootKey = TRootKey::CurrentUser;
-    std::optional<QString> FCurrentKey;
+    friend class TRegistryPrivate;
+    std::unique_ptr<TRegistryPrivate> d;
 };

@@ -27,12 +27,12 @@ SETUPCTRLS_EXPORT QRect WorkArea();
 // within WorkArea(); a window that lies within it already is left alone.
 SETUPCTRLS_EXPORT QRect KeepInWorkArea(const QRect &frame);
 // Tests pretend to have another display size; an empty size restores the real one.
-SETUPCTRLS_EXPORT void SetSizeOverride(QSize size);
+SETUPCTRLS_TEST_EXPORT void SetSizeOverride(QSize size);
 // Whether the window system keeps to itself where windows and the cursor lie
 // on the screen and which window is active, as Wayland does with its clients:
 // the program's window places and cursor positions are then guesses, and a
 // request to activate a window is not the program's to make.
 SETUPCTRLS_EXPORT bool WindowSystemDecides();
 // Tests act as on such a window system, or not; none restores the real answer.
-SETUPCTRLS_EXPORT void SetWindowSystemDecidesOverride(std::optional<bool> decides);
+SETUPCTRLS_TEST_EXPORT void SetWindowSystemDecidesOverride(std::optional<bool> decides);
 } // namespace Screen

@@ -1,4 +1,5 @@
 #include "platform/StdCtrls.h"
+#include "platform/StdCtrls_p.h"
 
 #include "platform/Application.h"
 
@@ -23,14 +24,14 @@ QCompleter *BorrowedCompleter()
 
 } // namespace
 
-TButton::TButton(QWidget *parent) : QPushButton(parent)
+TButton::TButton(QWidget *parent) : QPushButton(parent), d(std::make_unique<TButtonPrivate>())
 {
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this,
             [this] { CallFromSignal([this] { Fire(OnClick, this); }); });
 }
 
-TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
+TComboBox::TComboBox(QWidget *parent) : QComboBox(parent), d(std::make_unique<TComboBoxPrivate>())
 {
     // Giving the box its edit makes it editable without setEditable, which
     // would also build the drop-down's window now; that is built, for an
@@ -44,11 +45,11 @@ TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
     setCompleter(nullptr);
     setCurrentIndex(-1);
     connect(this, &QComboBox::activated, this, [this](int index) {
-        FItemIndex = index;
+        d->FItemIndex = index;
         CallFromSignal([this] { Fire(OnChange, this); });
     });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
-        FItemIndex = -1;
+        d->FItemIndex = -1;
         CallFromSignal([this] { Fire(OnChange, this); });
     });
 }
@@ -56,9 +57,9 @@ TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
 void TComboBox::SetItemIndex(int index)
 {
     const QSignalBlocker blocker(this);
-    FItemIndex = index >= 0 && index < count() ? index : -1;
-    setCurrentIndex(FItemIndex);
-    if (FItemIndex < 0)
+    d->FItemIndex = index >= 0 && index < count() ? index : -1;
+    setCurrentIndex(d->FItemIndex);
+    if (d->FItemIndex < 0)
         setEditText(QString());
 }
 
@@ -98,7 +99,7 @@ void TComboBox::SetItem(int index, const QString &text)
     setItemText(index, text);
 }
 
-TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
+TEdit::TEdit(QWidget *parent) : QLineEdit(parent), d(std::make_unique<TEditPrivate>())
 {
     // The platform's edit has no length limit unless one is set; Qt's default
     // would cut a long pasted text.
@@ -109,7 +110,7 @@ TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
 
 void TEdit::SetColor(TColor color)
 {
-    FColor = color;
+    d->FColor = color;
     QPalette p = palette();
     p.setColor(QPalette::Base, ToQColor(color));
     setPalette(p);
@@ -153,7 +154,7 @@ void TEdit::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
-TLabel::TLabel(QWidget *parent) : QLabel(parent)
+TLabel::TLabel(QWidget *parent) : QLabel(parent), d(std::make_unique<TLabelPrivate>())
 {
     setAttribute(Qt::WA_TranslucentBackground);
 }
@@ -161,13 +162,13 @@ TLabel::TLabel(QWidget *parent) : QLabel(parent)
 void TLabel::SetCaption(const QString &caption)
 {
     setText(caption);
-    if (FAutoSize)
+    if (d->FAutoSize)
         FitText();
 }
 
 void TLabel::SetAutoSize(bool autoSize)
 {
-    FAutoSize = autoSize;
+    d->FAutoSize = autoSize;
     if (autoSize)
         FitText();
 }
@@ -199,13 +200,13 @@ void TLabel::FitText()
 void TLabel::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange && FAutoSize)
+    if (event->type() == QEvent::FontChange && d->FAutoSize)
         FitText();
 }
 
 void TLabel::SetAlignment(TAlignment alignment)
 {
-    FAlignment = alignment;
+    d->FAlignment = alignment;
     setAlignment((alignment == taCenter         ? Qt::AlignHCenter
                   : alignment == taRightJustify ? Qt::AlignRight
                                                 : Qt::AlignLeft) |
@@ -233,4 +234,52 @@ void TMemo::SetLines(const QStringList &lines)
 void TMemo::Add(const QString &line)
 {
     appendPlainText(line);
+}
+
+TButton::~TButton() = default;
+
+bool TButton::Cancel() const
+{
+    return d->FCancel;
+}
+
+void TButton::SetCancel(bool cancel)
+{
+    d->FCancel = cancel;
+}
+
+TComboBox::~TComboBox() = default;
+
+int TComboBox::ItemIndex() const
+{
+    return d->FItemIndex;
+}
+
+bool TComboBox::TypingKept() const
+{
+    return d->FTypingKept;
+}
+
+void TComboBox::SetTypingKept(bool kept)
+{
+    d->FTypingKept = kept;
+}
+
+TEdit::~TEdit() = default;
+
+TColor TEdit::Color() const
+{
+    return d->FColor;
+}
+
+TLabel::~TLabel() = default;
+
+bool TLabel::AutoSize() const
+{
+    return d->FAutoSize;
+}
+
+TAlignment TLabel::Alignment() const
+{
+    return d->FAlignment;
 }

@@ -13,6 +13,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <memory>
+
+class TButtonPrivate;
+class TComboBoxPrivate;
+class TEditPrivate;
+class TLabelPrivate;
 
 using TKeyPressEvent = std::function<void(TObject *Sender, char16_t &Key)>;
 
@@ -21,15 +27,17 @@ class SETUPCTRLS_EXPORT TButton : public QPushButton
     Q_OBJECT
 public:
     explicit TButton(QWidget *parent = nullptr);
+    ~TButton() override;
     /// Escape in the button's form clicks the first cancel button.
-    bool Cancel() const { return FCancel; }
-    void SetCancel(bool cancel) { FCancel = cancel; }
+    bool Cancel() const;
+    void SetCancel(bool cancel);
     /// Runs the click as the user's would.
     void Click() { Fire(OnClick, this); }
     TNotifyEvent OnClick;
 
 private:
-    bool FCancel = false;
+    friend class TButtonPrivate;
+    std::unique_ptr<TButtonPrivate> d;
 };
 
 /// \class TComboBox
@@ -43,7 +51,8 @@ class SETUPCTRLS_EXPORT TComboBox : public QComboBox
     Q_OBJECT
 public:
     explicit TComboBox(QWidget *parent = nullptr);
-    int ItemIndex() const { return FItemIndex; }
+    ~TComboBox() override;
+    int ItemIndex() const;
     /// Selects an item (or none with -1) without raising OnChange.
     void SetItemIndex(int index);
     QStringList Items() const;
@@ -55,13 +64,13 @@ public:
     // Whether typed text stays in the field. A list whose handler turns any
     // typing back into one of its items at once keeps its field, but is read
     // to assistive technology as a list to choose from, not as editable.
-    bool TypingKept() const { return FTypingKept; }
+    bool TypingKept() const;
     void SetTypingKept(bool kept);
     TNotifyEvent OnChange;
 
 private:
-    int FItemIndex = -1;
-    bool FTypingKept = true;
+    friend class TComboBoxPrivate;
+    std::unique_ptr<TComboBoxPrivate> d;
 };
 
 class SETUPCTRLS_EXPORT TEdit : public QLineEdit
@@ -69,9 +78,10 @@ class SETUPCTRLS_EXPORT TEdit : public QLineEdit
     Q_OBJECT
 public:
     explicit TEdit(QWidget *parent = nullptr);
+    ~TEdit() override;
     QString Text() const { return text(); }
     void SetText(const QString &text) { setText(text); }
-    TColor Color() const { return FColor; }
+    TColor Color() const;
     void SetColor(TColor color);
     TNotifyEvent OnChange;
     /// Raised for each typed character before the edit takes it; Key 0 discards it.
@@ -81,7 +91,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    TColor FColor = clWindow;
+    friend class TEditPrivate;
+    std::unique_ptr<TEditPrivate> d;
 };
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
@@ -96,11 +107,12 @@ class SETUPCTRLS_EXPORT TLabel : public QLabel
     Q_OBJECT
 public:
     explicit TLabel(QWidget *parent = nullptr);
+    ~TLabel() override;
     QString Caption() const { return text(); }
     void SetCaption(const QString &caption);
-    bool AutoSize() const { return FAutoSize; }
+    bool AutoSize() const;
     void SetAutoSize(bool autoSize);
-    TAlignment Alignment() const { return FAlignment; }
+    TAlignment Alignment() const;
     void SetAlignment(TAlignment alignment);
 
 protected:
@@ -109,8 +121,8 @@ protected:
 private:
     void FitText();
 
-    bool FAutoSize = true;
-    TAlignment FAlignment = taLeftJustify;
+    friend class TLabelPrivate;
+    std::unique_ptr<TLabelPrivate> d;
 };
 
 // A read-only multi-line text with a vertical scroll bar.

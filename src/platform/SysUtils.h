@@ -10,14 +10,9 @@
 class SETUPCTRLS_EXPORT EConvertError : public std::runtime_error
 {
 public:
-    explicit EConvertError(const QString &message)
-        : std::runtime_error(message.toStdString()), FMessage(message)
-    {
-    }
-    QString Message() const { return FMessage; }
-
-private:
-    QString FMessage;
+    explicit EConvertError(const QString &message) : std::runtime_error(message.toStdString()) {}
+    /// The message as given, kept by the standard exception in UTF-8.
+    QString Message() const { return QString::fromStdString(what()); }
 };
 
 // A resource the system refused (for example a timer).

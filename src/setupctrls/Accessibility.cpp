@@ -7,7 +7,7 @@
 #include "platform/StdCtrls.h"
 #include "setupctrls/BaseAddress.h"
 #include "setupctrls/BoardHighlight.h"
-#include "setupctrls/CircleKeyboard.h"
+#include "setupctrls/CircleKeyboard_p.h"
 #include "setupctrls/Jumpers.h"
 
 #include <QAbstractItemView>

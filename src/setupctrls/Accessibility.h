@@ -1,7 +1,7 @@
 #pragma once
 // What assistive technology gets from the drawn components: accessible
 // interfaces that name circles, jumpers and switches and say their state in
-// words. The circles' keyboard reach is in CircleKeyboard.h.
+// words. Circles are reachable from the keyboard by themselves (TBoardHighlight).
 
 #include "setupctrls/SetupTypes.h"
 #include "setupctrls/setupctrls_export.h"

@@ -1,4 +1,5 @@
 #include "setupctrls/BaseAddress.h"
+#include "setupctrls/BaseAddress_p.h"
 
 #include "platform/SysUtils.h"
 #include "setupctrls/Accessibility.h"
@@ -10,7 +11,8 @@ namespace {
 constexpr int kMaxSwitches = 10;
 } // namespace
 
-TBaseAddress::TBaseAddress(QWidget *parent) : TGraphicControl(parent)
+TBaseAddress::TBaseAddress(QWidget *parent)
+    : TGraphicControl(parent), d(std::make_unique<TBaseAddressPrivate>())
 {
     SetupAccessibility::Watch(this);
     resize(102, 61);
@@ -18,13 +20,13 @@ TBaseAddress::TBaseAddress(QWidget *parent) : TGraphicControl(parent)
 
 void TBaseAddress::focusInEvent(QFocusEvent *event)
 {
-    FPicture.NoteFocus(this, event);
+    d->FPicture.NoteFocus(this, event);
     TGraphicControl::focusInEvent(event);
 }
 
 void TBaseAddress::focusOutEvent(QFocusEvent *event)
 {
-    FPicture.NoteFocus(this, event);
+    d->FPicture.NoteFocus(this, event);
     TGraphicControl::focusOutEvent(event);
 }
 
@@ -32,45 +34,45 @@ TBaseAddress::~TBaseAddress() = default;
 
 void TBaseAddress::SetSwitchColor(TColor color)
 {
-    StoreAndRepaint(this, FSwitchColor, color);
+    StoreAndRepaint(this, d->FSwitchColor, color);
 }
 
 void TBaseAddress::SetOnIsOne(bool onIsOne)
 {
-    StoreAndRepaint(this, FOnIsOne, onIsOne);
+    StoreAndRepaint(this, d->FOnIsOne, onIsOne);
 }
 
 void TBaseAddress::SetLeftToRight(bool leftToRight)
 {
-    StoreAndRepaint(this, FLeftToRight, leftToRight);
+    StoreAndRepaint(this, d->FLeftToRight, leftToRight);
 }
 
 void TBaseAddress::SetOrientation(TOrientationType orientation)
 {
-    FPicture.ChangeOrientation(this, FOrientation, orientation);
+    d->FPicture.ChangeOrientation(this, d->FOrientation, orientation);
 }
 
 void TBaseAddress::SetNumSwitches(quint8 count)
 {
-    StoreAndRepaint(this, FNumSwitches, count);
+    StoreAndRepaint(this, d->FNumSwitches, count);
 }
 
 int TBaseAddress::SwitchCount() const
 {
-    return std::min<int>(FNumSwitches, kMaxSwitches);
+    return std::min<int>(d->FNumSwitches, kMaxSwitches);
 }
 
 // The label names the address line the switch sets, so it follows the bit
 // when the order is reversed.
 int TBaseAddress::SwitchBit(int i) const
 {
-    return FLeftToRight ? kMaxSwitches - 1 - i : kMaxSwitches - SwitchCount() + i;
+    return d->FLeftToRight ? kMaxSwitches - 1 - i : kMaxSwitches - SwitchCount() + i;
 }
 
 bool TBaseAddress::SwitchOn(int i) const
 {
-    const bool one = (quint32(FBaseAddress) >> SwitchBit(i)) & 1u;
-    return one == FOnIsOne;
+    const bool one = (quint32(d->FBaseAddress) >> SwitchBit(i)) & 1u;
+    return one == d->FOnIsOne;
 }
 
 quint32 TBaseAddress::Mask() const
@@ -93,10 +95,10 @@ void TBaseAddress::SetBaseAddressStr(const QString &text)
     if (digits.isEmpty())
         return;
     const int value = int(quint32(StrToInt(QLatin1Char('$') + digits)) & Mask());
-    if (value == FBaseAddress)
+    if (value == d->FBaseAddress)
         return;
-    FBaseAddress = value;
-    FBaseAddressStr = FormatHex(quint32(value));
+    d->FBaseAddress = value;
+    d->FBaseAddressStr = FormatHex(quint32(value));
     update();
 }
 
@@ -107,10 +109,10 @@ void TBaseAddress::paintEvent(QPaintEvent *)
 
 void TBaseAddress::Paint()
 {
-    TCanvas canvas = FPicture.Begin(this, FOrientation);
-    Draw(canvas, FPicture.Upright().width(), FPicture.Upright().height());
-    FPicture.Finish(this, FOrientation,
-                    [this](TCanvas &atRatio, int W, int H) { Draw(atRatio, W, H); });
+    TCanvas canvas = d->FPicture.Begin(this, d->FOrientation);
+    Draw(canvas, d->FPicture.Upright().width(), d->FPicture.Upright().height());
+    d->FPicture.Finish(this, d->FOrientation,
+                       [this](TCanvas &atRatio, int W, int H) { Draw(atRatio, W, H); });
 }
 
 void TBaseAddress::Draw(TCanvas &canvas, int W, int H)
@@ -149,7 +151,7 @@ void TBaseAddress::Draw(TCanvas &canvas, int W, int H)
         const int L = (B - 16) / 2;
         const int lev = (L * 85) / 100;
         const int w = canvas.TextWidth(QStringLiteral("A"));
-        canvas.Brush.Color = FSwitchColor;
+        canvas.Brush.Color = d->FSwitchColor;
         for (int i = 0; i < N; ++i) {
             const int x = left(i);
             const int bit = SwitchBit(i);
@@ -165,4 +167,44 @@ void TBaseAddress::Draw(TCanvas &canvas, int W, int H)
                 canvas.Rectangle(x, B - 3 - lev, x + sw, B - 3);
         }
     }
+}
+
+TColor TBaseAddress::SwitchColor() const
+{
+    return d->FSwitchColor;
+}
+
+bool TBaseAddress::OnIsOne() const
+{
+    return d->FOnIsOne;
+}
+
+bool TBaseAddress::LeftToRight() const
+{
+    return d->FLeftToRight;
+}
+
+TOrientationType TBaseAddress::Orientation() const
+{
+    return d->FOrientation;
+}
+
+int TBaseAddress::NumSwitches() const
+{
+    return d->FNumSwitches;
+}
+
+QString TBaseAddress::BaseAddressStr() const
+{
+    return d->FBaseAddressStr;
+}
+
+int TBaseAddress::BaseAddress() const
+{
+    return d->FBaseAddress;
+}
+
+bool TBaseAddress::Painted() const
+{
+    return d->FPicture.Painted();
 }

@@ -3,6 +3,10 @@
 // switch per address bit of its window, each labelled with its address line.
 
 #include "setupctrls/Jumpers.h"
+
+#include <memory>
+
+class TBaseAddressPrivate;
 /// \class TBaseAddress
 /// \brief A drawn DIP switch that shows an I/O base address as lever positions.
 ///
@@ -30,28 +34,34 @@
 class SETUPCTRLS_EXPORT TBaseAddress : public TGraphicControl
 {
     Q_OBJECT
+    Q_PROPERTY(TColor SwitchColor READ SwitchColor WRITE SetSwitchColor)
+    Q_PROPERTY(bool OnIsOne READ OnIsOne WRITE SetOnIsOne)
+    Q_PROPERTY(bool LeftToRight READ LeftToRight WRITE SetLeftToRight)
+    Q_PROPERTY(SetupCtrlsTypes::TOrientationType Orientation READ Orientation WRITE SetOrientation)
+    Q_PROPERTY(int NumSwitches READ NumSwitches WRITE SetNumSwitches)
+    Q_PROPERTY(QString BaseAddressStr READ BaseAddressStr WRITE SetBaseAddressStr)
 public:
     explicit TBaseAddress(QWidget *parent = nullptr);
     ~TBaseAddress() override;
 
-    TColor SwitchColor() const { return FSwitchColor; }
+    TColor SwitchColor() const;
     void SetSwitchColor(TColor color);
-    bool OnIsOne() const { return FOnIsOne; }
+    bool OnIsOne() const;
     void SetOnIsOne(bool onIsOne);
-    bool LeftToRight() const { return FLeftToRight; }
+    bool LeftToRight() const;
     void SetLeftToRight(bool leftToRight);
-    TOrientationType Orientation() const { return FOrientation; }
+    TOrientationType Orientation() const;
     void SetOrientation(TOrientationType orientation);
     /// Meant for 1 to 10; larger values draw and mask as 10 switches.
-    int NumSwitches() const { return FNumSwitches; }
+    int NumSwitches() const;
     void SetNumSwitches(quint8 count);
     /// Upper-case hexadecimal without leading zeros. Writing keeps the hex digits
     /// of the text, masks the value to the switch window and stores it; text
     /// without digits is ignored, more than 8 significant digits raise
     /// EConvertError and change nothing.
-    QString BaseAddressStr() const { return FBaseAddressStr; }
+    QString BaseAddressStr() const;
     void SetBaseAddressStr(const QString &text);
-    int BaseAddress() const { return FBaseAddress; }
+    int BaseAddress() const;
 
     /// The address bits the switches cover: bits 10 - N up to 9.
     quint32 Mask() const;
@@ -64,7 +74,7 @@ public:
     bool SwitchOn(int i) const;
 
     /// Whether the switch has been painted; its pictures are read through DrawnControls_p.h.
-    bool Painted() const { return FPicture.Painted(); }
+    bool Painted() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -79,12 +89,6 @@ private:
     /// Draws the switch upright on a W x H canvas filled with the background.
     void Draw(TCanvas &canvas, int W, int H);
 
-    TColor FSwitchColor = clWhite;
-    bool FOnIsOne = false;
-    bool FLeftToRight = false;
-    TOrientationType FOrientation = otUp;
-    quint8 FNumSwitches = 7;
-    QString FBaseAddressStr = QStringLiteral("0");
-    int FBaseAddress = 0;
-    TOrientedPicture FPicture;
+    friend class TBaseAddressPrivate;
+    std::unique_ptr<TBaseAddressPrivate> d;
 };

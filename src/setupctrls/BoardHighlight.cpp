@@ -1,4 +1,5 @@
 #include "setupctrls/BoardHighlight.h"
+#include "setupctrls/BoardHighlight_p.h"
 
 #include "platform/Application.h"
 #include "platform/Canvas.h"
@@ -7,7 +8,7 @@
 #include "platform/SysUtils.h"
 #include "setupctrls/Accessibility.h"
 #include "setupctrls/BoardImage.h"
-#include "setupctrls/CircleKeyboard.h"
+#include "setupctrls/CircleKeyboard_p.h"
 #include "setupctrls/PopupForm.h"
 #include "setupctrls/RadioPanel.h"
 
@@ -36,14 +37,15 @@ void RefusedPanelWarning(const TBoardHighlight *circle, const TRadioPanel *panel
 
 } // namespace
 
-TBoardHighlight::TBoardHighlight(QWidget *parent) : TGraphicControl(parent)
+TBoardHighlight::TBoardHighlight(QWidget *parent)
+    : TGraphicControl(parent), d(std::make_unique<TBoardHighlightPrivate>())
 {
     SetupAccessibility::Install();
     CircleKeyboard::EnableKeyboardReach(this);
     resize(65, 65);
-    FIdleImage = NewBitmap(0, 0);
-    FFullImage = NewBitmap(0, 0);
-    FLitImage = NewBitmap(0, 0);
+    d->FIdleImage = NewBitmap(0, 0);
+    d->FFullImage = NewBitmap(0, 0);
+    d->FLitImage = NewBitmap(0, 0);
     SetHighlightType(htSettings);
 }
 
@@ -51,74 +53,74 @@ TBoardHighlight::~TBoardHighlight()
 {
     // The popup goes first, so that its last deactivation never reaches a
     // half-destroyed circle.
-    if (FPopup) {
-        FPopup->DetachHighlight();
-        delete FPopup;
-        FPopup = nullptr;
+    if (d->FPopup) {
+        d->FPopup->DetachHighlight();
+        delete d->FPopup;
+        d->FPopup = nullptr;
     }
 }
 
 void TBoardHighlight::SetHighlightType(THighlightType value)
 {
-    if (FHighlightType == value)
+    if (d->FHighlightType == value)
         return;
-    FHighlightType = value;
+    d->FHighlightType = value;
     switch (value) {
     case htOptions:
-        FRingColor = clBlue;
-        FIdleIntensity = 0.25f;
-        FLitIntensity = 0.5f;
-        FFullIntensity = 1.0f;
+        d->FRingColor = clBlue;
+        d->FIdleIntensity = 0.25f;
+        d->FLitIntensity = 0.5f;
+        d->FFullIntensity = 1.0f;
         break;
     case htSettings:
-        FRingColor = clYellow;
-        FIdleIntensity = 0.5f;
-        FLitIntensity = 0.75f;
-        FFullIntensity = 1.0f;
+        d->FRingColor = clYellow;
+        d->FIdleIntensity = 0.5f;
+        d->FLitIntensity = 0.75f;
+        d->FFullIntensity = 1.0f;
         break;
     case htCalibration:
-        FRingColor = clRed;
-        FIdleIntensity = 0.5f;
-        FLitIntensity = 0.75f;
-        FFullIntensity = 1.0f;
+        d->FRingColor = clRed;
+        d->FIdleIntensity = 0.5f;
+        d->FLitIntensity = 0.75f;
+        d->FFullIntensity = 1.0f;
         break;
     }
-    if (FImagesBuilt)
-        FImagesStale = true;
+    if (d->FImagesBuilt)
+        d->FImagesStale = true;
     update();
 }
 
 TRadioPanel *TBoardHighlight::RadioPanel() const
 {
-    return FRadioPanel;
+    return d->FRadioPanel;
 }
 
 void TBoardHighlight::LinkRadioPanel(TRadioPanel *panel)
 {
-    FRadioPanel = panel;
+    d->FRadioPanel = panel;
 }
 
 TMainMenu *TBoardHighlight::MainMenu() const
 {
-    return FMainMenu;
+    return d->FMainMenu;
 }
 
 void TBoardHighlight::SetTitle(const QString &value)
 {
-    if (FTitle == value)
+    if (d->FTitle == value)
         return;
-    FTitle = value;
-    FPopupCaption = StripAmpersands(value);
-    FTitleIdent = MakeIdentifier(value);
-    setAccessibleName(FPopupCaption);
+    d->FTitle = value;
+    d->FPopupCaption = StripAmpersands(value);
+    d->FTitleIdent = MakeIdentifier(value);
+    setAccessibleName(d->FPopupCaption);
 }
 
 void TBoardHighlight::SetRadioPanel(TRadioPanel *value)
 {
-    if (FRadioPanel == value)
+    if (d->FRadioPanel == value)
         return;
     if (!value) {
-        FRadioPanel = nullptr;
+        d->FRadioPanel = nullptr;
         return;
     }
     QWidget *parent = parentWidget();
@@ -132,9 +134,9 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel *value)
         if (child == this || !IsExactly(child, "TBoardHighlight"))
             continue;
         auto *other = static_cast<TBoardHighlight *>(child);
-        if (other->FRadioPanel != value)
+        if (other->d->FRadioPanel != value)
             continue;
-        if (other->FTitle != FTitle || other->FHighlightType != FHighlightType) {
+        if (other->d->FTitle != d->FTitle || other->d->FHighlightType != d->FHighlightType) {
             if (IsDesigning(parent) && Application)
                 //: Form designer: %1 is an option panel's name, %2 a circle's name.
                 Application->MessageDlg(tr("%1 has already been assigned to %2.")
@@ -150,15 +152,15 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel *value)
             return;
         }
     }
-    FRadioPanel = value;
+    d->FRadioPanel = value;
     if (!IsDesigning(this) || IsLoading(this))
         return;
     for (QObject *child : parent->children()) {
         if (child == this || !IsExactly(child, "TBoardHighlight"))
             continue;
         auto *other = static_cast<TBoardHighlight *>(child);
-        if (other->FTitle != FTitle || other->FHighlightType != FHighlightType ||
-            other->FRadioPanel == value)
+        if (other->d->FTitle != d->FTitle || other->d->FHighlightType != d->FHighlightType ||
+            other->d->FRadioPanel == value)
             continue;
         //: Form designer: %1 and %2 are circles' names; RadioPanel is a property's
         //: name and stays as it is.
@@ -177,7 +179,7 @@ bool TBoardHighlight::ParentIsBoardImage() const
 
 bool TBoardHighlight::SameGroup(const TBoardHighlight *other) const
 {
-    return other->FTitle == FTitle && other->FHighlightType == FHighlightType;
+    return other->d->FTitle == d->FTitle && other->d->FHighlightType == d->FHighlightType;
 }
 
 QList<QPointer<TBoardHighlight>> TBoardHighlight::Group() const
@@ -208,13 +210,13 @@ void TBoardHighlight::Dispatch(TMessage &message)
 
 void TBoardHighlight::CMMouseEnter(TMessage &message)
 {
-    if (FEntered)
+    if (d->FEntered)
         return;
-    FEntered = true;
+    d->FEntered = true;
     update();
     if (message.WParam == 0)
         CloseOtherGroupsHoverPopups();
-    if (FCreatePopup)
+    if (d->FCreatePopup)
         ShowPopup();
     if (message.WParam == 1)
         return;
@@ -239,21 +241,21 @@ bool MenuOrListOpenFrom(const QWidget *window)
 
 void TBoardHighlight::CMMouseLeave(TMessage &message)
 {
-    if (!FEntered)
+    if (!d->FEntered)
         return;
     // Without the cursor's place, whether the mouse went into the popup is unknown.
-    if (FPopup && !FPinned && !Screen::WindowSystemDecides()) {
-        if (CursorInside(FPopup)) {
-            FPopup->SetCloseOnLeave(true);
+    if (d->FPopup && !d->FPinned && !Screen::WindowSystemDecides()) {
+        if (CursorInside(d->FPopup)) {
+            d->FPopup->SetCloseOnLeave(true);
             PinPopup();
-        } else if (MenuOrListOpenFrom(FPopup)) {
+        } else if (MenuOrListOpenFrom(d->FPopup)) {
             // A list dropped down from the keyboard takes the pointer (the
             // circle hears a leave as it opens) and may reach past the popup.
             // Closing the popup under it would also leave Qt holding the list,
             // hidden, as its open popup, with all input going to it.
             PinPopup();
         } else {
-            FPopup->close();
+            d->FPopup->close();
         }
     }
     if (message.WParam == 1)
@@ -276,13 +278,13 @@ void TBoardHighlight::Click()
 
 void TBoardHighlight::ClearEntered()
 {
-    FEntered = false;
+    d->FEntered = false;
     update();
 }
 
 void TBoardHighlight::SetPopupActive(bool Value, bool Relay)
 {
-    FPopupActive = Value;
+    d->FPopupActive = Value;
     raise();
     update();
     if (!Relay)
@@ -293,4 +295,74 @@ void TBoardHighlight::SetPopupActive(bool Value, bool Relay)
         if (member != this)
             member->SetPopupActive(Value, false);
     });
+}
+
+bool TBoardHighlight::CreatePopup() const
+{
+    return d->FCreatePopup;
+}
+
+void TBoardHighlight::SetCreatePopup(bool value)
+{
+    d->FCreatePopup = value;
+}
+
+THighlightType TBoardHighlight::HighlightType() const
+{
+    return d->FHighlightType;
+}
+
+QString TBoardHighlight::Title() const
+{
+    return d->FTitle;
+}
+
+TColor TBoardHighlight::RingColor() const
+{
+    return d->FRingColor;
+}
+
+bool TBoardHighlight::ImagesBuilt() const
+{
+    return d->FImagesBuilt;
+}
+
+bool TBoardHighlight::Entered() const
+{
+    return d->FEntered;
+}
+
+bool TBoardHighlight::PopupActive() const
+{
+    return d->FPopupActive;
+}
+
+bool TBoardHighlight::Pinned() const
+{
+    return d->FPinned;
+}
+
+TPopupForm *TBoardHighlight::Popup() const
+{
+    return d->FPopup;
+}
+
+QString TBoardHighlight::PopupCaption() const
+{
+    return d->FPopupCaption;
+}
+
+QString TBoardHighlight::TitleIdent() const
+{
+    return d->FTitleIdent;
+}
+
+const QImage &TBoardHighlight::FullLook() const
+{
+    return Drawn(d->FFullImage, d->FDue, true);
+}
+
+const QImage &TBoardHighlight::LitLook() const
+{
+    return Drawn(d->FLitImage, d->FDue, false);
 }

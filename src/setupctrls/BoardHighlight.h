@@ -11,6 +11,9 @@
 
 #include <QImage>
 #include <QPointer>
+#include <memory>
+
+class TBoardHighlightPrivate;
 
 class TRadioPanel;
 class TPopupForm;
@@ -37,7 +40,8 @@ class TMenuItem;
 /// - A click or a choice from the menu pins the popup; Done or the close box hides
 ///   it and darkens the group.
 /// - Tab reaches the circles, Enter or Space opens the focused circle's popup
-///   pinned (SetupAccessibility::EnableKeyboardReach()).
+///   pinned: every circle is reachable from the keyboard as it is made, with
+///   nothing for the program to call.
 ///
 /// ### Properties
 /// - Title(): the option's name, with an `&` accelerator for the menu; it also
@@ -68,20 +72,26 @@ class TMenuItem;
 class SETUPCTRLS_EXPORT TBoardHighlight : public TGraphicControl
 {
     Q_OBJECT
+    Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE SetCreatePopup)
+    Q_PROPERTY(
+        SetupCtrlsTypes::THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
+    Q_PROPERTY(TRadioPanel *RadioPanel READ RadioPanel WRITE SetRadioPanel)
+    Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+    Q_MOC_INCLUDE("setupctrls/RadioPanel.h")
 public:
     explicit TBoardHighlight(QWidget *parent = nullptr);
     ~TBoardHighlight() override;
 
-    bool CreatePopup() const { return FCreatePopup; }
-    void SetCreatePopup(bool value) { FCreatePopup = value; }
-    THighlightType HighlightType() const { return FHighlightType; }
+    bool CreatePopup() const;
+    void SetCreatePopup(bool value);
+    THighlightType HighlightType() const;
     void SetHighlightType(THighlightType value);
     TRadioPanel *RadioPanel() const;
     /// Refused when a circle outside this one's group (another title or type)
     /// already uses the panel, or while the circle has no parent; at run time
     /// the refusal prints a warning naming the circles, the panel and the reason.
     void SetRadioPanel(TRadioPanel *value);
-    QString Title() const { return FTitle; }
+    QString Title() const;
     void SetTitle(const QString &value);
     /// Stores the panel without any check.
     void LinkRadioPanel(TRadioPanel *panel);
@@ -130,19 +140,19 @@ public:
 
     // State, readable for the popup, the menus and tests. The cached looks and
     // their strengths are read through BoardHighlight_p.h.
-    TColor RingColor() const { return FRingColor; }
-    bool ImagesBuilt() const { return FImagesBuilt; }
-    bool Entered() const { return FEntered; }
-    bool PopupActive() const { return FPopupActive; }
-    bool Pinned() const { return FPinned; }
-    TPopupForm *Popup() const { return FPopup; }
+    TColor RingColor() const;
+    bool ImagesBuilt() const;
+    bool Entered() const;
+    bool PopupActive() const;
+    bool Pinned() const;
+    TPopupForm *Popup() const;
     TMainMenu *MainMenu() const;
-    QString PopupCaption() const { return FPopupCaption; }
+    QString PopupCaption() const;
     /// Whether other belongs to this circle's group: the same title and type.
     bool SameGroup(const TBoardHighlight *other) const;
     /// The circles of this one's group in the parent's order, itself included.
     QList<QPointer<TBoardHighlight>> Group() const;
-    QString TitleIdent() const { return FTitleIdent; }
+    QString TitleIdent() const;
 
 protected:
     void Dispatch(TMessage &message) override;
@@ -150,8 +160,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    friend struct TBoardHighlightPrivate;
-
     void Paint();
     void RenderImagesOver(const QImage &beneath);
     /// The full and lit looks at one density are drawn the first time they are
@@ -170,8 +178,8 @@ private:
     /// A copy of beneath with the ring drawn over it.
     static QImage Ringed(const QImage &beneath, TColor color, float intensity, bool doubled);
     static const QImage &Drawn(QImage &look, DueLooks &due, bool full);
-    const QImage &FullLook() const { return Drawn(FFullImage, FDue, true); }
-    const QImage &LitLook() const { return Drawn(FLitImage, FDue, false); }
+    const QImage &FullLook() const;
+    const QImage &LitLook() const;
     void RenderDeviceImages(qreal ratio, const QImage *capture);
     /// The looks must be (re)built at the next paint.
     bool NeedsRender() const;
@@ -202,39 +210,6 @@ private:
                 action(member.data());
     }
 
-    bool FCreatePopup = true;
-    /// Starts as the enumeration's first value so that the constructor's write
-    /// of htSettings takes effect.
-    THighlightType FHighlightType = htOptions;
-    QPointer<TRadioPanel> FRadioPanel;
-    QString FTitle;
-    QString FPopupCaption;
-    QString FTitleIdent;
-
-    TColor FRingColor = clBlack;
-    float FIdleIntensity = 0.0f;
-    float FFullIntensity = 0.0f;
-    float FLitIntensity = 0.0f;
-    QImage FIdleImage;
-    mutable QImage FFullImage;
-    mutable QImage FLitImage;
-    mutable DueLooks FDue;
-    /// The three looks again at FDeviceRatio; a ratio of 0 means none are built.
-    QImage FDeviceIdle;
-    QImage FDeviceFull;
-    QImage FDeviceLit;
-    DueLooks FDeviceDue;
-    qreal FDeviceRatio = 0.0;
-
-    bool FEntered = false;
-    bool FPopupActive = false;
-    bool FImagesBuilt = false;
-    /// A type or size change after the images were built re-renders them.
-    bool FImagesStale = false;
-    /// What the parent has painted so far, while this circle paints.
-    PaintedSoFar *FPaintedSoFar = nullptr;
-
-    TPopupForm *FPopup = nullptr;
-    bool FPinned = false;
-    QPointer<TMainMenu> FMainMenu;
+    friend class TBoardHighlightPrivate;
+    std::unique_ptr<TBoardHighlightPrivate> d;
 };

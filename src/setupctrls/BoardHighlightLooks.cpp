@@ -1,10 +1,11 @@
 #include "setupctrls/BoardHighlight.h"
+#include "setupctrls/BoardHighlight_p.h"
 
 #include "platform/Canvas.h"
 #include "platform/Menus.h"
 #include "platform/SysUtils.h"
 #include "setupctrls/BoardImage.h"
-#include "setupctrls/PaintedSoFar.h"
+#include "setupctrls/PaintedSoFar_p.h"
 
 #include <QPainter>
 #include <QScopeGuard>
@@ -128,8 +129,8 @@ void TBoardHighlight::DrawRing(QImage &Image, int W1, int H1, TColor Color, floa
 
 void TBoardHighlight::RenderImages()
 {
-    if (FPaintedSoFar) {
-        RenderImagesOver(FPaintedSoFar->Beneath(geometry()));
+    if (d->FPaintedSoFar) {
+        RenderImagesOver(d->FPaintedSoFar->Beneath(geometry()));
         return;
     }
     // Outside a paint nothing has been painted so far: take the parent's own
@@ -147,16 +148,16 @@ void TBoardHighlight::RenderImages()
 void TBoardHighlight::RenderImagesOver(const QImage &beneath)
 {
     // What lies beneath may have changed: the dense looks follow at their next paint.
-    FDeviceRatio = 0.0;
-    DrawLooks(beneath, FIdleImage, FDue);
+    d->FDeviceRatio = 0.0;
+    DrawLooks(beneath, d->FIdleImage, d->FDue);
 }
 
 // The looks over one background, each the size of the background: the idle
 // look now, the full and lit looks when first shown.
 void TBoardHighlight::DrawLooks(const QImage &beneath, QImage &idle, DueLooks &due) const
 {
-    idle = Ringed(beneath, FRingColor, FIdleIntensity, false);
-    due = {beneath, FRingColor, FFullIntensity, FLitIntensity, true, true};
+    idle = Ringed(beneath, d->FRingColor, d->FIdleIntensity, false);
+    due = {beneath, d->FRingColor, d->FFullIntensity, d->FLitIntensity, true, true};
 }
 
 QImage TBoardHighlight::Ringed(const QImage &beneath, TColor color, float intensity, bool doubled)
@@ -181,7 +182,7 @@ const QImage &TBoardHighlight::Drawn(QImage &look, DueLooks &due, bool full)
 
 bool TBoardHighlight::NeedsRender() const
 {
-    return IsDesigning(this) || !FImagesBuilt || FImagesStale;
+    return IsDesigning(this) || !d->FImagesBuilt || d->FImagesStale;
 }
 
 bool TBoardHighlight::AnyNeeds(const QWidget *parent, qreal ratio)
@@ -198,17 +199,18 @@ bool TBoardHighlight::AnyNeeds(const QWidget *parent, qreal ratio)
 
 bool TBoardHighlight::NeedsDeviceRender(qreal ratio) const
 {
-    return ratio > 1.0 && (NeedsRender() || FDeviceRatio != ratio);
+    return ratio > 1.0 && (NeedsRender() || d->FDeviceRatio != ratio);
 }
 
 // The ring profile is relative to the circle's box, so at ratio r it is simply
 // evaluated over the r times larger box of device pixels.
 void TBoardHighlight::RenderDeviceImages(qreal ratio, const QImage *capture)
 {
-    const auto d = [ratio](int v) { return ScaledCoord(v, ratio); };
+    const auto dev = [ratio](int v) { return ScaledCoord(v, ratio); };
     const QRect box = geometry();
-    const QRect deviceBox(QPoint(d(box.left()), d(box.top())),
-                          QPoint(d(box.left() + box.width()) - 1, d(box.top() + box.height()) - 1));
+    const QRect deviceBox(
+        QPoint(dev(box.left()), dev(box.top())),
+        QPoint(dev(box.left() + box.width()) - 1, dev(box.top() + box.height()) - 1));
     QImage beneath;
     if (capture) {
         beneath = capture->copy(deviceBox);
@@ -219,8 +221,8 @@ void TBoardHighlight::RenderDeviceImages(qreal ratio, const QImage *capture)
             parent->render(&beneath, QPoint(), QRegion(box), QWidget::DrawWindowBackground);
     }
     beneath.setDevicePixelRatio(ratio);
-    DrawLooks(beneath, FDeviceIdle, FDeviceDue);
-    FDeviceRatio = ratio;
+    DrawLooks(beneath, d->FDeviceIdle, d->FDeviceDue);
+    d->FDeviceRatio = ratio;
 }
 
 void TBoardHighlight::paintEvent(QPaintEvent *)
@@ -230,8 +232,8 @@ void TBoardHighlight::paintEvent(QPaintEvent *)
 
 void TBoardHighlight::resizeEvent(QResizeEvent *event)
 {
-    if (FImagesBuilt)
-        FImagesStale = true;
+    if (d->FImagesBuilt)
+        d->FImagesStale = true;
     TGraphicControl::resizeEvent(event);
 }
 
@@ -255,29 +257,29 @@ void TBoardHighlight::Paint()
             device =
                 painted.Surface(this, ratio, [parent, ratio] { return AnyNeeds(parent, ratio); });
     }
-    FPaintedSoFar = logical;
-    const auto done = qScopeGuard([this] { FPaintedSoFar = nullptr; });
+    d->FPaintedSoFar = logical;
+    const auto done = qScopeGuard([this] { d->FPaintedSoFar = nullptr; });
     if (IsDesigning(this)) {
         RenderImages();
-    } else if (!FImagesBuilt) {
+    } else if (!d->FImagesBuilt) {
         PrepareAtFirstPaint();
-        FImagesBuilt = true;
-        FImagesStale = false;
-    } else if (FImagesStale) {
+        d->FImagesBuilt = true;
+        d->FImagesStale = false;
+    } else if (d->FImagesStale) {
         RenderImages();
-        FImagesStale = false;
+        d->FImagesStale = false;
     }
-    const bool full = FPopupActive && FEntered, lit = FPopupActive || FEntered;
-    const QImage &image = full ? FullLook() : lit ? LitLook() : FIdleImage;
+    const bool full = d->FPopupActive && d->FEntered, lit = d->FPopupActive || d->FEntered;
+    const QImage &image = full ? FullLook() : lit ? LitLook() : d->FIdleImage;
     if (logical)
         logical->Lay(pos(), image);
     const QImage *shown = &image;
     if (ratio > 1.0) {
-        if (FDeviceRatio != ratio)
+        if (d->FDeviceRatio != ratio)
             RenderDeviceImages(ratio, device);
-        shown = full  ? &Drawn(FDeviceFull, FDeviceDue, true)
-                : lit ? &Drawn(FDeviceLit, FDeviceDue, false)
-                      : &FDeviceIdle;
+        shown = full  ? &Drawn(d->FDeviceFull, d->FDeviceDue, true)
+                : lit ? &Drawn(d->FDeviceLit, d->FDeviceDue, false)
+                      : &d->FDeviceIdle;
         if (device) {
             QPainter over(device);
             over.setCompositionMode(QPainter::CompositionMode_Source);
@@ -297,9 +299,9 @@ void TBoardHighlight::PrepareAtFirstPaint()
 {
     RenderImages();
     if (ParentIsBoardImage()) {
-        FMainMenu = static_cast<TBoardImage *>(parentWidget())->Menu();
+        d->FMainMenu = static_cast<TBoardImage *>(parentWidget())->Menu();
         AddToMenu();
     } else {
-        FMainMenu = nullptr;
+        d->FMainMenu = nullptr;
     }
 }

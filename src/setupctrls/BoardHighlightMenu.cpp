@@ -1,9 +1,10 @@
 // The circles' main-menu entries: one entry per circle type, one item per
 // distinct title, checked while the group's popup is open and pinned.
 #include "setupctrls/BoardHighlight.h"
+#include "setupctrls/BoardHighlight_p.h"
 
 #include "platform/Menus.h"
-#include "setupctrls/CircleKeyboard.h"
+#include "setupctrls/CircleKeyboard_p.h"
 #include "setupctrls/PopupForm.h"
 
 #include <QCoreApplication>
@@ -72,10 +73,10 @@ TypeEntry EntryFor(THighlightType type)
 
 void TBoardHighlight::AddToMenu()
 {
-    TMainMenu *menu = FMainMenu;
+    TMainMenu *menu = d->FMainMenu;
     if (!menu)
         return;
-    const TypeEntry entry = EntryFor(FHighlightType);
+    const TypeEntry entry = EntryFor(d->FHighlightType);
     // A menu without an owner keeps the items itself, so that they go with it.
     QObject *owner = menu->parent() ? menu->parent() : static_cast<QObject *>(menu);
     auto makeTitleItem = [this, owner]() {
@@ -83,8 +84,8 @@ void TBoardHighlight::AddToMenu()
         // A title without letters gives no identifier; a name cannot start
         // with a digit, so such items take a neutral stem.
         item->SetName(
-            UniqueName(owner, FTitleIdent.isEmpty() ? QStringLiteral("Item") : FTitleIdent));
-        item->SetCaption(FTitle);
+            UniqueName(owner, d->FTitleIdent.isEmpty() ? QStringLiteral("Item") : d->FTitleIdent));
+        item->SetCaption(d->FTitle);
         // The item outlives nothing but may outlive its circle.
         QPointer<TBoardHighlight> self(this);
         item->OnClick = [self](TObject *Sender) {
@@ -99,9 +100,9 @@ void TBoardHighlight::AddToMenu()
         if (top->Caption() != entry.caption)
             continue;
         for (int j = 0; j < top->Count(); ++j)
-            if (top->Items(j)->Caption() == FTitle)
+            if (top->Items(j)->Caption() == d->FTitle)
                 return;
-        if (!FTitle.isEmpty())
+        if (!d->FTitle.isEmpty())
             top->Add(makeTitleItem());
         return;
     }
@@ -117,7 +118,7 @@ void TBoardHighlight::AddToMenu()
         }
     }
     menu->Insert(index, top);
-    if (!FTitle.isEmpty())
+    if (!d->FTitle.isEmpty())
         top->Add(makeTitleItem());
 }
 
@@ -125,16 +126,16 @@ void TBoardHighlight::AddToMenu()
 // in it: the first match, walking the entries in order.
 bool TBoardHighlight::FindTitleItem(TMenuItem *&entry, int &index) const
 {
-    TMainMenu *menu = FMainMenu;
+    TMainMenu *menu = d->FMainMenu;
     if (!menu)
         return false;
-    const QString caption = EntryFor(FHighlightType).caption;
+    const QString caption = EntryFor(d->FHighlightType).caption;
     for (int i = 0; i < menu->Count(); ++i) {
         TMenuItem *top = menu->Items(i);
         if (top->Caption() != caption)
             continue;
         for (int j = 0; j < top->Count(); ++j) {
-            if (top->Items(j)->Caption() == FTitle) {
+            if (top->Items(j)->Caption() == d->FTitle) {
                 entry = top;
                 index = j;
                 return true;
@@ -155,12 +156,12 @@ void TBoardHighlight::SetMenuChecked(bool Value)
 void TBoardHighlight::MenuItemClick(TObject *Sender)
 {
     if (IsExactly(Sender, "TMenuItem") && static_cast<TMenuItem *>(Sender)->Checked()) {
-        if (FPopup) {
-            FPopup->close();
+        if (d->FPopup) {
+            d->FPopup->close();
             return;
         }
         ForEachInGroup([Sender](TBoardHighlight *member) {
-            if (member->FPopup)
+            if (member->d->FPopup)
                 member->MenuItemClick(Sender);
         });
         return;
@@ -187,8 +188,8 @@ void TBoardHighlight::StepMenu(bool forward)
     int j = 0;
     if (!FindTitleItem(entry, j))
         return;
-    if (FPopup)
-        FPopup->close();
+    if (d->FPopup)
+        d->FPopup->close();
     const int n = entry->Count();
     const int target = forward ? (j == n - 1 ? 0 : j + 1) : (j == 0 ? n - 1 : j - 1);
     // An item made by someone else may have no handler at all.

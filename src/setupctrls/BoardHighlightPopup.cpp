@@ -1,6 +1,7 @@
 // The circle's popup: built the first time the circle needs it, pinned by a
 // click or a menu choice, and closed with its group.
 #include "setupctrls/BoardHighlight.h"
+#include "setupctrls/BoardHighlight_p.h"
 
 #include "platform/Screen.h"
 #include "platform/StdCtrls.h"
@@ -10,33 +11,33 @@
 
 void TBoardHighlight::ShowPopup()
 {
-    if (FPopup) {
-        if (FPopup->isHidden())
-            FPinned = false;
-        FPopup->Show();
+    if (d->FPopup) {
+        if (d->FPopup->isHidden())
+            d->FPinned = false;
+        d->FPopup->Show();
         return;
     }
     const auto forms = Screen::Forms();
     for (TForm *form : forms)
-        if (form->Caption() == FPopupCaption && form->Tag() == int(FHighlightType))
+        if (form->Caption() == d->FPopupCaption && form->Tag() == int(d->FHighlightType))
             return;
 
     auto *popup = new TPopupForm(this);
-    FPopup = popup;
+    d->FPopup = popup;
     popup->setObjectName(QStringLiteral("PopupForm"));
     popup->SetBorderStyle(bsSizeToolWin);
     popup->SetFormStyle(fsStayOnTop);
     // With its native window in place the frame is known, so that outer sizes
     // and the placement below mean the whole window, frame included.
     popup->winId();
-    FPinned = false;
+    d->FPinned = false;
 
-    TRadioPanel *panel = FRadioPanel;
+    TRadioPanel *panel = d->FRadioPanel;
     // Where the panel was laid out, before the popup takes it in.
     const int panelLeft = panel ? panel->x() : 0;
     const int panelTop = panel ? panel->y() : 0;
-    popup->TakePanel(panel, FPopupCaption);
-    popup->SetTag(int(FHighlightType));
+    popup->TakePanel(panel, d->FPopupCaption);
+    popup->SetTag(int(d->FHighlightType));
     popup->SetPosition(poDesigned);
 
     QWidget *board = parentWidget();
@@ -74,23 +75,23 @@ void TBoardHighlight::CloseOtherGroupsHoverPopups()
                 others << other;
         }
     for (const QPointer<TBoardHighlight> &other : others)
-        if (other && other->FPopup && other->FPopup->isVisible() && !other->FPinned)
-            other->FPopup->close();
+        if (other && other->d->FPopup && other->d->FPopup->isVisible() && !other->d->FPinned)
+            other->d->FPopup->close();
 }
 
 void TBoardHighlight::PopupClosed(TObject *, TCloseAction &)
 {
     SetMenuChecked(false);
-    if (FPopup)
-        FPopup->SetCloseOnLeave(false);
+    if (d->FPopup)
+        d->FPopup->SetCloseOnLeave(false);
     ClearEntered();
     ForEachInGroup([](TBoardHighlight *member) { member->ClearEntered(); });
 }
 
 void TBoardHighlight::PinPopup()
 {
-    if (FPopup) {
-        FPinned = true;
+    if (d->FPopup) {
+        d->FPinned = true;
         SetMenuChecked(true);
     }
     ForEachInGroup([](TBoardHighlight *member) { member->PinAndFocus(); });
@@ -98,22 +99,22 @@ void TBoardHighlight::PinPopup()
 
 void TBoardHighlight::PinAndFocus()
 {
-    if (!FPopup)
+    if (!d->FPopup)
         return;
-    FPinned = true;
+    d->FPinned = true;
     SetMenuChecked(true);
     // Activating the window gives the focus back to the control that had it.
-    if (FPopup->isVisible()) {
-        FPopup->raise();
+    if (d->FPopup->isVisible()) {
+        d->FPopup->raise();
         // Where the window system keeps activation to itself, asking only
         // earns a warning.
         if (!Screen::WindowSystemDecides())
-            FPopup->activateWindow();
+            d->FPopup->activateWindow();
     }
 }
 
 void TBoardHighlight::DoneClick(TObject *)
 {
-    if (FPopup)
-        FPopup->close();
+    if (d->FPopup)
+        d->FPopup->close();
 }

@@ -1,23 +1,53 @@
 #pragma once
-// Not part of the circle's interface: its cached looks and their strengths, for
-// tests and benchmarks.
+// Not part of the library's interface: the circle's data, and its cached looks
+// and their strengths for tests and benchmarks.
 
 #include "setupctrls/BoardHighlight.h"
 
-struct TBoardHighlightPrivate
+class TBoardHighlightPrivate
 {
-    static const QImage &Idle(const TBoardHighlight &c) { return c.FIdleImage; }
+public:
+    static const TBoardHighlightPrivate &Of(const TBoardHighlight &c) { return *c.d; }
     static const QImage &Lit(const TBoardHighlight &c) { return c.LitLook(); }
     static const QImage &Full(const TBoardHighlight &c) { return c.FullLook(); }
-    static const QImage &DeviceIdle(const TBoardHighlight &c) { return c.FDeviceIdle; }
-    static float IdleStrength(const TBoardHighlight &c) { return c.FIdleIntensity; }
-    static float LitStrength(const TBoardHighlight &c) { return c.FLitIntensity; }
-    static float FullStrength(const TBoardHighlight &c) { return c.FFullIntensity; }
+
+    bool FCreatePopup = true;
+    /// Starts as the enumeration's first value so that the constructor's write
+    /// of htSettings takes effect.
+    THighlightType FHighlightType = htOptions;
+    QPointer<TRadioPanel> FRadioPanel;
+    QString FTitle;
+    QString FPopupCaption;
+    QString FTitleIdent;
+    TColor FRingColor = clBlack;
+    float FIdleIntensity = 0.0f;
+    float FFullIntensity = 0.0f;
+    float FLitIntensity = 0.0f;
+    QImage FIdleImage;
+    mutable QImage FFullImage;
+    mutable QImage FLitImage;
+    mutable TBoardHighlight::DueLooks FDue;
+    /// The three looks again at FDeviceRatio; a ratio of 0 means none are built.
+    QImage FDeviceIdle;
+    QImage FDeviceFull;
+    QImage FDeviceLit;
+    TBoardHighlight::DueLooks FDeviceDue;
+    qreal FDeviceRatio = 0.0;
+    bool FEntered = false;
+    bool FPopupActive = false;
+    bool FImagesBuilt = false;
+    /// A type or size change after the images were built re-renders them.
+    bool FImagesStale = false;
+    /// What the parent has painted so far, while this circle paints.
+    PaintedSoFar *FPaintedSoFar = nullptr;
+    TPopupForm *FPopup = nullptr;
+    bool FPinned = false;
+    QPointer<TMainMenu> FMainMenu;
 };
 
 inline const QImage &IdleImage(const TBoardHighlight &c)
 {
-    return TBoardHighlightPrivate::Idle(c);
+    return TBoardHighlightPrivate::Of(c).FIdleImage;
 }
 inline const QImage &LitImage(const TBoardHighlight &c)
 {
@@ -31,17 +61,17 @@ inline const QImage &FullImage(const TBoardHighlight &c)
 // rendered per device pixel over what lay beneath at that density.
 inline const QImage &DeviceIdleImage(const TBoardHighlight &c)
 {
-    return TBoardHighlightPrivate::DeviceIdle(c);
+    return TBoardHighlightPrivate::Of(c).FDeviceIdle;
 }
 inline float IdleIntensity(const TBoardHighlight &c)
 {
-    return TBoardHighlightPrivate::IdleStrength(c);
+    return TBoardHighlightPrivate::Of(c).FIdleIntensity;
 }
 inline float LitIntensity(const TBoardHighlight &c)
 {
-    return TBoardHighlightPrivate::LitStrength(c);
+    return TBoardHighlightPrivate::Of(c).FLitIntensity;
 }
 inline float FullIntensity(const TBoardHighlight &c)
 {
-    return TBoardHighlightPrivate::FullStrength(c);
+    return TBoardHighlightPrivate::Of(c).FFullIntensity;
 }

@@ -1,4 +1,5 @@
 #include "setupctrls/BoardImage.h"
+#include "setupctrls/BoardImage_p.h"
 
 #include "platform/Canvas.h"
 #include "platform/Forms.h"
@@ -9,38 +10,39 @@
 #include <QPainter>
 #include <cmath>
 
-TBoardImage::TBoardImage(QWidget *parent) : TCustomPanel(parent)
+TBoardImage::TBoardImage(QWidget *parent)
+    : TCustomPanel(parent), d(std::make_unique<TBoardImagePrivate>())
 {
     SetBevelOuter(bvNone);
-    FPicture.OnChange = [this] { PictureChange(); };
+    d->FPicture.OnChange = [this] { PictureChange(); };
     resize(105, 105);
     watchParent();
 }
 
 TBoardImage::~TBoardImage()
 {
-    FPicture.OnChange = nullptr;
+    d->FPicture.OnChange = nullptr;
 }
 
 TBoardHighlight *TBoardImage::First() const
 {
-    return FFirst.data();
+    return d->FFirst.data();
 }
 
 void TBoardImage::SetFirst(TBoardHighlight *first)
 {
-    FFirst = first;
+    d->FFirst = first;
 }
 
 void TBoardImage::SetScale(bool scale)
 {
-    if (StoreChanged(FScale, scale))
+    if (StoreChanged(d->FScale, scale))
         PictureChange();
 }
 
 void TBoardImage::SetAutoSize(bool autoSize)
 {
-    if (!StoreChanged(FAutoSize, autoSize))
+    if (!StoreChanged(d->FAutoSize, autoSize))
         return;
     if (autoSize) {
         int w = width(), h = height();
@@ -51,25 +53,25 @@ void TBoardImage::SetAutoSize(bool autoSize)
 
 void TBoardImage::SetCenter(bool center)
 {
-    if (StoreChanged(FCenter, center))
+    if (StoreChanged(d->FCenter, center))
         PictureChange();
 }
 
 void TBoardImage::SetStretch(bool stretch)
 {
-    if (StoreChanged(FStretch, stretch))
+    if (StoreChanged(d->FStretch, stretch))
         PictureChange();
 }
 
 void TBoardImage::SetTransparent(bool transparent)
 {
-    if (StoreChanged(FTransparent, transparent))
+    if (StoreChanged(d->FTransparent, transparent))
         PictureChange();
 }
 
 bool TBoardImage::CanAutoSize(int &NewWidth, int &NewHeight) const
 {
-    const int pw = FPicture.Width(), ph = FPicture.Height();
+    const int pw = d->FPicture.Width(), ph = d->FPicture.Height();
     if (IsDesigning(this) && (pw <= 0 || ph <= 0))
         return true;
     const TAlign align = Align(this);
@@ -82,43 +84,43 @@ bool TBoardImage::CanAutoSize(int &NewWidth, int &NewHeight) const
 
 QRect TBoardImage::PictureRect() const
 {
-    const int pw = FPicture.Width(), ph = FPicture.Height();
-    if (FStretch)
+    const int pw = d->FPicture.Width(), ph = d->FPicture.Height();
+    if (d->FStretch)
         return rect();
-    if (FCenter)
+    if (d->FCenter)
         return QRect((width() - pw) / 2, (height() - ph) / 2, pw, ph);
     return QRect(0, 0, pw, ph);
 }
 
 void TBoardImage::PictureChange()
 {
-    const int pw = FPicture.Width(), ph = FPicture.Height();
+    const int pw = d->FPicture.Width(), ph = d->FPicture.Height();
     if (pw > 0 && ph > 0) {
         const double ratio = double(ph) / double(pw);
-        FAspectRatio = std::isfinite(ratio) ? ratio : 1.0;
-        if (FAutoSize)
+        d->FAspectRatio = std::isfinite(ratio) ? ratio : 1.0;
+        if (d->FAutoSize)
             setGeometry(x(), y(), pw, ph);
     }
-    if (FPicture.HasGraphic()) {
-        FPicture.SetTransparent(FTransparent);
-        const bool covers = FStretch || (pw >= width() && ph >= height());
-        setAttribute(Qt::WA_OpaquePaintEvent, !FPicture.Transparent() && covers);
+    if (d->FPicture.HasGraphic()) {
+        d->FPicture.SetTransparent(d->FTransparent);
+        const bool covers = d->FStretch || (pw >= width() && ph >= height());
+        setAttribute(Qt::WA_OpaquePaintEvent, !d->FPicture.Transparent() && covers);
         // Palettes do not exist on this platform, so there is nothing to realise.
     } else {
         setAttribute(Qt::WA_OpaquePaintEvent, false);
     }
-    if (!FInPaint)
+    if (!d->FInPaint)
         update();
 }
 
 void TBoardImage::Paint()
 {
-    if (!FDesignPosSaved) {
-        FDesignLeft = x();
-        FDesignTop = y();
-        FDesignPosSaved = true;
+    if (!d->FDesignPosSaved) {
+        d->FDesignLeft = x();
+        d->FDesignTop = y();
+        d->FDesignPosSaved = true;
     }
-    if (FCenterOnForm && !IsDesigning(this) && parentWidget()) {
+    if (d->FCenterOnForm && !IsDesigning(this) && parentWidget()) {
         const QSize outer = ParentOuterSize(this);
         // C++ division truncates toward zero, as the centring rule wants.
         const QPoint before = pos();
@@ -141,47 +143,47 @@ void TBoardImage::PaintOn(QPainter &painter)
 {
     painter.fillRect(rect(), ToQColor(Color()));
     if (IsDesigning(this)) {
-        if (FScale)
-            resize(width(), int(Round(width() * FAspectRatio)));
+        if (d->FScale)
+            resize(width(), int(Round(width() * d->FAspectRatio)));
         painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(0, 0, width() - 1, height() - 1);
     }
-    if (!FPicture.HasGraphic())
+    if (!d->FPicture.HasGraphic())
         return;
-    const bool saved = FInPaint;
-    FInPaint = true;
+    const bool saved = d->FInPaint;
+    d->FInPaint = true;
     try {
         const qreal ratio = PaintDeviceRatio(painter);
-        const QImage drawn = FPicture.DrawnImage(ratio);
+        const QImage drawn = d->FPicture.DrawnImage(ratio);
         // Between densities (1.5, 1.25) the picture is resampled; smoothing keeps
         // its thin lines even. At a matching density every pixel is copied.
         if (ratio != 1.0 && drawn.devicePixelRatio() != ratio)
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(PictureRect(), drawn);
     } catch (...) {
-        FInPaint = saved;
+        d->FInPaint = saved;
         throw;
     }
-    FInPaint = saved;
+    d->FInPaint = saved;
 }
 
 // Re-centre when the window's size changes, not only when something else
 // happens to repaint the picture.
 void TBoardImage::watchParent()
 {
-    if (FWatchedParent == parentWidget())
+    if (d->FWatchedParent == parentWidget())
         return;
-    if (FWatchedParent)
-        FWatchedParent->removeEventFilter(this);
-    FWatchedParent = parentWidget();
-    if (FWatchedParent)
-        FWatchedParent->installEventFilter(this);
+    if (d->FWatchedParent)
+        d->FWatchedParent->removeEventFilter(this);
+    d->FWatchedParent = parentWidget();
+    if (d->FWatchedParent)
+        d->FWatchedParent->installEventFilter(this);
 }
 
 bool TBoardImage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == FWatchedParent && event->type() == QEvent::Resize && FCenterOnForm)
+    if (watched == d->FWatchedParent && event->type() == QEvent::Resize && d->FCenterOnForm)
         update();
     return TCustomPanel::eventFilter(watched, event);
 }
@@ -201,16 +203,91 @@ void TBoardImage::Dispatch(TMessage &message)
 
 void TBoardImage::WMStartTour(TMessage &message)
 {
-    if (!FFirst)
+    if (!d->FFirst)
         return;
     // The circle reads the record's parameter 0 as a notification of its own.
     TMessage enter = message;
     enter.Msg = CM_MOUSEENTER;
-    Perform(FFirst, enter);
-    if (FFirst)
-        FFirst->Click();
+    Perform(d->FFirst, enter);
+    if (d->FFirst)
+        d->FFirst->Click();
     TMessage leave = message;
     leave.Msg = CM_MOUSELEAVE;
-    Perform(FFirst, leave);
+    Perform(d->FFirst, leave);
     message.Result = 0;
+}
+
+TMainMenu *TBoardImage::Menu() const
+{
+    return d->FMenu;
+}
+
+void TBoardImage::SetMenu(TMainMenu *menu)
+{
+    d->FMenu = menu;
+}
+
+bool TBoardImage::CenterOnForm() const
+{
+    return d->FCenterOnForm;
+}
+
+void TBoardImage::SetCenterOnForm(bool center)
+{
+    d->FCenterOnForm = center;
+}
+
+bool TBoardImage::Scale() const
+{
+    return d->FScale;
+}
+
+bool TBoardImage::AutoSize() const
+{
+    return d->FAutoSize;
+}
+
+bool TBoardImage::Center() const
+{
+    return d->FCenter;
+}
+
+bool TBoardImage::Stretch() const
+{
+    return d->FStretch;
+}
+
+bool TBoardImage::Transparent() const
+{
+    return d->FTransparent;
+}
+
+TPicture &TBoardImage::Picture()
+{
+    return d->FPicture;
+}
+
+const TPicture &TBoardImage::Picture() const
+{
+    return d->FPicture;
+}
+
+void TBoardImage::SetPicture(const TPicture &picture)
+{
+    d->FPicture.Assign(picture);
+}
+
+int TBoardImage::DesignLeft() const
+{
+    return d->FDesignLeft;
+}
+
+int TBoardImage::DesignTop() const
+{
+    return d->FDesignTop;
+}
+
+double TBoardImage::AspectRatio() const
+{
+    return d->FAspectRatio;
 }

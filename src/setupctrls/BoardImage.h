@@ -7,6 +7,9 @@
 #include "setupctrls/setupctrls_export.h"
 
 #include <QPointer>
+#include <memory>
+
+class TBoardImagePrivate;
 
 class TMainMenu;
 class TBoardHighlight;
@@ -45,6 +48,17 @@ class TBoardHighlight;
 class SETUPCTRLS_EXPORT TBoardImage : public TCustomPanel
 {
     Q_OBJECT
+    Q_PROPERTY(TMainMenu *Menu READ Menu WRITE SetMenu)
+    Q_PROPERTY(TBoardHighlight *First READ First WRITE SetFirst)
+    Q_PROPERTY(bool CenterOnForm READ CenterOnForm WRITE SetCenterOnForm)
+    Q_PROPERTY(bool Scale READ Scale WRITE SetScale)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+    Q_PROPERTY(bool Center READ Center WRITE SetCenter)
+    Q_PROPERTY(bool Stretch READ Stretch WRITE SetStretch)
+    Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
+    Q_PROPERTY(TPicture Picture READ Picture WRITE SetPicture)
+    Q_MOC_INCLUDE("platform/Menus.h")
+    Q_MOC_INCLUDE("setupctrls/BoardHighlight.h")
 public:
     explicit TBoardImage(QWidget *parent = nullptr);
     ~TBoardImage() override;
@@ -53,33 +67,33 @@ public:
     TBoardHighlight *First() const;
     void SetFirst(TBoardHighlight *first);
     /// The main menu into which this image's circles put their entries.
-    TMainMenu *Menu() const { return FMenu; }
-    void SetMenu(TMainMenu *menu) { FMenu = menu; }
-    bool CenterOnForm() const { return FCenterOnForm; }
-    void SetCenterOnForm(bool center) { FCenterOnForm = center; }
-    bool Scale() const { return FScale; }
+    TMainMenu *Menu() const;
+    void SetMenu(TMainMenu *menu);
+    bool CenterOnForm() const;
+    void SetCenterOnForm(bool center);
+    bool Scale() const;
     void SetScale(bool scale);
-    bool AutoSize() const { return FAutoSize; }
+    bool AutoSize() const;
     void SetAutoSize(bool autoSize);
-    bool Center() const { return FCenter; }
+    bool Center() const;
     void SetCenter(bool center);
-    bool Stretch() const { return FStretch; }
+    bool Stretch() const;
     void SetStretch(bool stretch);
-    bool Transparent() const { return FTransparent; }
+    bool Transparent() const;
     void SetTransparent(bool transparent);
-    TPicture &Picture() { return FPicture; }
-    const TPicture &Picture() const { return FPicture; }
+    TPicture &Picture();
+    const TPicture &Picture() const;
     /// Copies picture into the owned picture.
-    void SetPicture(const TPicture &picture) { FPicture.Assign(picture); }
+    void SetPicture(const TPicture &picture);
 
     /// Always allows the size change; takes the picture's size unless designing
     /// with an empty picture.
     bool CanAutoSize(int &NewWidth, int &NewHeight) const;
 
     /// Where the control stood at its first paint, before any centring.
-    int DesignLeft() const { return FDesignLeft; }
-    int DesignTop() const { return FDesignTop; }
-    double AspectRatio() const { return FAspectRatio; }
+    int DesignLeft() const;
+    int DesignTop() const;
+    double AspectRatio() const;
     bool Opaque() const { return testAttribute(Qt::WA_OpaquePaintEvent); }
     QRect PictureRect() const;
     /// The picture (and the design-mode frame) on any painter.
@@ -96,21 +110,6 @@ private:
     void WMStartTour(TMessage &message);
     void watchParent();
 
-    /// Cleared by itself should the circle go first.
-    QPointer<TBoardHighlight> FFirst;
-    TMainMenu *FMenu = nullptr;
-    bool FCenterOnForm = true;
-    bool FScale = true;
-    bool FAutoSize = true;
-    bool FCenter = false;
-    bool FStretch = false;
-    bool FTransparent = false;
-    TPicture FPicture;
-
-    bool FInPaint = false;
-    double FAspectRatio = 1.0;
-    bool FDesignPosSaved = false;
-    int FDesignLeft = 0;
-    int FDesignTop = 0;
-    QWidget *FWatchedParent = nullptr;
+    friend class TBoardImagePrivate;
+    std::unique_ptr<TBoardImagePrivate> d;
 };

@@ -1,6 +1,7 @@
 // The supporter's calibration engine: each timer tick while a run is active is
 // one pass over the channels, written into every registered popup's list.
 #include "setupctrls/SetupSupporter.h"
+#include "setupctrls/SetupSupporter_p.h"
 
 #include "platform/Application.h"
 #include "platform/StdCtrls.h"
@@ -17,13 +18,13 @@ constexpr unsigned TotalFailureFlags =
 
 void TSetupSupporter::SetCalibrating(bool value)
 {
-    if (value == FCalibrating)
+    if (value == d->FCalibrating)
         return;
-    FCalibrating = value;
+    d->FCalibrating = value;
     try {
         UpdateTimer();
     } catch (...) {
-        FCalibrating = !value;
+        d->FCalibrating = !value;
         throw;
     }
 }
@@ -31,7 +32,7 @@ void TSetupSupporter::SetCalibrating(bool value)
 void TSetupSupporter::StartCalibration()
 {
     SetCalibrating(true);
-    if (!FChangeButtons)
+    if (!d->FChangeButtons)
         return;
     // The handler may outlive the supporter: a button can belong elsewhere.
     const QPointer<TSetupSupporter> self(this);
@@ -39,7 +40,7 @@ void TSetupSupporter::StartCalibration()
         if (self)
             self->RestoreStartButtons();
     };
-    for (const TCalibControls &record : std::as_const(FCalibControls)) {
+    for (const TCalibControls &record : std::as_const(d->FCalibControls)) {
         if (!record.RunButton || !*record.RunButton)
             continue;
         (*record.RunButton)->OnClick = stop;
@@ -50,17 +51,17 @@ void TSetupSupporter::StartCalibration()
 
 void TSetupSupporter::AddCalibControls(const TCalibControls &controls)
 {
-    if (FCalibControls.size() >= MaxCalibControls)
+    if (d->FCalibControls.size() >= MaxCalibControls)
         throw EListError(tr("Too many calibration popups: at most %n can be registered", nullptr,
                             MaxCalibControls)
                              .toStdString());
-    FCalibControls.append(controls);
+    d->FCalibControls.append(controls);
 }
 
 void TSetupSupporter::CalibrationPass()
 {
     // Copied: the handler may reassign the event while it runs.
-    const TNotifyEvent begin = FOnBeginCalib;
+    const TNotifyEvent begin = d->FOnBeginCalib;
     Fire(begin, this);
     if (!OnGetCalibString) {
         SetCalibrating(false);
@@ -74,12 +75,12 @@ void TSetupSupporter::CalibrationPass()
         RestoreStartButtons();
         return;
     }
-    for (const TCalibControls &record : std::as_const(FCalibControls)) {
+    for (const TCalibControls &record : std::as_const(d->FCalibControls)) {
         if (record.HiddenControl && *record.HiddenControl)
             (*record.HiddenControl)->hide();
     }
     bool itsAllBad = true;
-    const std::uint8_t channels = FChannels;
+    const std::uint8_t channels = d->FChannels;
     for (int channel = 0; channel < channels; ++channel) {
         // Copied: the handler may reassign the event while it runs.
         const TCalibEvent event = OnGetCalibString;
@@ -108,7 +109,7 @@ void TSetupSupporter::WriteChannelLine(std::uint8_t Channel, const QString &Text
     //: A line of the calibration list: the channel's number, then (after a
     //: tab) its result.
     const QString line = tr("Channel %1").arg(int(Channel)) + QLatin1Char('\t') + Text;
-    for (const TCalibControls &record : std::as_const(FCalibControls)) {
+    for (const TCalibControls &record : std::as_const(d->FCalibControls)) {
         if (record.ChannelList && *record.ChannelList)
             (*record.ChannelList)->SetItem(Channel, line);
     }
@@ -116,8 +117,8 @@ void TSetupSupporter::WriteChannelLine(std::uint8_t Channel, const QString &Text
 
 void TSetupSupporter::RestoreStartButtons()
 {
-    if (FChangeButtons) {
-        for (const TCalibControls &record : std::as_const(FCalibControls)) {
+    if (d->FChangeButtons) {
+        for (const TCalibControls &record : std::as_const(d->FCalibControls)) {
             if (!record.RunButton || !*record.RunButton)
                 continue;
             (*record.RunButton)->OnClick = OnStartButtonClick;

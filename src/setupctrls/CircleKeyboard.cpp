@@ -6,7 +6,7 @@
 //
 // The focus mark is a separate ring on the board image, shown only while the
 // focus came from the keyboard, so that the circles' own pixels never change.
-#include "setupctrls/CircleKeyboard.h"
+#include "setupctrls/CircleKeyboard_p.h"
 
 #include "platform/SysUtils.h"
 #include "setupctrls/BoardHighlight.h"

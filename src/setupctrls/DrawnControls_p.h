@@ -2,14 +2,14 @@
 // Not part of the drawn controls' interface: the upright and turned pictures of
 // the jumper headers and the DIP switch, for tests.
 
-#include "setupctrls/BaseAddress.h"
-#include "setupctrls/Jumpers.h"
+#include "setupctrls/BaseAddress_p.h"
+#include "setupctrls/Jumpers_p.h"
 
 struct TOrientedPicturePrivate
 {
     template <typename Control> static const TOrientedPicture &Of(const Control &control)
     {
-        return control.FPicture;
+        return control.d->FPicture;
     }
 };
 

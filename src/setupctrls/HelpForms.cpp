@@ -1,4 +1,5 @@
 #include "setupctrls/HelpForms.h"
+#include "setupctrls/HelpForms_p.h"
 
 #include "platform/Anchors.h"
 #include "platform/Canvas.h"
@@ -50,7 +51,7 @@ void PrepareSupportWindow(TForm *form, const char *name, const QString &caption,
 
 void THelpForm::BuildChildren(const QByteArray &rtf, TNotifyEvent onClose, TBoardImage *board)
 {
-    FBoardImage = board;
+    d->FBoardImage = board;
     QWidget *client = Client();
 
     auto *label = new TLabel(client);
@@ -103,8 +104,8 @@ void THelpForm::BuildChildren(const QByteArray &rtf, TNotifyEvent onClose, TBoar
 void THelpForm::StartButtonClick(TObject *)
 {
     Hide();
-    if (FBoardImage)
-        SendMessage(FBoardImage, WM_STARTTOUR, 0, 0);
+    if (d->FBoardImage)
+        SendMessage(d->FBoardImage, WM_STARTTOUR, 0, 0);
 }
 
 // --- Memo and Close
@@ -157,3 +158,7 @@ void TPCIForm::BuildChildren(TNotifyEvent onClose)
     PCIMemo->setFont(ArialBold(10));
     AddCloseButton(PCIMemo, (Width() - ButtonWidth) / 2, false, std::move(onClose));
 }
+
+THelpForm::THelpForm(QWidget *owner) : TForm(owner), d(std::make_unique<THelpFormPrivate>()) {}
+
+THelpForm::~THelpForm() = default;

@@ -8,6 +8,9 @@
 
 #include <QFont>
 #include <QPointer>
+#include <memory>
+
+class THelpFormPrivate;
 
 class QTextEdit;
 class TBoardImage;
@@ -25,7 +28,8 @@ class SETUPCTRLS_EXPORT THelpForm : public TForm
 {
     Q_OBJECT
 public:
-    explicit THelpForm(QWidget *owner = nullptr) : TForm(owner) {}
+    explicit THelpForm(QWidget *owner = nullptr);
+    ~THelpForm() override;
 
     QTextEdit *HelpRich = nullptr;
     TLabel *HelpLabel = nullptr;
@@ -41,7 +45,8 @@ public:
     void StartButtonClick(TObject *Sender);
 
 private:
-    QPointer<TBoardImage> FBoardImage;
+    friend class THelpFormPrivate;
+    std::unique_ptr<THelpFormPrivate> d;
 };
 
 // A memo above a Close button: the technical-support and installed-cards windows.

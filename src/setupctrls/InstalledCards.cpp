@@ -1,6 +1,7 @@
 // The installed-cards window: the maker's cards found in the PCI driver's
 // registry key, one line each as the program describes them.
 #include "setupctrls/SetupSupporter.h"
+#include "setupctrls/SetupSupporter_p.h"
 
 #include "platform/Menus.h"
 #include "platform/Registry.h"
@@ -42,7 +43,7 @@ bool TSetupSupporter::BuildPCIForm(TForm *main)
     //: Caption of the window listing the installed cards; %1 is the card's name.
     PrepareSupportWindow(form, "PCIForm", tr("%1 Cards installed").arg(card), poDefaultPosOnly);
     form->Show();
-    FPCIForm = form;
+    d->FPCIForm = form;
     form->BuildChildren(CloseHandler());
 
     return ListInstalledCards();
@@ -50,7 +51,7 @@ bool TSetupSupporter::BuildPCIForm(TForm *main)
 
 bool TSetupSupporter::ListInstalledCards()
 {
-    TRegistry registry(*FRegistry);
+    TRegistry registry(*d->FRegistry);
     registry.SetRootKey(TRootKey::LocalMachine);
     registry.OpenKey(DriverKey, true);
     int count = 0;
@@ -73,7 +74,7 @@ bool TSetupSupporter::ListInstalledCards()
     }
     registry.CloseKey();
 
-    const QPointer<TMemo> memo = FPCIForm ? FPCIForm->PCIMemo : nullptr;
+    const QPointer<TMemo> memo = d->FPCIForm ? d->FPCIForm->PCIMemo : nullptr;
     bool found = false;
     if (count >= 1 && memo) {
         memo->Clear();
@@ -99,6 +100,6 @@ bool TSetupSupporter::ListInstalledCards()
 
 void TSetupSupporter::ShowPCIForm(TObject *)
 {
-    if (FPCIForm)
-        FPCIForm->Show();
+    if (d->FPCIForm)
+        d->FPCIForm->Show();
 }

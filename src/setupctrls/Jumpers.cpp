@@ -1,4 +1,5 @@
 #include "setupctrls/Jumpers.h"
+#include "setupctrls/Jumpers_p.h"
 
 #include "platform/SysUtils.h"
 #include "setupctrls/Accessibility.h"
@@ -179,7 +180,8 @@ bool TOrientedPicture::KeyboardFocusMark(const QWidget *control) const
 
 // ---- TJumperControl ----
 
-TJumperControl::TJumperControl(QWidget *parent, QSize size) : TGraphicControl(parent)
+TJumperControl::TJumperControl(QWidget *parent, QSize size)
+    : TGraphicControl(parent), d(std::make_unique<TJumperControlPrivate>())
 {
     SetupAccessibility::Watch(this);
     resize(size);
@@ -197,47 +199,47 @@ void TJumperControl::keyPressEvent(QKeyEvent *event)
 
 void TJumperControl::focusInEvent(QFocusEvent *event)
 {
-    FPicture.NoteFocus(this, event);
+    d->FPicture.NoteFocus(this, event);
     TGraphicControl::focusInEvent(event);
 }
 
 void TJumperControl::focusOutEvent(QFocusEvent *event)
 {
-    FPicture.NoteFocus(this, event);
+    d->FPicture.NoteFocus(this, event);
     TGraphicControl::focusOutEvent(event);
 }
 
 void TJumperControl::SetBaseColor(TColor color)
 {
-    StoreAndRepaint(this, FBaseColor, color);
+    StoreAndRepaint(this, d->FBaseColor, color);
 }
 
 void TJumperControl::SetPinColor(TColor color)
 {
-    StoreAndRepaint(this, FPinColor, color);
+    StoreAndRepaint(this, d->FPinColor, color);
 }
 
 void TJumperControl::SetJumperColor(TColor color)
 {
-    StoreAndRepaint(this, FJumperColor, color);
+    StoreAndRepaint(this, d->FJumperColor, color);
 }
 
 void TJumperControl::SetOrientation(TOrientationType orientation)
 {
-    FPicture.ChangeOrientation(this, FOrientation, orientation);
+    d->FPicture.ChangeOrientation(this, d->FOrientation, orientation);
 }
 
 void TJumperControl::SetBorderStyle(TBorderStyle style)
 {
-    StoreAndRepaint(this, FBorderStyle, style);
+    StoreAndRepaint(this, d->FBorderStyle, style);
 }
 
 void TJumperControl::paintEvent(QPaintEvent *)
 {
-    TCanvas canvas = FPicture.Begin(this, FOrientation);
-    DrawHeader(canvas, FPicture.Upright().width(), FPicture.Upright().height());
-    FPicture.Finish(this, FOrientation,
-                    [this](TCanvas &atRatio, int W, int H) { DrawHeader(atRatio, W, H); });
+    TCanvas canvas = d->FPicture.Begin(this, d->FOrientation);
+    DrawHeader(canvas, d->FPicture.Upright().width(), d->FPicture.Upright().height());
+    d->FPicture.Finish(this, d->FOrientation,
+                       [this](TCanvas &atRatio, int W, int H) { DrawHeader(atRatio, W, H); });
 }
 
 // ---- TTwoJumper ----
@@ -246,7 +248,7 @@ TTwoJumper::TTwoJumper(QWidget *parent) : TJumperControl(parent, QSize(34, 18)) 
 
 void TTwoJumper::Click()
 {
-    SetClosed(!FClosed);
+    SetClosed(!d->FClosed);
     QWidget *parent = parentWidget();
     if (IsExactly(parent, "TRadioPanel")) {
         auto *panel = static_cast<TRadioPanel *>(parent);
@@ -259,18 +261,18 @@ void TTwoJumper::Click()
 void TTwoJumper::DrawHeader(TCanvas &canvas, int W, int H)
 {
     canvas.Pen.Style = psSolid;
-    if (FClosed) {
-        canvas.Pen.Color = FBorderStyle == bsSingle ? clBlack : FJumperColor;
-        canvas.Brush.Color = FJumperColor;
+    if (d->FClosed) {
+        canvas.Pen.Color = d->FBorderStyle == bsSingle ? clBlack : d->FJumperColor;
+        canvas.Brush.Color = d->FJumperColor;
         canvas.Rectangle(0, 0, W, H);
     } else {
-        canvas.Pen.Color = FBorderStyle == bsSingle ? clBlack : FBaseColor;
-        canvas.Brush.Color = FBaseColor;
+        canvas.Pen.Color = d->FBorderStyle == bsSingle ? clBlack : d->FBaseColor;
+        canvas.Brush.Color = d->FBaseColor;
         canvas.RoundRect(1, 1, W - 1, H - 1, H / 2, H / 2);
     }
 
     canvas.Pen.Style = psClear;
-    canvas.Brush.Color = FPinColor;
+    canvas.Brush.Color = d->FPinColor;
     const int a = int(Round(W / 3.5));
     const int cx = a + 1;
     const int r = std::min(int(Round(H / 4.0)), a / 3);
@@ -285,20 +287,20 @@ TThreeJumper::TThreeJumper(QWidget *parent) : TJumperControl(parent, QSize(43, 1
 
 void TThreeJumper::SetJumperState(TJumperState state)
 {
-    if (state == jsOpen && !FAllowOpen)
+    if (state == jsOpen && !d->FAllowOpen)
         return;
-    StoreAndRepaint(this, FJumperState, state);
+    StoreAndRepaint(this, d->FJumperState, state);
 }
 
 void TThreeJumper::SetAllowOpen(bool allow)
 {
-    if (StoreAndRepaint(this, FAllowOpen, allow) && !FAllowOpen && FJumperState == jsOpen)
+    if (StoreAndRepaint(this, d->FAllowOpen, allow) && !d->FAllowOpen && d->FJumperState == jsOpen)
         SetJumperState(jsLeft);
 }
 
 void TThreeJumper::Click()
 {
-    switch (FJumperState) {
+    switch (d->FJumperState) {
     case jsOpen:
         SetJumperState(jsLeft);
         break;
@@ -306,7 +308,7 @@ void TThreeJumper::Click()
         SetJumperState(jsRight);
         break;
     case jsRight:
-        SetJumperState(FAllowOpen ? jsOpen : jsLeft);
+        SetJumperState(d->FAllowOpen ? jsOpen : jsLeft);
         break;
     }
     TGraphicControl::Click();
@@ -322,20 +324,76 @@ void TThreeJumper::DrawHeader(TCanvas &canvas, int W, int H)
     const int g = cm - cx + 2;
 
     canvas.Pen.Style = psSolid;
-    canvas.Pen.Color = FBorderStyle == bsSingle ? clBlack : FBaseColor;
-    canvas.Brush.Color = FBaseColor;
+    canvas.Pen.Color = d->FBorderStyle == bsSingle ? clBlack : d->FBaseColor;
+    canvas.Brush.Color = d->FBaseColor;
     canvas.RoundRect(1, 1, W - 1, H - 1, H / 2, H / 2);
 
     // The cap is outlined whatever the block's border.
     canvas.Pen.Color = clBlack;
-    canvas.Brush.Color = FJumperColor;
-    if (FJumperState == jsLeft)
+    canvas.Brush.Color = d->FJumperColor;
+    if (d->FJumperState == jsLeft)
         canvas.Rectangle(0, 0, cm + g / 2, H);
-    else if (FJumperState == jsRight)
+    else if (d->FJumperState == jsRight)
         canvas.Rectangle(cm - g / 2, 0, W, H);
 
     canvas.Pen.Style = psClear;
-    canvas.Brush.Color = FPinColor;
+    canvas.Brush.Color = d->FPinColor;
     for (const int c : {cx, cm, W - cx})
         canvas.Ellipse(c - r, cy - r, c + r, cy + r);
+}
+
+TJumperControl::~TJumperControl() = default;
+
+TColor TJumperControl::BaseColor() const
+{
+    return d->FBaseColor;
+}
+
+TColor TJumperControl::PinColor() const
+{
+    return d->FPinColor;
+}
+
+TColor TJumperControl::JumperColor() const
+{
+    return d->FJumperColor;
+}
+
+TOrientationType TJumperControl::Orientation() const
+{
+    return d->FOrientation;
+}
+
+TBorderStyle TJumperControl::BorderStyle() const
+{
+    return d->FBorderStyle;
+}
+
+bool TJumperControl::Painted() const
+{
+    return d->FPicture.Painted();
+}
+
+TTwoJumper::~TTwoJumper() = default;
+
+bool TTwoJumper::Closed() const
+{
+    return d->FClosed;
+}
+
+void TTwoJumper::SetClosed(bool closed)
+{
+    StoreAndRepaint(this, d->FClosed, closed);
+}
+
+TThreeJumper::~TThreeJumper() = default;
+
+TJumperState TThreeJumper::JumperState() const
+{
+    return d->FJumperState;
+}
+
+bool TThreeJumper::AllowOpen() const
+{
+    return d->FAllowOpen;
 }

@@ -11,58 +11,9 @@
 #include <QFocusEvent>
 #include <QImage>
 #include <functional>
+#include <memory>
 
-// The drawing scheme shared by the drawn controls: an upright picture, its
-// turned copy, and the size exchange owed to an orientation change across axes.
-class SETUPCTRLS_EXPORT TOrientedPicture
-{
-public:
-    /// The unturned size of a control of controlSize shown in orientation.
-    static QSize UprightSize(TOrientationType orientation, QSize controlSize);
-    static bool AcrossAxes(TOrientationType a, TOrientationType b);
-    /// Turns upright into oriented pixel by pixel.
-    static void Turn(const QImage &upright, QImage &oriented, TOrientationType orientation);
-    /// clBtnFace, or the Color of a parent that is exactly a TRadioPanel.
-    static TColor BackgroundColor(const QWidget *control);
-
-    /// The orientation setter of control: stores now in orientation, records a
-    /// change across axes and repaints; an unchanged orientation does nothing.
-    void ChangeOrientation(QWidget *control, TOrientationType &orientation, TOrientationType now);
-    /// Sizes the upright picture for control and fills it with the background;
-    /// the returned canvas draws on it.
-    TCanvas Begin(const QWidget *control, TOrientationType orientation);
-    /// Turns the picture, resolves a pending size exchange, shows the result on
-    /// control and marks it painted. When the paint lands on pixels denser than
-    /// the picture's, draw is called once more with a canvas at that ratio over
-    /// the same logical W x H, and that picture is shown instead.
-    void Finish(QWidget *control, TOrientationType orientation,
-                const std::function<void(TCanvas &canvas, int W, int H)> &draw);
-
-    /// The logical pictures, whatever the screen.
-    const QImage &Upright() const { return FUprightBitmap; }
-    const QImage &Oriented() const { return FOrientedBitmap; }
-    /// The turned picture last shown at a ratio above 1 (null before any).
-    const QImage &DeviceOriented() const { return FDeviceOriented; }
-    bool SwapPending() const { return FSwapPending; }
-    bool Painted() const { return FPainted; }
-
-    // Notes whether the keyboard put the focus on control. Only then does
-    // Finish draw a focus mark, over what it shows and never into the
-    // pictures, so a mouse user sees the same pixels as before.
-    void NoteFocus(QWidget *control, const QFocusEvent *event);
-    bool KeyboardFocusMark(const QWidget *control) const;
-
-private:
-    TCanvas beginCanvas(QImage &picture, const QWidget *control, QSize size) const;
-
-    QImage FUprightBitmap;
-    QImage FOrientedBitmap;
-    QImage FDeviceUpright;
-    QImage FDeviceOriented;
-    bool FSwapPending = false;
-    bool FPainted = false;
-    bool FKeyboardFocus = false;
-};
+class TJumperControlPrivate;
 
 // What the two jumper headers share: their colours, outline and orientation,
 // and painting through the oriented picture. Partners still tell the two
@@ -70,23 +21,29 @@ private:
 class SETUPCTRLS_EXPORT TJumperControl : public TGraphicControl
 {
     Q_OBJECT
+    Q_PROPERTY(TColor BaseColor READ BaseColor WRITE SetBaseColor)
+    Q_PROPERTY(TColor PinColor READ PinColor WRITE SetPinColor)
+    Q_PROPERTY(TColor JumperColor READ JumperColor WRITE SetJumperColor)
+    Q_PROPERTY(SetupCtrlsTypes::TOrientationType Orientation READ Orientation WRITE SetOrientation)
+    Q_PROPERTY(TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
 public:
-    TColor BaseColor() const { return FBaseColor; }
+    TColor BaseColor() const;
     void SetBaseColor(TColor color);
-    TColor PinColor() const { return FPinColor; }
+    TColor PinColor() const;
     void SetPinColor(TColor color);
-    TColor JumperColor() const { return FJumperColor; }
+    TColor JumperColor() const;
     void SetJumperColor(TColor color);
-    TOrientationType Orientation() const { return FOrientation; }
+    TOrientationType Orientation() const;
     void SetOrientation(TOrientationType orientation);
-    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    TBorderStyle BorderStyle() const;
     void SetBorderStyle(TBorderStyle style);
 
     /// Whether the control has been painted; its pictures are read through DrawnControls_p.h.
-    bool Painted() const { return FPicture.Painted(); }
+    bool Painted() const;
 
 protected:
     explicit TJumperControl(QWidget *parent, QSize size);
+    ~TJumperControl() override;
     void paintEvent(QPaintEvent *event) override;
     // Space on a focused header moves the cap as a click does; a focus frame
     // shows while the keyboard put the focus there.
@@ -96,16 +53,11 @@ protected:
     /// Draws the header upright on a W x H picture already filled with the background.
     virtual void DrawHeader(TCanvas &canvas, int W, int H) = 0;
 
-    TColor FBaseColor = clGray;
-    TColor FPinColor = clYellow;
-    TColor FJumperColor = clMaroon;
-    TOrientationType FOrientation = otUp;
-    TBorderStyle FBorderStyle = bsSingle;
+    friend class TJumperControlPrivate;
+    std::unique_ptr<TJumperControlPrivate> d;
 
 private:
     friend struct TOrientedPicturePrivate;
-
-    TOrientedPicture FPicture;
 };
 /// \class TTwoJumper
 /// \brief A drawn two-pin jumper header whose cap is fitted or not.
@@ -133,20 +85,19 @@ private:
 class SETUPCTRLS_EXPORT TTwoJumper : public TJumperControl
 {
     Q_OBJECT
+    Q_PROPERTY(bool Closed READ Closed WRITE SetClosed)
 public:
     explicit TTwoJumper(QWidget *parent = nullptr);
+    ~TTwoJumper() override;
 
-    bool Closed() const { return FClosed; }
-    void SetClosed(bool closed) { StoreAndRepaint(this, FClosed, closed); }
+    bool Closed() const;
+    void SetClosed(bool closed);
 
     /// Toggles the cap, lets a radio panel group it, then fires OnClick.
     void Click() override;
 
 protected:
     void DrawHeader(TCanvas &canvas, int W, int H) override;
-
-private:
-    bool FClosed = false;
 };
 /// \class TThreeJumper
 /// \brief A drawn three-pin jumper header whose cap joins the left or the right pair.
@@ -172,13 +123,16 @@ private:
 class SETUPCTRLS_EXPORT TThreeJumper : public TJumperControl
 {
     Q_OBJECT
+    Q_PROPERTY(SetupCtrlsTypes::TJumperState JumperState READ JumperState WRITE SetJumperState)
+    Q_PROPERTY(bool AllowOpen READ AllowOpen WRITE SetAllowOpen)
 public:
     explicit TThreeJumper(QWidget *parent = nullptr);
+    ~TThreeJumper() override;
 
-    TJumperState JumperState() const { return FJumperState; }
+    TJumperState JumperState() const;
     /// jsOpen is ignored while AllowOpen is False.
     void SetJumperState(TJumperState state);
-    bool AllowOpen() const { return FAllowOpen; }
+    bool AllowOpen() const;
     void SetAllowOpen(bool allow);
 
     /// Moves the cap to its next place, then fires OnClick.
@@ -186,8 +140,4 @@ public:
 
 protected:
     void DrawHeader(TCanvas &canvas, int W, int H) override;
-
-private:
-    TJumperState FJumperState = jsOpen;
-    bool FAllowOpen = true;
 };

@@ -1,4 +1,4 @@
-#include "setupctrls/PaintedSoFar.h"
+#include "setupctrls/PaintedSoFar_p.h"
 
 #include "platform/Canvas.h"
 #include "platform/Controls.h"

@@ -1,4 +1,5 @@
 #include "setupctrls/PopupForm.h"
+#include "setupctrls/PopupForm_p.h"
 
 #include "platform/StdCtrls.h"
 #include "setupctrls/BoardHighlight.h"
@@ -110,8 +111,10 @@ int ButtonWidthFor(const QWidget *client)
 
 } // namespace
 
-TPopupForm::TPopupForm(TBoardHighlight *owner) : TForm(owner), FHighlight(owner)
+TPopupForm::TPopupForm(TBoardHighlight *owner)
+    : TForm(owner), d(std::make_unique<TPopupFormPrivate>())
 {
+    d->FHighlight = owner;
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
@@ -175,24 +178,24 @@ TButton *TPopupForm::BuildChrome(TRadioPanel *panel)
     TButton *previous = makeButton("PreviousButton", tr("Previous"),
                                    QRect(ButtonGap, ch - 44, bw, 25), akLeft | akBottom);
     previous->OnClick = [this](TObject *Sender) {
-        if (FHighlight)
-            FHighlight->PreviousClick(Sender);
+        if (d->FHighlight)
+            d->FHighlight->PreviousClick(Sender);
     };
     //: Button of an option's small popup: the option after this one in the
     //: menu. The button is 58 pixels wide: a short word.
     TButton *next = makeButton("NextButton", tr("Next"), QRect((cw - bw) / 2, ch - 44, bw, 25),
                                TAnchors(akBottom));
     next->OnClick = [this](TObject *Sender) {
-        if (FHighlight)
-            FHighlight->NextClick(Sender);
+        if (d->FHighlight)
+            d->FHighlight->NextClick(Sender);
     };
     //: Button of an option's small popup: closes it. The button is 58 pixels
     //: wide: a short word.
     TButton *done = makeButton("DoneButton", tr("Done"),
                                QRect(cw - ButtonGap - bw, ch - 44, bw, 25), akRight | akBottom);
     done->OnClick = [this](TObject *Sender) {
-        if (FHighlight)
-            FHighlight->DoneClick(Sender);
+        if (d->FHighlight)
+            d->FHighlight->DoneClick(Sender);
     };
 
     const int memoHeight = panel ? panel->MemoHeight() : 58;
@@ -218,12 +221,12 @@ void TPopupForm::Dispatch(TMessage &message)
     if (message.Msg == WM_ACTIVATE) {
         // Taken here entirely: the form's own activation handling never sees it.
         const bool active = (message.WParam & 0xFFFF) != WA_INACTIVE;
-        if (FHighlight)
-            FHighlight->SetPopupActive(active, true);
+        if (d->FHighlight)
+            d->FHighlight->SetPopupActive(active, true);
         message.Result = 0;
         return;
     }
-    if (message.Msg == CM_MOUSELEAVE && !CursorInside(this) && FCloseOnLeave) {
+    if (message.Msg == CM_MOUSELEAVE && !CursorInside(this) && d->FCloseOnLeave) {
         close();
         return;
     }
@@ -239,4 +242,26 @@ bool TPopupForm::event(QEvent *event)
         Dispatch(message);
     }
     return TForm::event(event);
+}
+
+TPopupForm::~TPopupForm() = default;
+
+TBoardHighlight *TPopupForm::Highlight() const
+{
+    return d->FHighlight;
+}
+
+void TPopupForm::DetachHighlight()
+{
+    d->FHighlight = nullptr;
+}
+
+bool TPopupForm::CloseOnLeave() const
+{
+    return d->FCloseOnLeave;
+}
+
+void TPopupForm::SetCloseOnLeave(bool value)
+{
+    d->FCloseOnLeave = value;
 }

@@ -6,6 +6,10 @@
 #include "platform/Forms.h"
 #include "setupctrls/setupctrls_export.h"
 
+#include <memory>
+
+class TPopupFormPrivate;
+
 class QStatusBar;
 class TBoardHighlight;
 class TButton;
@@ -31,17 +35,21 @@ class TRadioPanel;
 class SETUPCTRLS_EXPORT TPopupForm : public TForm
 {
     Q_OBJECT
+    Q_PROPERTY(QStatusBar *PopupStatus MEMBER PopupStatus)
+    Q_PROPERTY(bool CloseOnLeave READ CloseOnLeave WRITE SetCloseOnLeave)
+    Q_MOC_INCLUDE(<QStatusBar>)
 public:
     /// owner is the creating circle; the popup is still a top-level window.
     explicit TPopupForm(TBoardHighlight *owner);
+    ~TPopupForm() override;
 
     QStatusBar *PopupStatus = nullptr;
 
-    TBoardHighlight *Highlight() const { return FHighlight; }
+    TBoardHighlight *Highlight() const;
     /// The circle is going: nothing is passed on to it any more.
-    void DetachHighlight() { FHighlight = nullptr; }
-    bool CloseOnLeave() const { return FCloseOnLeave; }
-    void SetCloseOnLeave(bool value) { FCloseOnLeave = value; }
+    void DetachHighlight();
+    bool CloseOnLeave() const;
+    void SetCloseOnLeave(bool value);
 
     /// Takes panel in at the top of the client area (or, with none, takes the
     /// default size), captions the window and fixes its opening size, which is
@@ -56,6 +64,6 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    TBoardHighlight *FHighlight = nullptr;
-    bool FCloseOnLeave = false;
+    friend class TPopupFormPrivate;
+    std::unique_ptr<TPopupFormPrivate> d;
 };

@@ -1,8 +1,10 @@
 #include "setupctrls/RadioPanel.h"
+#include "setupctrls/RadioPanel_p.h"
 
 #include "setupctrls/Jumpers.h"
 
-TRadioPanel::TRadioPanel(QWidget *parent) : TCustomPanel(parent)
+TRadioPanel::TRadioPanel(QWidget *parent)
+    : TCustomPanel(parent), d(std::make_unique<TRadioPanelPrivate>())
 {
     SetAnchors(this, akLeft | akTop);
     SetBevelOuter(bvNone);
@@ -15,14 +17,14 @@ TRadioPanel::~TRadioPanel() = default;
 
 void TRadioPanel::SetLines(const QStringList &lines)
 {
-    FLines = lines;
+    d->FLines = lines;
 }
 
 void TRadioPanel::SetFinalAnchors(TAnchors anchors)
 {
-    if (FInPopup)
+    if (d->FInPopup)
         SetAnchors(this, anchors);
-    FFinalAnchors = anchors;
+    d->FFinalAnchors = anchors;
 }
 
 void TRadioPanel::SelectJumper(TTwoJumper *Jumper)
@@ -43,12 +45,57 @@ void TRadioPanel::SelectJumper(TTwoJumper *Jumper)
 
 void TRadioPanel::Paint()
 {
-    if (IsDesigning(this) && !FDesignHidden) {
-        FDesignHidden = true;
+    if (IsDesigning(this) && !d->FDesignHidden) {
+        d->FDesignHidden = true;
         // Hiding from inside a paint would disturb the paint in progress; the
         // hide follows as soon as the event loop is back.
         QMetaObject::invokeMethod(
             this, [this] { setVisible(false); }, Qt::QueuedConnection);
     }
     TCustomPanel::Paint();
+}
+
+bool TRadioPanel::RadioEnabled() const
+{
+    return d->FRadioEnabled;
+}
+
+void TRadioPanel::SetRadioEnabled(bool enabled)
+{
+    d->FRadioEnabled = enabled;
+}
+
+const QStringList &TRadioPanel::Lines() const
+{
+    return d->FLines;
+}
+
+QStringList &TRadioPanel::Lines()
+{
+    return d->FLines;
+}
+
+int TRadioPanel::MemoHeight() const
+{
+    return d->FMemoHeight;
+}
+
+void TRadioPanel::SetMemoHeight(int height)
+{
+    d->FMemoHeight = height;
+}
+
+TAnchors TRadioPanel::FinalAnchors() const
+{
+    return d->FFinalAnchors;
+}
+
+bool TRadioPanel::InPopup() const
+{
+    return d->FInPopup;
+}
+
+void TRadioPanel::SetInPopup(bool inPopup)
+{
+    d->FInPopup = inPopup;
 }

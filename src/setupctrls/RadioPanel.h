@@ -9,6 +9,9 @@
 #include "setupctrls/setupctrls_export.h"
 
 #include <QStringList>
+#include <memory>
+
+class TRadioPanelPrivate;
 
 class TTwoJumper;
 /// \class TRadioPanel
@@ -40,25 +43,29 @@ class TTwoJumper;
 class SETUPCTRLS_EXPORT TRadioPanel : public TCustomPanel
 {
     Q_OBJECT
+    Q_PROPERTY(bool RadioEnabled READ RadioEnabled WRITE SetRadioEnabled)
+    Q_PROPERTY(QStringList Lines READ Lines WRITE SetLines)
+    Q_PROPERTY(int MemoHeight READ MemoHeight WRITE SetMemoHeight)
+    Q_PROPERTY(TAnchors FinalAnchors READ FinalAnchors WRITE SetFinalAnchors)
 public:
     explicit TRadioPanel(QWidget *parent = nullptr);
     ~TRadioPanel() override;
 
-    bool RadioEnabled() const { return FRadioEnabled; }
-    void SetRadioEnabled(bool enabled) { FRadioEnabled = enabled; }
+    bool RadioEnabled() const;
+    void SetRadioEnabled(bool enabled);
     /// The explanation text the popup shows in its memo. The list belongs to
     /// the panel: writing copies the strings into it.
-    const QStringList &Lines() const { return FLines; }
-    QStringList &Lines() { return FLines; }
+    const QStringList &Lines() const;
+    QStringList &Lines();
     void SetLines(const QStringList &lines);
-    int MemoHeight() const { return FMemoHeight; }
-    void SetMemoHeight(int height) { FMemoHeight = height; }
+    int MemoHeight() const;
+    void SetMemoHeight(int height);
     /// The anchors the panel takes once it sits in a popup.
-    TAnchors FinalAnchors() const { return FFinalAnchors; }
+    TAnchors FinalAnchors() const;
     void SetFinalAnchors(TAnchors anchors);
     /// Set by the popup that has taken the panel in.
-    bool InPopup() const { return FInPopup; }
-    void SetInPopup(bool inPopup) { FInPopup = inPopup; }
+    bool InPopup() const;
+    void SetInPopup(bool inPopup);
 
     /// Closes Jumper and opens every other two-pin jumper on the panel; reports
     /// through OnRadioChange when any of them changed.
@@ -73,10 +80,6 @@ protected:
     void Paint() override;
 
 private:
-    bool FRadioEnabled = false;
-    QStringList FLines;
-    int FMemoHeight = 58;
-    TAnchors FFinalAnchors = akLeft | akTop;
-    bool FInPopup = false;
-    bool FDesignHidden = false;
+    friend class TRadioPanelPrivate;
+    std::unique_ptr<TRadioPanelPrivate> d;
 };

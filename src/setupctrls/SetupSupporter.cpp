@@ -1,4 +1,5 @@
 #include "setupctrls/SetupSupporter.h"
+#include "setupctrls/SetupSupporter_p.h"
 
 #include "platform/Anchors.h"
 #include "platform/Application.h"
@@ -56,32 +57,34 @@ private:
 };
 
 TSetupSupporter::TSetupSupporter(QObject *owner)
-    : QObject(owner), FWindowHandle(new MessageWindow(this)), FRegistry(&DefaultRegistrySource())
+    : QObject(owner), d(std::make_unique<TSetupSupporterPrivate>())
 {
+    d->FWindowHandle = new MessageWindow(this);
+    d->FRegistry = &DefaultRegistrySource();
 }
 
 TSetupSupporter::~TSetupSupporter()
 {
     // Never re-arms here: the window and its timer end with the supporter.
-    FCalibrating = false;
+    d->FCalibrating = false;
     KillWindowTimer();
-    delete FWindowHandle;
+    delete d->FWindowHandle;
 }
 
 void TSetupSupporter::SetOnBeginCalib(TNotifyEvent event)
 {
-    FOnBeginCalib = std::move(event);
+    d->FOnBeginCalib = std::move(event);
     UpdateTimer();
 }
 
 void TSetupSupporter::SetRegistry(RegistrySource *source)
 {
-    FRegistry = source ? source : &DefaultRegistrySource();
+    d->FRegistry = source ? source : &DefaultRegistrySource();
 }
 
 QString TSetupSupporter::CardName() const
 {
-    return FUseCardNameB ? FCardNameB : FCardNameA;
+    return d->FUseCardNameB ? d->FCardNameB : d->FCardNameA;
 }
 
 // --- Build pass
@@ -111,7 +114,7 @@ void TSetupSupporter::BuildForms()
     header->SetAlignment(taCenter);
     SetAlign(header, alTop);
     header->show();
-    FHeaderLabel = header;
+    d->FHeaderLabel = header;
 
     BuildHelpForm(main);
     BuildTechForm(main);
@@ -119,13 +122,13 @@ void TSetupSupporter::BuildForms()
 
     const QString card = CardName();
     QString caption;
-    if (found && FbSeries)
+    if (found && d->FbSeries)
         //: The bold header above the card; %1 is the card's name.
         caption = tr("%1 Series Setup Program");
     else if (found)
         //: The bold header above the card; %1 is the card's name.
         caption = tr("%1 Setup Program");
-    else if (FbSeries)
+    else if (d->FbSeries)
         //: The bold header above the card when the driver lists none of them;
         //: %1 is the card's name.
         caption = tr("No %1 Series Card Found");
@@ -135,11 +138,11 @@ void TSetupSupporter::BuildForms()
         caption = tr("No %1 Found");
     header->SetCaption(caption.arg(card));
 
-    FShowHelpPending = true;
+    d->FShowHelpPending = true;
     try {
         UpdateTimer();
     } catch (...) {
-        FShowHelpPending = false;
+        d->FShowHelpPending = false;
         throw;
     }
 }
@@ -154,9 +157,9 @@ QByteArray TSetupSupporter::BuildHelpRtf() const
         "Verdana;}}{\\colortbl\\red255\\green255\\blue255;\\red255\\green255\\blue64;\\red64"
         "\\green64\\blue255;\\red255\\green64\\blue64;}\\viewkind4\\uc1\\pard\\f0\\fs24\\cf0" +
         crlf;
-    const QByteArray company = RtfEscape(FCompanyName);
+    const QByteArray company = RtfEscape(d->FCompanyName);
     const QByteArray par = "\\par\\par" + crlf;
-    if (FbSeries)
+    if (d->FbSeries)
         //: Help window, first line: %1 is the maker's name, %2 the card's name.
         rtf += Fill(tr("%1 %2 Series Setup Program"), company, card) + par;
     else
@@ -223,7 +226,7 @@ QByteArray TSetupSupporter::BuildHelpRtf() const
                   "desire.")) +
            par;
 
-    if (FMultiPort) {
+    if (d->FMultiPort) {
         //: Help window, in large bold letters.
         const QByteArray note = "{\\fs32\\b " + Rtf(tr("Note:")) + "}";
         //: Help window: %1 is "Note:".
@@ -261,7 +264,7 @@ void TSetupSupporter::BuildHelpForm(TForm *main)
     auto *form = new THelpForm(main);
     //: Caption of the help window.
     PrepareSupportWindow(form, "HelpForm", tr("Help"), poMainFormCenter);
-    FHelpForm = form;
+    d->FHelpForm = form;
     // The tour starts at the first board image among the main window's own
     // children; a derived board image serves as well.
     TBoardImage *board = nullptr;
@@ -277,8 +280,8 @@ void TSetupSupporter::BuildTechForm(TForm *main)
     auto *form = new TTechForm(main);
     //: Caption of the technical-support window.
     PrepareSupportWindow(form, "TechForm", tr("Technical Support"), poDefaultPosOnly);
-    FTechForm = form;
-    form->BuildChildren(FCompanyName, FCallHow, CloseHandler());
+    d->FTechForm = form;
+    form->BuildChildren(d->FCompanyName, d->FCallHow, CloseHandler());
 }
 
 void TSetupSupporter::CloseButtonClick(TObject *Sender)
@@ -291,24 +294,24 @@ void TSetupSupporter::CloseButtonClick(TObject *Sender)
 
 bool TSetupSupporter::SetWindowTimer()
 {
-    const int id = FWindowHandle->startTimer(TimerPeriod);
+    const int id = d->FWindowHandle->startTimer(TimerPeriod);
     if (id == 0)
         return false;
     KillWindowTimer();
-    FTimerId = id;
+    d->FTimerId = id;
     return true;
 }
 
 void TSetupSupporter::KillWindowTimer()
 {
-    if (FTimerId != 0)
-        FWindowHandle->killTimer(FTimerId);
-    FTimerId = 0;
+    if (d->FTimerId != 0)
+        d->FWindowHandle->killTimer(d->FTimerId);
+    d->FTimerId = 0;
 }
 
 void TSetupSupporter::UpdateTimer()
 {
-    if (!FCalibrating && !FShowHelpPending) {
+    if (!d->FCalibrating && !d->FShowHelpPending) {
         KillWindowTimer();
         return;
     }
@@ -322,7 +325,7 @@ void TSetupSupporter::WndProc(TMessage &Message)
     Message.Result = 0;
     if (Message.Msg != WM_TIMER)
         return;
-    const bool pass = !FShowHelpPending && FCalibrating;
+    const bool pass = !d->FShowHelpPending && d->FCalibrating;
     QString error;
     try {
         TimerTick();
@@ -347,15 +350,155 @@ void TSetupSupporter::WndProc(TMessage &Message)
 
 void TSetupSupporter::TimerTick()
 {
-    if (FShowHelpPending) {
-        if (FHelpForm)
-            FHelpForm->Show();
-        FShowHelpPending = false;
+    if (d->FShowHelpPending) {
+        if (d->FHelpForm)
+            d->FHelpForm->Show();
+        d->FShowHelpPending = false;
         UpdateTimer();
         return;
     }
-    if (FCalibrating)
+    if (d->FCalibrating)
         CalibrationPass();
     else
         UpdateTimer(); // a tick left over from a finished run
+}
+
+QString TSetupSupporter::CompanyName() const
+{
+    return d->FCompanyName;
+}
+
+void TSetupSupporter::SetCompanyName(const QString &name)
+{
+    d->FCompanyName = name;
+}
+
+QString TSetupSupporter::CardNameA() const
+{
+    return d->FCardNameA;
+}
+
+void TSetupSupporter::SetCardNameA(const QString &name)
+{
+    d->FCardNameA = name;
+}
+
+QString TSetupSupporter::CardNameB() const
+{
+    return d->FCardNameB;
+}
+
+void TSetupSupporter::SetCardNameB(const QString &name)
+{
+    d->FCardNameB = name;
+}
+
+bool TSetupSupporter::UseCardNameB() const
+{
+    return d->FUseCardNameB;
+}
+
+void TSetupSupporter::SetUseCardNameB(bool use)
+{
+    d->FUseCardNameB = use;
+}
+
+QString TSetupSupporter::CallHow() const
+{
+    return d->FCallHow;
+}
+
+void TSetupSupporter::SetCallHow(const QString &how)
+{
+    d->FCallHow = how;
+}
+
+bool TSetupSupporter::MultiPort() const
+{
+    return d->FMultiPort;
+}
+
+void TSetupSupporter::SetMultiPort(bool multiPort)
+{
+    d->FMultiPort = multiPort;
+}
+
+std::uint8_t TSetupSupporter::Channels() const
+{
+    return d->FChannels;
+}
+
+void TSetupSupporter::SetChannels(std::uint8_t channels)
+{
+    d->FChannels = channels;
+}
+
+bool TSetupSupporter::ChangeButtons() const
+{
+    return d->FChangeButtons;
+}
+
+void TSetupSupporter::SetChangeButtons(bool change)
+{
+    d->FChangeButtons = change;
+}
+
+bool TSetupSupporter::bSeries() const
+{
+    return d->FbSeries;
+}
+
+void TSetupSupporter::SetbSeries(bool series)
+{
+    d->FbSeries = series;
+}
+
+const TNotifyEvent &TSetupSupporter::OnBeginCalib() const
+{
+    return d->FOnBeginCalib;
+}
+
+RegistrySource *TSetupSupporter::Registry() const
+{
+    return d->FRegistry;
+}
+
+THelpForm *TSetupSupporter::HelpForm() const
+{
+    return d->FHelpForm;
+}
+
+TTechForm *TSetupSupporter::TechForm() const
+{
+    return d->FTechForm;
+}
+
+TPCIForm *TSetupSupporter::PCIForm() const
+{
+    return d->FPCIForm;
+}
+
+TLabel *TSetupSupporter::HeaderLabel() const
+{
+    return d->FHeaderLabel;
+}
+
+bool TSetupSupporter::Calibrating() const
+{
+    return d->FCalibrating;
+}
+
+int TSetupSupporter::CalibControlsCount() const
+{
+    return int(d->FCalibControls.size());
+}
+
+bool TSetupSupporter::ShowHelpPending() const
+{
+    return d->FShowHelpPending;
+}
+
+bool TSetupSupporter::TimerActive() const
+{
+    return d->FTimerId != 0;
 }

@@ -17,6 +17,9 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+class TSetupSupporterPrivate;
 
 class QTimerEvent;
 class RegistrySource;
@@ -79,6 +82,18 @@ struct SETUPCTRLS_EXPORT TCalibControls
 class SETUPCTRLS_EXPORT TSetupSupporter : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString CompanyName READ CompanyName WRITE SetCompanyName)
+    Q_PROPERTY(QString CardNameA READ CardNameA WRITE SetCardNameA)
+    Q_PROPERTY(QString CardNameB READ CardNameB WRITE SetCardNameB)
+    Q_PROPERTY(bool UseCardNameB READ UseCardNameB WRITE SetUseCardNameB)
+    Q_PROPERTY(QString CallHow READ CallHow WRITE SetCallHow)
+    Q_PROPERTY(bool MultiPort READ MultiPort WRITE SetMultiPort)
+    Q_PROPERTY(quint8 Channels READ Channels WRITE SetChannels)
+    Q_PROPERTY(bool ChangeButtons READ ChangeButtons WRITE SetChangeButtons)
+    Q_PROPERTY(bool bSeries READ bSeries WRITE SetbSeries)
+    Q_PROPERTY(THelpForm *HelpForm READ HelpForm)
+    Q_PROPERTY(TTechForm *TechForm READ TechForm)
+    Q_PROPERTY(TPCIForm *PCIForm READ PCIForm)
 public:
     static constexpr int MaxCalibControls = 256;
     static constexpr int MaxPCIRecords = 64;
@@ -86,26 +101,26 @@ public:
     explicit TSetupSupporter(QObject *owner = nullptr);
     ~TSetupSupporter() override;
 
-    QString CompanyName() const { return FCompanyName; }
-    void SetCompanyName(const QString &name) { FCompanyName = name; }
-    QString CardNameA() const { return FCardNameA; }
-    void SetCardNameA(const QString &name) { FCardNameA = name; }
-    QString CardNameB() const { return FCardNameB; }
-    void SetCardNameB(const QString &name) { FCardNameB = name; }
-    bool UseCardNameB() const { return FUseCardNameB; }
-    void SetUseCardNameB(bool use) { FUseCardNameB = use; }
-    QString CallHow() const { return FCallHow; }
-    void SetCallHow(const QString &how) { FCallHow = how; }
-    bool MultiPort() const { return FMultiPort; }
-    void SetMultiPort(bool multiPort) { FMultiPort = multiPort; }
-    std::uint8_t Channels() const { return FChannels; }
-    void SetChannels(std::uint8_t channels) { FChannels = channels; }
-    bool ChangeButtons() const { return FChangeButtons; }
-    void SetChangeButtons(bool change) { FChangeButtons = change; }
-    bool bSeries() const { return FbSeries; }
-    void SetbSeries(bool series) { FbSeries = series; }
+    QString CompanyName() const;
+    void SetCompanyName(const QString &name);
+    QString CardNameA() const;
+    void SetCardNameA(const QString &name);
+    QString CardNameB() const;
+    void SetCardNameB(const QString &name);
+    bool UseCardNameB() const;
+    void SetUseCardNameB(bool use);
+    QString CallHow() const;
+    void SetCallHow(const QString &how);
+    bool MultiPort() const;
+    void SetMultiPort(bool multiPort);
+    std::uint8_t Channels() const;
+    void SetChannels(std::uint8_t channels);
+    bool ChangeButtons() const;
+    void SetChangeButtons(bool change);
+    bool bSeries() const;
+    void SetbSeries(bool series);
 
-    const TNotifyEvent &OnBeginCalib() const { return FOnBeginCalib; }
+    const TNotifyEvent &OnBeginCalib() const;
     /// Also restarts the timer's period while help is pending or a run is active.
     void SetOnBeginCalib(TNotifyEvent event);
     TPCIEvent OnGetCardString;
@@ -114,7 +129,7 @@ public:
     TNotifyEvent OnStartButtonClick;
 
     /// Where the installed-cards listing reads the PCI driver's key.
-    RegistrySource *Registry() const { return FRegistry; }
+    RegistrySource *Registry() const;
     void SetRegistry(RegistrySource *source);
 
     /// The application's idle handler: clears TApplication::OnIdle when Sender
@@ -123,10 +138,10 @@ public:
 
     /// The help and technical support windows; nullptr before the first idle
     /// moment. The program's Help menu shows them.
-    THelpForm *HelpForm() const { return FHelpForm; }
-    TTechForm *TechForm() const { return FTechForm; }
-    TPCIForm *PCIForm() const { return FPCIForm; }
-    TLabel *HeaderLabel() const { return FHeaderLabel; }
+    THelpForm *HelpForm() const;
+    TTechForm *TechForm() const;
+    TPCIForm *PCIForm() const;
+    TLabel *HeaderLabel() const;
     /// The rich text of the help window for the current settings.
     QByteArray BuildHelpRtf() const;
 
@@ -134,7 +149,7 @@ public:
     void ShowPCIForm(TObject *Sender);
 
     // --- Calibration
-    bool Calibrating() const { return FCalibrating; }
+    bool Calibrating() const;
     /// Raises EOutOfResources when no timer can be had; the state is then unchanged.
     void SetCalibrating(bool value);
     /// Starts a run: the first pass comes 100 ms later. With ChangeButtons set,
@@ -146,15 +161,15 @@ public:
     /// channel before a pass reaches it. Raises EListError, and registers
     /// nothing, once the list holds MaxCalibControls records.
     void AddCalibControls(const TCalibControls &controls);
-    int CalibControlsCount() const { return int(FCalibControls.size()); }
+    int CalibControlsCount() const;
     /// Ends a run, handing the run buttons back to OnStartButtonClick when
     /// ChangeButtons is set.
     void RestoreStartButtons();
 
     /// The private window's procedure: WM_TIMER runs one tick under an error guard.
     void WndProc(TMessage &Message);
-    bool ShowHelpPending() const { return FShowHelpPending; }
-    bool TimerActive() const { return FTimerId != 0; }
+    bool ShowHelpPending() const;
+    bool TimerActive() const;
 
 protected:
     /// Sets the private window's 100 ms timer; false when the system refuses.
@@ -179,26 +194,6 @@ private:
     void CalibrationPass();
     void WriteChannelLine(std::uint8_t Channel, const QString &Text);
 
-    QString FCompanyName;
-    QString FCardNameA;
-    QString FCardNameB;
-    bool FUseCardNameB = false;
-    QString FCallHow;
-    bool FMultiPort = false;
-    std::uint8_t FChannels = 8;
-    bool FChangeButtons = true;
-    bool FbSeries = true;
-
-    bool FShowHelpPending = false;
-    bool FCalibrating = false;
-    MessageWindow *FWindowHandle = nullptr;
-    int FTimerId = 0;
-    TNotifyEvent FOnBeginCalib;
-    /// The windows and the label belong to the main window, so they may go first.
-    QPointer<TLabel> FHeaderLabel;
-    QPointer<TPCIForm> FPCIForm;
-    QPointer<THelpForm> FHelpForm;
-    QPointer<TTechForm> FTechForm;
-    QList<TCalibControls> FCalibControls;
-    RegistrySource *FRegistry;
+    friend class TSetupSupporterPrivate;
+    std::unique_ptr<TSetupSupporterPrivate> d;
 };

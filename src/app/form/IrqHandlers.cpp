@@ -1,6 +1,8 @@
 // The interrupt row's widgets: the jumpers and the two lists show a TIrqRow and
 // hand every user step to the row's rule.
 #include "app/form/template.h"
+
+#include "app/form/IrqRowPlaces.h"
 #include "cardmodel/IrqRules.h"
 
 namespace {
@@ -40,7 +42,7 @@ void TMainForm::IRQPanelEnter(TObject *)
         jumper->SetTag(t);
         // Orientation before size: the vertical size must not be swapped back.
         jumper->SetOrientation(otRight);
-        jumper->setGeometry(QRect(Placed(IRQPanel, {IrqJumperLeft(t), 60}), QSize(18, 43)));
+        jumper->setGeometry(QRect(Placed(IRQPanel, {IrqJumperLeft(t), 60}), IrqJumperSize));
         jumper->show();
         jumper->SetJumperState(jsOpen);
         jumper->OnClick = [this](TObject *sender) { IRQJumperClick(sender); };

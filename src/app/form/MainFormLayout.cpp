@@ -18,15 +18,6 @@ template <typename T> T *Make(QWidget *parent, const char *name, QRect bounds)
     return control;
 }
 
-TMenuItem *MakeItem(QObject *owner, const char *name, const QString &caption, TNotifyEvent onClick)
-{
-    auto *item = new TMenuItem(owner);
-    item->SetName(QLatin1String(name));
-    item->SetCaption(caption);
-    item->OnClick = std::move(onClick);
-    return item;
-}
-
 // --- Option panels: one line per control, as in the layout tables.
 
 TRadioPanel *MakePanel(QWidget *parent, const char *name, QRect bounds, const QStringList &lines,
@@ -80,6 +71,16 @@ std::function<void(TObject *, Args...)> On(TMainForm *form,
 }
 
 } // namespace
+
+TMenuItem *MakeMenuItem(QObject *owner, const char *name, const QString &caption,
+                        TNotifyEvent onClick)
+{
+    auto *item = new TMenuItem(owner);
+    item->SetName(QLatin1String(name));
+    item->SetCaption(caption);
+    item->OnClick = std::move(onClick);
+    return item;
+}
 
 void TMainForm::CreateComponents()
 {
@@ -171,13 +172,13 @@ void TMainForm::CreateMainMenu()
 {
     MainMenu1 = new TMainMenu(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    File1 = MakeItem(this, "File1", tr("&File"), nullptr);
-    Exit2 = MakeItem(this, "Exit2", tr("&Exit"), On(this, &TMainForm::Exit2Click));
-    Help1 = MakeItem(this, "Help1", tr("&Help"), nullptr);
-    Howtousethisprogram1 = MakeItem(this, "Howtousethisprogram1", tr("H&ow to use this program"),
-                                    On(this, &TMainForm::Howtousethisprogram1Click));
-    TechnicalSupport1 = MakeItem(this, "TechnicalSupport1", tr("&Technical Support"),
-                                 On(this, &TMainForm::TechnicalSupport1Click));
+    File1 = MakeMenuItem(this, "File1", tr("&File"), nullptr);
+    Exit2 = MakeMenuItem(this, "Exit2", tr("&Exit"), On(this, &TMainForm::Exit2Click));
+    Help1 = MakeMenuItem(this, "Help1", tr("&Help"), nullptr);
+    Howtousethisprogram1 = MakeMenuItem(this, "Howtousethisprogram1", tr("H&ow to use this program"),
+                                        On(this, &TMainForm::Howtousethisprogram1Click));
+    TechnicalSupport1 = MakeMenuItem(this, "TechnicalSupport1", tr("&Technical Support"),
+                                     On(this, &TMainForm::TechnicalSupport1Click));
     MainMenu1->Add(File1);
     File1->Add(Exit2);
     MainMenu1->Add(Help1);
@@ -235,7 +236,7 @@ void TMainForm::CreateComProtPanel()
     Label1 = MakeLabel(ComProtPanel, "Label1", {166, 4, 18, 13}, QStringLiteral("232"));
     Label2 = MakeLabel(ComProtPanel, "Label2", {202, 4, 18, 13}, QStringLiteral("422"));
     COMBox = MakeCombo(ComProtPanel, "COMBox", {19, 26, 137, 21},
-        {QStringLiteral("RS-422/485"), QStringLiteral("RS-232"), tr("Install jumpers")},
+        ProtocolItems(),
         tr("Communication protocol"), On(this, &TMainForm::COMBoxChange));
 }
 
@@ -258,7 +259,7 @@ void TMainForm::CreateRTSPanel()
     Label8 = MakeLabel(RTSPanel, "Label8", {152, 41, 22, 13}, QStringLiteral("RTS"));
     Label9 = MakeLabel(RTSPanel, "Label9", {145, 24, 30, 13}, QStringLiteral("ECHO"));
     AutoBox = MakeCombo(RTSPanel, "AutoBox", {22, 19, 105, 21},
-        {tr("Auto ON"), tr("Auto OFF")},
+        AutoRtsItems(),
         tr("Automatic RTS"), On(this, &TMainForm::AutoBoxChange));
 }
 
@@ -276,7 +277,7 @@ void TMainForm::CreateEchoPanel()
     Label6 = MakeLabel(EchoPanel, "Label6", {138, 37, 22, 13}, QStringLiteral("RTS"));
     Label7 = MakeLabel(EchoPanel, "Label7", {132, 20, 30, 13}, QStringLiteral("ECHO"));
     EchoBox = MakeCombo(EchoPanel, "EchoBox", {12, 16, 96, 21},
-        {tr("Echo on"), tr("Echo off")},
+        EchoItems(),
         tr("Local echo"), On(this, &TMainForm::EchoBoxChange));
 }
 
@@ -292,7 +293,7 @@ void TMainForm::CreateBiasPanel()
     Label10 = MakeLabel(BiasPanel, "Label10", {150, 30, 24, 13}, QStringLiteral("BIAS"));
     Label12 = MakeLabel(BiasPanel, "Label12", {150, 46, 24, 13}, QStringLiteral("BIAS"));
     BiasBox = MakeCombo(BiasPanel, "BiasBox", {13, 28, 109, 21},
-        {QStringLiteral("+BIAS/-BIAS"), tr("No BIAS")},
+        BiasItems(),
         tr("Receive-line bias"), On(this, &TMainForm::BiasBoxChange));
 }
 
@@ -307,7 +308,7 @@ void TMainForm::CreateTermPanel()
     Term2Jumper = MakeJumper(TermPanel, "Term2Jumper", {144, 30, 34, 18}, true, On(this, &TMainForm::Term2JumperClick));
     Label16 = MakeLabel(TermPanel, "Label16", {180, 32, 31, 13}, QStringLiteral("TERM"));
     TermBox = MakeCombo(TermPanel, "TermBox", {14, 18, 94, 21},
-        {tr("Terminate on"), tr("Terminate off")},
+        TermItems(),
         tr("Line termination"), On(this, &TMainForm::TermBoxChange));
 }
 

@@ -77,19 +77,13 @@ void Enter(TRadioPanel *panel)
 
 void TMainForm::CreateSettingsFileCommands()
 {
-    const auto item = [this](const char *name, const QString &caption) {
-        auto *menuItem = new TMenuItem(this);
-        menuItem->SetName(QLatin1String(name));
-        menuItem->SetCaption(caption);
-        return menuItem;
-    };
-    OpenSettings1 = item("OpenSettings1", tr("&Open Settings..."));
-    OpenSettings1->OnClick = [this](TObject *sender) { OpenSettings1Click(sender); };
+    OpenSettings1 = MakeMenuItem(this, "OpenSettings1", tr("&Open Settings..."),
+                                 [this](TObject *sender) { OpenSettings1Click(sender); });
     OpenSettings1->Action()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    SaveSettingsAs1 = item("SaveSettingsAs1", tr("Save Settings &As..."));
-    SaveSettingsAs1->OnClick = [this](TObject *sender) { SaveSettingsAs1Click(sender); };
+    SaveSettingsAs1 = MakeMenuItem(this, "SaveSettingsAs1", tr("Save Settings &As..."),
+                                   [this](TObject *sender) { SaveSettingsAs1Click(sender); });
     SaveSettingsAs1->Action()->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    RecentSettings1 = item("RecentSettings1", tr("&Recent Settings"));
+    RecentSettings1 = MakeMenuItem(this, "RecentSettings1", tr("&Recent Settings"), nullptr);
     // The first entries of the menu; the sheet commands and Exit follow as they were.
     File1->Insert(0, OpenSettings1);
     File1->Insert(1, SaveSettingsAs1);
@@ -127,13 +121,13 @@ void TMainForm::FillRecentMenu()
     }
     const QStringList files = RecentSettingsFiles();
     for (int i = 0; i < files.size(); ++i) {
-        auto *entry = new TMenuItem(this);
-        entry->SetName(QStringLiteral("RecentFile%1").arg(i + 1));
+        const QByteArray name = QStringLiteral("RecentFile%1").arg(i + 1).toLatin1();
         // A path's own ampersands are not accelerators.
-        entry->SetCaption(QStringLiteral("&%1 %2").arg(i + 1).arg(
-            QString(NativePath(files[i])).replace(u'&', QStringLiteral("&&"))));
-        entry->OnClick = [this, path = files[i]](TObject *) { OpenRecentSettings(path); };
-        RecentSettings1->Add(entry);
+        const QString caption = QStringLiteral("&%1 %2").arg(i + 1).arg(
+            QString(NativePath(files[i])).replace(u'&', QStringLiteral("&&")));
+        RecentSettings1->Add(
+            MakeMenuItem(this, name.constData(), caption,
+                         [this, path = files[i]](TObject *) { OpenRecentSettings(path); }));
     }
     RecentSettings1->Action()->setEnabled(!files.isEmpty());
 }

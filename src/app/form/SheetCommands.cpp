@@ -18,12 +18,10 @@ void TMainForm::CreateSheetCommands()
 {
     const auto item = [this](const char *name, const QString &caption,
                              void (TMainForm::*method)(TObject *)) {
-        auto *menuItem = new TMenuItem(this);
-        menuItem->SetName(QLatin1String(name));
-        menuItem->SetCaption(caption);
+        TNotifyEvent onClick;
         if (method)
-            menuItem->OnClick = [this, method](TObject *sender) { (this->*method)(sender); };
-        return menuItem;
+            onClick = [this, method](TObject *sender) { (this->*method)(sender); };
+        return MakeMenuItem(this, name, caption, std::move(onClick));
     };
     N1 = item("N1", QStringLiteral("-"), nullptr);
     SaveSettingsSheet1 = item("SaveSettingsSheet1", tr("Save Settings &Sheet..."),

@@ -4,6 +4,7 @@
 // (OptionHandlers.cpp, IrqHandlers.cpp over the row's rule in
 // cardmodel/IrqRules.h, BaseAddressHandlers.cpp).
 
+#include "cardmodel/CardSettings.h"
 #include "cardmodel/IrqRules.h"
 #include "platform/Forms.h"
 #include "platform/StdCtrls.h"
@@ -119,7 +120,7 @@ public:
 
     // Jumper rows built at their panel's first entry; empty until then.
     // IRQJumpers is indexed 1 to 11 (a jumper's index is its Tag and its list index).
-    std::array<TThreeJumper *, 5> ComProtJumpers{};
+    std::array<TThreeJumper *, ProtocolJumperCount> ComProtJumpers{};
     std::array<TThreeJumper *, IrqJumperCount + 1> IRQJumpers{};
 
     // --- Handlers
@@ -241,3 +242,8 @@ private:
     void IRQBoxChange(TComboBox *box, TJumperState state);
     void NormaliseBaseAddress();
 };
+
+// A main-menu item of the window: named, captioned, with its command (none for
+// a separator or a submenu). The one maker of the window's menu items.
+TMenuItem *MakeMenuItem(QObject *owner, const char *name, const QString &caption,
+                        TNotifyEvent onClick);

@@ -1,5 +1,7 @@
 #include "app/sheet/SettingsSheet.h"
 
+#include "app/form/IrqRowPlaces.h"
+
 #include "cardmodel/CardSettings.h"
 #include "cardmodel/IrqRules.h"
 #include "cardmodel/SheetContent.h"
@@ -248,10 +250,10 @@ void PaintIrqAndSwitch(Page &page, const SheetContent &c)
         painter, {QRectF(0, y, irqWidth, 0), HeaderScale}, c.Irq,
         HeaderPicture(SheetHeader::Irq, c.Pictures, SheetDensity), 20, 10, [&](QPointF o, qreal f) {
             for (int t = 1; t <= IrqJumperCount; ++t)
-                Label(painter, o + QPointF((IrqJumperX(t) + 9) * f, -6),
+                Label(painter, o + QPointF((IrqJumperX(t) + IrqJumperSize.width() / 2) * f, -6),
                       QString::number(IrqRowLines[t - 1]));
             // Upper pair port B, lower pair port A, between the two headers.
-            const qreal gap = (IrqJumperX(7) + 18 + IrqJumperX(1)) / 2.0;
+            const qreal gap = (IrqJumperX(7) + IrqJumperSize.width() + IrqJumperX(1)) / 2.0;
             Label(painter, o + QPointF(gap * f, 15.5 * f), QStringLiteral("B"));
             Label(painter, o + QPointF(gap * f, 27.5 * f), QStringLiteral("A"));
         });
@@ -310,8 +312,8 @@ QImage HeaderPicture(SheetHeader header, const SheetPictures &s, qreal ratio)
     std::unique_ptr<TRadioPanel> panel;
     switch (header) {
     case SheetHeader::Protocol:
-        panel = WhitePanel({43, 5 * 18});
-        for (int i = 0; i < 5; ++i) {
+        panel = WhitePanel({43, ProtocolJumperCount * 18});
+        for (int i = 0; i < ProtocolJumperCount; ++i) {
             auto *jumper = new TThreeJumper(panel.get());
             jumper->move(0, 18 * i);
             jumper->SetJumperState(s.Protocol);
@@ -333,11 +335,11 @@ QImage HeaderPicture(SheetHeader header, const SheetPictures &s, qreal ratio)
         AddTwoJumper(*panel, {0, 18}, s.Bias);
         break;
     case SheetHeader::Irq: {
-        panel = WhitePanel({IrqJumperX(6) + 18, 43});
+        panel = WhitePanel({IrqJumperX(6) + IrqJumperSize.width(), IrqJumperSize.height()});
         for (int t = 1; t <= IrqJumperCount; ++t) {
             auto *jumper = new TThreeJumper(panel.get());
             jumper->SetOrientation(otRight);
-            jumper->setGeometry(IrqJumperX(t), 0, 18, 43);
+            jumper->setGeometry(QRect(QPoint(IrqJumperX(t), 0), IrqJumperSize));
             jumper->SetJumperState(s.Irq.States[t]);
         }
         break;

@@ -1,4 +1,5 @@
 #pragma once
+// Not part of the library's interface: the circles' helper.
 // What a parent widget has painted so far in its current paint, for children
 // that build their looks from what lies beneath them: the parent's own
 // painting with the looks that the children painted before have laid over it.
@@ -9,8 +10,6 @@
 // captured whole, once per paint, at the first child that asks while some
 // child still needs it.
 
-#include "setupctrls/setupctrls_export.h"
-
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -20,7 +19,7 @@
 
 class QWidget;
 
-class SETUPCTRLS_EXPORT PaintedSoFar : public QObject
+class PaintedSoFar : public QObject
 {
 public:
     // The record of one parent, made on first use and gone with the parent.

@@ -1,0 +1,11 @@
+#pragma once
+// Not part of the library's interface: the data behind PopupForm.h.
+
+#include "setupctrls/PopupForm.h"
+
+class TPopupFormPrivate
+{
+public:
+    TBoardHighlight *FHighlight = nullptr;
+    bool FCloseOnLeave = false;
+};

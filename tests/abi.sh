@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The library's binary interface against the one it promised with its SONAME:
+# abi/libsetupctrls.so.1.abi, the interface of release 1.0. Fails on anything
+# a program built against 1.0 could notice (a removed or changed symbol, a
+# class whose size or layout changed, a virtual function added or moved);
+# what is only added (a new function) passes.
+# Usage: abi.sh SOURCE_DIR LIBRARY EXPORT_HEADER
+#        abi.sh SOURCE_DIR LIBRARY EXPORT_HEADER --write   renews the baseline
+# Exits 77 (skipped) when abigail-tools is not installed.
+set -uo pipefail
+src=$1 lib=$2 export_header=$3 mode=${4:-check}
+baseline=$src/abi/libsetupctrls.so.1.abi
+command -v abidw >/dev/null && command -v abidiff >/dev/null \
+    || { echo "SKIP: abigail-tools is not installed (scripts/install-deps installs it)"; exit 77; }
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# The interface is what the installed headers declare: types defined only in
+# the private headers (the classes' data) are left out, so they may grow.
+for h in "$src"/src/platform/*.h "$src"/src/setupctrls/*.h; do
+    [[ $h == *_p.h ]] && continue
+    folder=$tmp/include/$(basename "$(dirname "$h")")
+    mkdir -p "$folder" && cp "$h" "$folder/"
+done
+cp "$export_header" "$tmp/include/setupctrls/"
+
+# No paths of the tree that built it, so that every tree writes the same file:
+# sources are named from src/, and the libraries it needs (the sanitizers' in
+# a tree built with them) are no part of the interface.
+abidw --no-corpus-path --no-comp-dir-path --no-show-locs --drop-private-types --drop-undefined-syms \
+    --headers-dir "$tmp/include" --out-file "$tmp/raw.abi" "$lib" || { echo "FAIL: abidw"; exit 1; }
+sed -E "s|path='[^']*/src/|path='src/|; /<elf-needed>/,/<\/elf-needed>/d" "$tmp/raw.abi" >"$tmp/current.abi"
+
+if [ "$mode" = --write ]; then
+    mkdir -p "$(dirname "$baseline")" && cp "$tmp/current.abi" "$baseline"
+    echo "abi: wrote $baseline"
+    exit 0
+fi
+[ -s "$baseline" ] || { echo "FAIL: no baseline $baseline"; exit 1; }
+# Symbols that only trees with tests export (SETUPCTRLS_TEST_EXPORT) and new
+# functions are additions, which a program built earlier never sees.
+abidiff --no-added-syms "$baseline" "$tmp/current.abi" >"$tmp/report" 2>&1
+status=$?
+if [ $status -ne 0 ]; then
+    cat "$tmp/report"
+    echo "FAIL: the interface of libsetupctrls.so.1 changed incompatibly (abidiff exit $status)"
+    exit 1
+fi
+echo "abi: compatible with $(basename "$baseline")"
