@@ -188,7 +188,7 @@ void TForm::applyPosition()
 // size: the window system puts it on the screen.
 void TForm::keepInWorkArea(bool placedHere)
 {
-    if (FPosition == poDesigned)
+    if (d->FPosition == poDesigned)
         return; // placed by the program, as popups are
     // With its native window in place the frame is known (offscreen at once;
     // under a window manager once it has framed the window).

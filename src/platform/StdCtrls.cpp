@@ -65,9 +65,9 @@ void TComboBox::SetItemIndex(int index)
 
 void TComboBox::SetTypingKept(bool kept)
 {
-    if (FTypingKept == kept)
+    if (d->FTypingKept == kept)
         return;
-    FTypingKept = kept;
+    d->FTypingKept = kept;
     // Assistive technology reads the field by this choice; an interface built
     // before it is built again.
     if (QAccessibleInterface *field = QAccessible::queryAccessibleInterface(lineEdit()))
@@ -258,11 +258,6 @@ int TComboBox::ItemIndex() const
 bool TComboBox::TypingKept() const
 {
     return d->FTypingKept;
-}
-
-void TComboBox::SetTypingKept(bool kept)
-{
-    d->FTypingKept = kept;
 }
 
 TEdit::~TEdit() = default;

@@ -148,7 +148,7 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel *value)
                     QStringLiteral("circle %1 (title \"%2\") already uses it, and circles "
                                    "share a panel only with the same title and type; set "
                                    "the title before the panel")
-                        .arg(CircleWords(other), other->FTitle));
+                        .arg(CircleWords(other), other->d->FTitle));
             return;
         }
     }

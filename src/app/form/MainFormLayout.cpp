@@ -175,8 +175,9 @@ void TMainForm::CreateMainMenu()
     File1 = MakeMenuItem(this, "File1", tr("&File"), nullptr);
     Exit2 = MakeMenuItem(this, "Exit2", tr("&Exit"), On(this, &TMainForm::Exit2Click));
     Help1 = MakeMenuItem(this, "Help1", tr("&Help"), nullptr);
-    Howtousethisprogram1 = MakeMenuItem(this, "Howtousethisprogram1", tr("H&ow to use this program"),
-                                        On(this, &TMainForm::Howtousethisprogram1Click));
+    Howtousethisprogram1 =
+        MakeMenuItem(this, "Howtousethisprogram1", tr("H&ow to use this program"),
+                     On(this, &TMainForm::Howtousethisprogram1Click));
     TechnicalSupport1 = MakeMenuItem(this, "TechnicalSupport1", tr("&Technical Support"),
                                      On(this, &TMainForm::TechnicalSupport1Click));
     MainMenu1->Add(File1);

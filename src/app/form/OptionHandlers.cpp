@@ -132,9 +132,9 @@ void TMainForm::ComProtPanelEnter(TObject *)
         jumper->OnClick = [this](TObject *sender) { JumperClick(sender); };
         jumper->SetTag(i);
         // Five alike rows, under the 232 and 422 labels.
-        jumper->setAccessibleName(QStringLiteral("Protocol jumper %1").arg(i + 1));
-        jumper->setAccessibleDescription(
-            QStringLiteral("pins 1-2 select RS-232, pins 2-3 RS-422/485"));
+        //: A screen reader's name for one of the five protocol jumpers; %1 is 1 to 5.
+        jumper->setAccessibleName(tr("Protocol jumper %1").arg(i + 1));
+        jumper->setAccessibleDescription(tr("pins 1-2 select RS-232, pins 2-3 RS-422/485"));
     }
     COMBox->SetItemIndex(0);
 }

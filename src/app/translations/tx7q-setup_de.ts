@@ -25,7 +25,13 @@
         <translation>Port B</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+18"/>
+        <source>Install jumpers</source>
+        <extracomment>The protocol list&apos;s last item: the card has no protocol jumpers yet.</extracomment>
+        <translation>Brücken stecken</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>none (jumpers not installed)</source>
         <translation>keins (Steckbrücken nicht gesteckt)</translation>
     </message>
@@ -40,8 +46,9 @@
         <translation>Auto-RTS</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-44"/>
         <source>Auto ON</source>
+        <extracomment>RTS driven by the card&apos;s hardware, or not.</extracomment>
         <translation>Auto EIN</translation>
     </message>
     <message>
@@ -50,12 +57,12 @@
         <translation>Auto AUS</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+45"/>
         <source>Echo</source>
         <translation>Echo</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-40"/>
         <source>Echo on</source>
         <translation>Echo ein</translation>
     </message>
@@ -65,23 +72,24 @@
         <translation>Echo aus</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+41"/>
         <source>Bias</source>
         <translation>Bias (Ruhepegel)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-36"/>
         <source>No BIAS</source>
         <translation>Kein BIAS</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+37"/>
         <source>Termination</source>
         <translation>Terminierung</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-31"/>
         <source>Terminate on</source>
+        <extracomment>Line termination fitted, or not.</extracomment>
         <translation>Abschluss ein</translation>
     </message>
     <message>
@@ -90,7 +98,7 @@
         <translation>Abschluss aus</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+32"/>
         <source>IRQ</source>
         <translation>IRQ</translation>
     </message>
@@ -105,14 +113,16 @@
         <translation>nicht von diesem Programm gesetzt</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>all 5 caps on the 422 pair</source>
-        <translation>alle 5 Brücken auf dem 422-Paar</translation>
+        <location line="+10"/>
+        <source>all %1 caps on the 422 pair</source>
+        <extracomment>%1 is the number of protocol jumpers, always several.</extracomment>
+        <translation>alle %1 Brücken auf dem 422-Paar</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>all 5 caps on the 232 pair</source>
-        <translation>alle 5 Brücken auf dem 232-Paar</translation>
+        <location line="+4"/>
+        <source>all %1 caps on the 232 pair</source>
+        <extracomment>%1 is the number of protocol jumpers, always several.</extracomment>
+        <translation>alle %1 Brücken auf dem 232-Paar</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -345,7 +355,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
 <context>
     <name>ConflictNotes</name>
     <message>
-        <location filename="../../cardmodel/ConflictNotes.cpp" line="+32"/>
+        <location filename="../../cardmodel/ConflictNotes.cpp" line="+34"/>
         <source>%1 is in use on this machine</source>
         <extracomment>%1 an I/O range or an interrupt line, e.g. &quot;3F8-3FF&quot; or &quot;IRQ4&quot;.</extracomment>
         <translation>%1 ist auf diesem Rechner belegt</translation>
@@ -487,21 +497,16 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>%1 ist der klassische Bereich für %2</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>IRQ%1</source>
-        <translation>IRQ%1</translation>
+        <location line="+25"/>
+        <source>%1 is the classic %2 line</source>
+        <extracomment>%1 an interrupt line (IRQ5), %2 what classic PCs connect to it, e.g. &quot;floppy&quot;.</extracomment>
+        <translation>%1 ist die klassische Leitung für %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-8"/>
         <source>IRQ2, seen as IRQ9,</source>
         <extracomment>Stands for %1 in &quot;%1 is in use on this machine by %2&quot;.</extracomment>
         <translation>IRQ2, sichtbar als IRQ9,</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>IRQ%1 is the classic %2 line</source>
-        <extracomment>%1 a line number, %2 what classic PCs connect to it, e.g. &quot;floppy&quot;.</extracomment>
-        <translation>IRQ%1 ist die klassische Leitung für %2</translation>
     </message>
 </context>
 <context>
@@ -755,13 +760,13 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../form/IrqHandlers.cpp" line="+50"/>
+        <location filename="../form/IrqHandlers.cpp" line="+52"/>
         <source>pins 1-2 give the line to COM-B, pins 2-3 to COM-A</source>
         <translation>Stifte 1-2 geben die Leitung an COM-B, Stifte 2-3 an COM-A</translation>
     </message>
     <message>
-        <location filename="../form/MainFormLayout.cpp" line="+103"/>
-        <location filename="../form/SheetCommands.cpp" line="+63"/>
+        <location filename="../form/MainFormLayout.cpp" line="+104"/>
+        <location filename="../form/SheetCommands.cpp" line="+61"/>
         <location line="+23"/>
         <location line="+4"/>
         <source>Setup</source>
@@ -838,7 +843,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>H&amp;ow to use this program</source>
         <translation>&amp;Anleitung zu diesem Programm</translation>
     </message>
@@ -864,12 +869,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>Diese Steckbrücken müssen gesteckt sein, damit die Karte richtig arbeitet.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Install jumpers</source>
-        <translation>Brücken stecken</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Communication protocol</source>
         <translation>Kommunikationsprotokoll</translation>
     </message>
@@ -889,17 +889,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>Mit dieser Steckbrücke wählen Sie, ob die RTS-Leitung von der Hardware gesteuert wird. Ist die Auto-Brücke nicht gesteckt, wird die RTS-Leitung (Ready to Send, Sendeanforderung) von der Software gesteuert. RTS zeigt an, ob die Software Daten sendet oder auf den Empfang wartet. Ist diese Brücke gesteckt, wird die Leitung automatisch gesetzt und zurückgesetzt.</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Auto ON</source>
-        <translation>Auto EIN</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Auto OFF</source>
-        <translation>Auto AUS</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+14"/>
         <source>Automatic RTS</source>
         <translation>Automatisches RTS</translation>
     </message>
@@ -909,17 +899,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>Mit dieser Steckbrücke schalten Sie das lokale Echo ein: gesendete Zeichen werden an den Empfänger zurückgegeben. So lässt sich (lokal) bestätigen, dass ein Zeichen gesendet wurde. Für den Vollduplexbetrieb mit RS-422 muss diese Brücke gesteckt sein.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Echo on</source>
-        <translation>Echo ein</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Echo off</source>
-        <translation>Echo aus</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+12"/>
         <source>Local echo</source>
         <translation>Lokales Echo</translation>
     </message>
@@ -934,12 +914,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>Im RS-485-Betrieb brauchen die Leitungen RX+ und RX- einen Ruhepegel (Bias). Soll diese Karte ihn liefern, stecken Sie diese Brücken.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>No BIAS</source>
-        <translation>Kein BIAS</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+9"/>
         <source>Receive-line bias</source>
         <translation>Ruhepegel der Empfangsleitung</translation>
     </message>
@@ -954,17 +929,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>Bei RS-485 mit mehreren Teilnehmern sollten nur die RS-485-Ports an beiden Enden des Netzes Abschlusswiderstände haben. </translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Terminate on</source>
-        <translation>Abschluss ein</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Terminate off</source>
-        <translation>Abschluss aus</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>Line termination</source>
         <translation>Leitungsabschluss</translation>
     </message>
@@ -1049,7 +1014,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>TX-7Q-Einstellungen (*.%1)</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+40"/>
         <source>&amp;Open Settings...</source>
         <translation>Einstellungen ö&amp;ffnen …</translation>
     </message>
@@ -1113,6 +1078,17 @@ Drücken Sie im Feld der Basisadresse die Eingabetaste, um daraus eine gültige 
         <location line="+18"/>
         <source>The settings could not be written to %1.</source>
         <translation>Die Einstellungen konnten nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <location filename="../form/OptionHandlers.cpp" line="+136"/>
+        <source>Protocol jumper %1</source>
+        <extracomment>A screen reader&apos;s name for one of the five protocol jumpers; %1 is 1 to 5.</extracomment>
+        <translation>Protokoll-Steckbrücke %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pins 1-2 select RS-232, pins 2-3 RS-422/485</source>
+        <translation>Stifte 1-2 wählen RS-232, Stifte 2-3 RS-422/485</translation>
     </message>
 </context>
 </TS>

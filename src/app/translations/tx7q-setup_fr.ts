@@ -25,7 +25,13 @@
         <translation>port B</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+18"/>
+        <source>Install jumpers</source>
+        <extracomment>The protocol list&apos;s last item: the card has no protocol jumpers yet.</extracomment>
+        <translation>Installer les cavaliers</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>none (jumpers not installed)</source>
         <translation>aucun (cavaliers non installés)</translation>
     </message>
@@ -40,8 +46,9 @@
         <translation>RTS automatique</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-44"/>
         <source>Auto ON</source>
+        <extracomment>RTS driven by the card&apos;s hardware, or not.</extracomment>
         <translation>Auto ACTIVÉ</translation>
     </message>
     <message>
@@ -50,12 +57,12 @@
         <translation>Auto DÉSACTIVÉ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+45"/>
         <source>Echo</source>
         <translation>Écho</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-40"/>
         <source>Echo on</source>
         <translation>Écho activé</translation>
     </message>
@@ -65,23 +72,24 @@
         <translation>Écho désactivé</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+41"/>
         <source>Bias</source>
         <translation>Polarisation</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-36"/>
         <source>No BIAS</source>
         <translation>Sans BIAS</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+37"/>
         <source>Termination</source>
         <translation>Terminaison</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-31"/>
         <source>Terminate on</source>
+        <extracomment>Line termination fitted, or not.</extracomment>
         <translation>Terminaison activée</translation>
     </message>
     <message>
@@ -90,7 +98,7 @@
         <translation>Terminaison désactivée</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+32"/>
         <source>IRQ</source>
         <translation>IRQ</translation>
     </message>
@@ -105,14 +113,16 @@
         <translation>non réglée par ce programme</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>all 5 caps on the 422 pair</source>
-        <translation>les 5 cavaliers sur la paire 422</translation>
+        <location line="+10"/>
+        <source>all %1 caps on the 422 pair</source>
+        <extracomment>%1 is the number of protocol jumpers, always several.</extracomment>
+        <translation>les %1 cavaliers sur la paire 422</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>all 5 caps on the 232 pair</source>
-        <translation>les 5 cavaliers sur la paire 232</translation>
+        <location line="+4"/>
+        <source>all %1 caps on the 232 pair</source>
+        <extracomment>%1 is the number of protocol jumpers, always several.</extracomment>
+        <translation>les %1 cavaliers sur la paire 232</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -344,7 +354,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
 <context>
     <name>ConflictNotes</name>
     <message>
-        <location filename="../../cardmodel/ConflictNotes.cpp" line="+32"/>
+        <location filename="../../cardmodel/ConflictNotes.cpp" line="+34"/>
         <source>%1 is in use on this machine</source>
         <extracomment>%1 an I/O range or an interrupt line, e.g. &quot;3F8-3FF&quot; or &quot;IRQ4&quot;.</extracomment>
         <translation>%1 est utilisé sur cette machine</translation>
@@ -486,21 +496,16 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
         <translation>%1 est la plage classique : %2</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>IRQ%1</source>
-        <translation>IRQ%1</translation>
+        <location line="+25"/>
+        <source>%1 is the classic %2 line</source>
+        <extracomment>%1 an interrupt line (IRQ5), %2 what classic PCs connect to it, e.g. &quot;floppy&quot;.</extracomment>
+        <translation>%1 est la ligne classique : %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-8"/>
         <source>IRQ2, seen as IRQ9,</source>
         <extracomment>Stands for %1 in &quot;%1 is in use on this machine by %2&quot;.</extracomment>
         <translation>IRQ2, vu comme IRQ9,</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>IRQ%1 is the classic %2 line</source>
-        <extracomment>%1 a line number, %2 what classic PCs connect to it, e.g. &quot;floppy&quot;.</extracomment>
-        <translation>IRQ%1 est la ligne classique : %2</translation>
     </message>
 </context>
 <context>
@@ -754,13 +759,13 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../form/IrqHandlers.cpp" line="+50"/>
+        <location filename="../form/IrqHandlers.cpp" line="+52"/>
         <source>pins 1-2 give the line to COM-B, pins 2-3 to COM-A</source>
         <translation>broches 1-2 : ligne vers COM-B, broches 2-3 : vers COM-A</translation>
     </message>
     <message>
-        <location filename="../form/MainFormLayout.cpp" line="+103"/>
-        <location filename="../form/SheetCommands.cpp" line="+63"/>
+        <location filename="../form/MainFormLayout.cpp" line="+104"/>
+        <location filename="../form/SheetCommands.cpp" line="+61"/>
         <location line="+23"/>
         <location line="+4"/>
         <source>Setup</source>
@@ -837,7 +842,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>H&amp;ow to use this program</source>
         <translation>&amp;Utilisation de ce programme</translation>
     </message>
@@ -863,12 +868,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
         <translation>Ces cavaliers doivent être installés pour que la carte fonctionne correctement.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Install jumpers</source>
-        <translation>Installer les cavaliers</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Communication protocol</source>
         <translation>Protocole de communication</translation>
     </message>
@@ -888,17 +888,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
         <translation>Ce cavalier choisit si la ligne RTS est pilotée par le matériel ou non. Si le cavalier Auto n’est pas installé, la ligne RTS (Ready to Send, demande d’émission) est pilotée par le logiciel. RTS indique si le logiciel émet des données ou attend d’en recevoir. Quand ce cavalier est installé, la ligne est activée et désactivée automatiquement.</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Auto ON</source>
-        <translation>Auto ACTIVÉ</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Auto OFF</source>
-        <translation>Auto DÉSACTIVÉ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+14"/>
         <source>Automatic RTS</source>
         <translation>RTS automatique</translation>
     </message>
@@ -908,17 +898,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
         <translation>Ce cavalier active l’écho local : les caractères émis sont renvoyés au récepteur. Il sert à confirmer (localement) qu’un caractère a été émis. Ce cavalier doit être installé pour le mode RS-422 en duplex intégral.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Echo on</source>
-        <translation>Écho activé</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Echo off</source>
-        <translation>Écho désactivé</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+12"/>
         <source>Local echo</source>
         <translation>Écho local</translation>
     </message>
@@ -933,12 +913,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
         <translation>En RS-485, les lignes RX+ et RX- doivent être polarisées. Si cette carte doit fournir la polarisation, installez ces cavaliers.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>No BIAS</source>
-        <translation>Sans BIAS</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+9"/>
         <source>Receive-line bias</source>
         <translation>Polarisation de la ligne de réception</translation>
     </message>
@@ -953,17 +928,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
         <translation>En RS-485 avec plusieurs terminaux, seuls les ports RS-485 aux deux extrémités du réseau doivent avoir une résistance de terminaison. </translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Terminate on</source>
-        <translation>Terminaison activée</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Terminate off</source>
-        <translation>Terminaison désactivée</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+7"/>
         <source>Line termination</source>
         <translation>Terminaison de ligne</translation>
     </message>
@@ -1048,7 +1013,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
         <translation>Réglages TX-7Q (*.%1)</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+40"/>
         <source>&amp;Open Settings...</source>
         <translation>&amp;Ouvrir des réglages…</translation>
     </message>
@@ -1112,6 +1077,17 @@ Appuyez sur Entrée dans le champ de l’adresse de base pour la rendre valide.<
         <location line="+18"/>
         <source>The settings could not be written to %1.</source>
         <translation>Les réglages n’ont pas pu être écrits dans %1.</translation>
+    </message>
+    <message>
+        <location filename="../form/OptionHandlers.cpp" line="+136"/>
+        <source>Protocol jumper %1</source>
+        <extracomment>A screen reader&apos;s name for one of the five protocol jumpers; %1 is 1 to 5.</extracomment>
+        <translation>Cavalier de protocole %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pins 1-2 select RS-232, pins 2-3 RS-422/485</source>
+        <translation>broches 1-2 : RS-232, broches 2-3 : RS-422/485</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>SetupAccessibility</name>
     <message>
-        <location filename="../Accessibility.cpp" line="+29"/>
+        <location filename="../Accessibility.cpp" line="+32"/>
         <source>cap on pins 1-2</source>
         <extracomment>Spoken by a screen reader: a jumper&apos;s cap joins pins 1 and 2.</extracomment>
         <translation>cavalier sur les broches 1-2</translation>
@@ -22,7 +22,7 @@
         <translation>ouvert</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+116"/>
         <source>Jumper</source>
         <extracomment>Spoken by a screen reader for a jumper (pin header) the program left unnamed.</extracomment>
         <translation>Cavalier</translation>
@@ -40,7 +40,7 @@
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <location filename="../CoreTypes.h" line="+22"/>
+        <location filename="../CoreTypes.h" line="+42"/>
         <source>%1 on</source>
         <extracomment>A DIP switch&apos;s lever %1 (numbered from 1) in its ON position.</extracomment>
         <translation>%1 activé</translation>
@@ -64,7 +64,7 @@
 <context>
     <name>TApplication</name>
     <message>
-        <location filename="../../platform/Application.cpp" line="+77"/>
+        <location filename="../../platform/Application.cpp" line="+79"/>
         <location line="+90"/>
         <location line="+16"/>
         <source>Unknown error</source>
@@ -82,19 +82,19 @@
 <context>
     <name>TBoardHighlight</name>
     <message>
-        <location filename="../BoardHighlight.cpp" line="+113"/>
+        <location filename="../BoardHighlight.cpp" line="+142"/>
         <source>%1 has already been assigned to %2.</source>
         <extracomment>Form designer: %1 is an option panel&apos;s name, %2 a circle&apos;s name.</extracomment>
         <translation>%1 est déjà affecté à %2.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>%1&apos;s RadioPanel property changed. Synchronize linked component %2?</source>
         <extracomment>Form designer: %1 and %2 are circles&apos; names; RadioPanel is a property&apos;s name and stays as it is.</extracomment>
         <translation>La propriété RadioPanel de %1 a changé. Synchroniser le composant lié %2 ?</translation>
     </message>
     <message>
-        <location filename="../BoardHighlightMenu.cpp" line="+45"/>
+        <location filename="../BoardHighlightMenu.cpp" line="+46"/>
         <source>&amp;Options</source>
         <extracomment>Main menu: the entry listing the circles that only inform.</extracomment>
         <translation>&amp;Options</translation>
@@ -121,7 +121,7 @@
 <context>
     <name>TComboBox</name>
     <message>
-        <location filename="../../platform/StdCtrls.cpp" line="+84"/>
+        <location filename="../../platform/StdCtrls.cpp" line="+97"/>
         <source>List index out of bounds (%1)</source>
         <extracomment>%1 is the index asked for, outside the list.</extracomment>
         <translation>Indice de liste hors limites (%1)</translation>
@@ -130,7 +130,7 @@
 <context>
     <name>THelpForm</name>
     <message>
-        <location filename="../HelpForms.cpp" line="+62"/>
+        <location filename="../HelpForms.cpp" line="+63"/>
         <source>How to use this program</source>
         <extracomment>Title above the help text.</extracomment>
         <translation>Comment utiliser ce programme</translation>
@@ -160,19 +160,19 @@
 <context>
     <name>TPopupForm</name>
     <message>
-        <location filename="../PopupForm.cpp" line="+147"/>
+        <location filename="../PopupForm.cpp" line="+178"/>
         <source>Previous</source>
         <extracomment>Button of an option&apos;s small popup: the option before this one in the menu. The button is 58 pixels wide: a short word.</extracomment>
         <translation>Précédent</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Next</source>
         <extracomment>Button of an option&apos;s small popup: the option after this one in the menu. The button is 58 pixels wide: a short word.</extracomment>
         <translation>Suivant</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Done</source>
         <extracomment>Button of an option&apos;s small popup: closes it. The button is 58 pixels wide: a short word.</extracomment>
         <translation>Terminé</translation>
@@ -181,13 +181,13 @@
 <context>
     <name>TRegistry</name>
     <message>
-        <location filename="../../platform/Registry.cpp" line="+27"/>
+        <location filename="../../platform/Registry.cpp" line="+28"/>
         <source>Invalid data type for &apos;%1&apos;</source>
         <extracomment>%1 is the name of a registry value.</extracomment>
         <translation>Type de données non valide pour « %1 »</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+204"/>
         <source>Failed to get data for &apos;%1&apos;</source>
         <extracomment>%1 is the name of a registry value.</extracomment>
         <translation>Impossible de lire les données de « %1 »</translation>
@@ -196,7 +196,7 @@
 <context>
     <name>TSetupSupporter</name>
     <message>
-        <location filename="../Calibration.cpp" line="+47"/>
+        <location filename="../Calibration.cpp" line="+48"/>
         <source>Stop</source>
         <extracomment>Button: ends the calibration run (a short word; the button is small).</extracomment>
         <translation>Arrêter</translation>
@@ -246,20 +246,20 @@
         <translation>Démarrer</translation>
     </message>
     <message>
-        <location filename="../InstalledCards.cpp" line="+26"/>
+        <location filename="../InstalledCards.cpp" line="+27"/>
         <source>&amp;File</source>
         <extracomment>Main menu: the program&apos;s File menu, which takes the entry below. Must match the program&apos;s own translation of its File menu.</extracomment>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../SetupSupporter.cpp" line="+239"/>
+        <location filename="../SetupSupporter.cpp" line="+242"/>
+        <location filename="../InstalledCards.cpp" line="+5"/>
         <source>Display %1 Cards Installed</source>
         <extracomment>File menu entry opening the list of installed cards; %1 is the card&apos;s name.</extracomment>
         <translation>Afficher les cartes %1 installées</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../InstalledCards.cpp" line="+12"/>
         <source>%1 Cards installed</source>
         <extracomment>Caption of the window listing the installed cards; %1 is the card&apos;s name.</extracomment>
         <translation>Cartes %1 installées</translation>
