@@ -4,11 +4,12 @@
 # a program built against 1.0 could notice (a removed or changed symbol, a
 # class whose size or layout changed, a virtual function added or moved);
 # what is only added (a new function) passes.
-# Usage: abi.sh SOURCE_DIR LIBRARY EXPORT_HEADER
-#        abi.sh SOURCE_DIR LIBRARY EXPORT_HEADER --write   renews the baseline
+# Usage: abi.sh SOURCE_DIR LIBRARY GENERATED_INCLUDE_DIR
+#        abi.sh SOURCE_DIR LIBRARY GENERATED_INCLUDE_DIR --write   renews the baseline
+# (GENERATED_INCLUDE_DIR: the build tree's include/, with the export headers)
 # Exits 77 (skipped) when abigail-tools is not installed.
 set -uo pipefail
-src=$1 lib=$2 export_header=$3 mode=${4:-check}
+src=$1 lib=$2 generated=$3 mode=${4:-check}
 baseline=$src/abi/libsetupctrls.so.1.abi
 command -v abidw >/dev/null && command -v abidiff >/dev/null \
     || { echo "SKIP: abigail-tools is not installed (scripts/install-deps installs it)"; exit 77; }
@@ -22,7 +23,8 @@ for h in "$src"/src/platform/*.h "$src"/src/setupctrls/*.h; do
     folder=$tmp/include/$(basename "$(dirname "$h")")
     mkdir -p "$folder" && cp "$h" "$folder/"
 done
-cp "$export_header" "$tmp/include/setupctrls/"
+cp "$generated"/platform/platform_export.h "$tmp/include/platform/"
+cp "$generated"/setupctrls/setupctrls_export.h "$tmp/include/setupctrls/"
 
 # No paths of the tree that built it, so that every tree writes the same file:
 # sources are named from src/, and the libraries it needs (the sanitizers' in
@@ -37,7 +39,7 @@ if [ "$mode" = --write ]; then
     exit 0
 fi
 [ -s "$baseline" ] || { echo "FAIL: no baseline $baseline"; exit 1; }
-# Symbols that only trees with tests export (SETUPCTRLS_TEST_EXPORT) and new
+# Symbols that only trees with tests export (the *_TEST_EXPORT macros) and new
 # functions are additions, which a program built earlier never sees.
 abidiff --no-added-syms "$baseline" "$tmp/current.abi" >"$tmp/report" 2>&1
 status=$?

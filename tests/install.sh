@@ -48,6 +48,7 @@ files)
         "$libdir/libsetupctrls.so.1"
         "${headers[@]}"
         include/SetupCtrls/setupctrls/setupctrls_export.h
+        include/SetupCtrls/platform/platform_export.h
         "$libdir/cmake/SetupCtrls/SetupCtrlsConfig.cmake"
         "$libdir/cmake/SetupCtrls/SetupCtrlsConfigVersion.cmake"
         "$libdir/cmake/SetupCtrls/SetupCtrlsTargets.cmake"
@@ -120,9 +121,9 @@ library)
     # Test seams may sit in private headers; they export only in trees with tests.
     seams=("$src"/src/platform/*_p.h "$src"/src/setupctrls/*_p.h)
     allowed=$({
-        grep -hoE '(class|struct) SETUPCTRLS_(TEST_)?EXPORT [A-Za-z_0-9]+' "${headers[@]}"
-        grep -hE '^(extern )?SETUPCTRLS_(TEST_)?EXPORT .*[(;]' "${headers[@]}" | sed -E 's/[(;].*//'
-        grep -hoE '(class|struct) SETUPCTRLS_TEST_EXPORT [A-Za-z_0-9]+' "${seams[@]}"
+        grep -hoE '(class|struct) (SETUPCTRLS|PLATFORM)_(TEST_)?EXPORT [A-Za-z_0-9]+' "${headers[@]}"
+        grep -hE '^(extern )?(SETUPCTRLS|PLATFORM)_(TEST_)?EXPORT .*[(;]' "${headers[@]}" | sed -E 's/[(;].*//'
+        grep -hoE '(class|struct) (SETUPCTRLS|PLATFORM)_TEST_EXPORT [A-Za-z_0-9]+' "${seams[@]}"
         # A namespace that Qt's meta-object system knows exports its meta-object.
         awk '/^namespace [A-Za-z_0-9]+ \{/ { ns = $2 } /Q_NAMESPACE_EXPORT\(SETUPCTRLS_EXPORT\)/ { print ns }' "${headers[@]}"
     } | awk '{print $NF}' | tr -d '*&' | sort -u)

@@ -64,7 +64,8 @@ file -L "$tmp/x-libsetupctrls1/$lib/libsetupctrls.so.1" | grep -q 'not stripped'
 [[ $(depends libsetupctrls-dev) == *"$exact"* ]] || fail "libsetupctrls-dev: Depends lacks $exact: $(depends libsetupctrls-dev)"
 has_dependency libsetupctrls-dev qt6-base-dev
 for f in ./usr/include/SetupCtrls/setupctrls/BoardHighlight.h ./usr/include/SetupCtrls/platform/Forms.h \
-         ./usr/include/SetupCtrls/setupctrls/setupctrls_export.h "$lib/libsetupctrls.so" \
+         ./usr/include/SetupCtrls/setupctrls/setupctrls_export.h ./usr/include/SetupCtrls/platform/platform_export.h \
+         "$lib/libsetupctrls.so" \
          "$lib/cmake/SetupCtrls/SetupCtrlsConfig.cmake" "$lib/cmake/SetupCtrls/SetupCtrlsConfigVersion.cmake" \
          "$lib/pkgconfig/setupctrls.pc"; do
     grep -q " $f\$" "$tmp/libsetupctrls-dev.contents" || fail "libsetupctrls-dev lacks $f"

@@ -69,6 +69,13 @@ TEST_F(CalibrationDemo, OpensPinnedWithTheRunButtonAtStart)
     EXPECT_EQ(demo.CalibCircle->HighlightType(), htCalibration);
     EXPECT_EQ(popup->Tag(), int(htCalibration));
     EXPECT_EQ(demo.CalibPanel->window(), popup);
+    // It opens beside its circle, level with it, not over the board.
+    const QRect circle(demo.CalibCircle->mapToGlobal(QPoint(0, 0)), demo.CalibCircle->size());
+    const QRect frame = popup->frameGeometry();
+    EXPECT_GT(frame.left(), circle.right());
+    EXPECT_LE(frame.left(), circle.right() + 40);
+    EXPECT_LE(frame.top(), circle.bottom());
+    EXPECT_GE(frame.top(), circle.top() - 60);
     EXPECT_EQ(demo.RunButton->text(), "Start");
     EXPECT_TRUE(demo.AnswersBox->isChecked());
     EXPECT_TRUE(demo.HintLabel->isVisible());

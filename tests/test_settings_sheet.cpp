@@ -247,6 +247,17 @@ TEST_F(SettingsSheetTest, IrqPopupStatusBarNotesTheChosenLine)
 TEST_F(SettingsSheetTest, BaseAddressPopupStatusBarNotesTheRange)
 {
     OpenByCircle(form->BaseA, form->BasePanel);
+    auto *popup = qobject_cast<TPopupForm *>(form->BasePanel->window());
+    ASSERT_TRUE(popup);
+    const auto places = [popup] {
+        QList<QRect> rects;
+        for (QWidget *w : popup->Client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (w != popup->PopupStatus)
+                rects << w->geometry();
+        return rects;
+    };
+    const QList<QRect> opened = places();
+    const QSize openedSize = popup->size();
     TypeAddress(QStringLiteral("3F8"), false);
     EXPECT_EQ(StatusText(form->BasePanel), "3F8-3FF is in use on this machine by serial");
     TypeAddress(QStringLiteral("300"), false);
@@ -255,10 +266,17 @@ TEST_F(SettingsSheetTest, BaseAddressPopupStatusBarNotesTheRange)
     TypeAddress(QStringLiteral("204"), true);
     EXPECT_EQ(form->BaseBA->BaseAddressStr(), "200");
     EXPECT_EQ(StatusText(form->BasePanel), "200-207 is the classic game port range");
-    // Nothing else in the popup changed its size.
-    auto *popup = qobject_cast<TPopupForm *>(form->BasePanel->window());
-    ASSERT_TRUE(popup);
+    // The note is shown whole: a longer one wraps and the status bar takes the
+    // lines below everything else, which keeps its place and size.
+    auto *slot = popup->PopupStatus->findChild<QLabel *>();
+    ASSERT_TRUE(slot);
+    EXPECT_LE(slot->heightForWidth(slot->width()), slot->height());
+    EXPECT_EQ(places(), opened);
+    // Without a note the popup is as it opened.
+    TypeAddress(QStringLiteral("300"), false);
     EXPECT_EQ(popup->PopupStatus->height(), 19);
+    EXPECT_EQ(popup->size(), openedSize);
+    EXPECT_EQ(places(), opened);
 }
 
 TEST_F(SettingsSheetTest, UnreadableMachineGivesNoNotesAndNoBox)

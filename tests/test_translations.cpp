@@ -8,6 +8,9 @@
 #include "app/form/template.h"
 #include "app/sheet/SettingsSheet.h"
 #include "cardmodel/CardSettings.h"
+#include "cardmodel/ConflictNotes.h"
+#include "cardmodel/IrqRules.h"
+#include "cardmodel/MachineResources.h"
 #include "cardmodel/SheetContent.h"
 #include "cardmodel/TextSource.h"
 #include "platform/Menus.h"
@@ -25,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -171,6 +175,69 @@ void UseCatalogues(const Catalogues &c)
                        c.pseudo ? dir + QStringLiteral("/tx7q-setup_pseudo.qm") : QString());
 }
 
+// Machines for every note there is: every line and address taken by a device
+// whose name is longer than a note keeps, IRQ9 alone taken (IRQ2 arrives
+// there), and nothing taken (the classic uses). The names are digits, which
+// read the same in every language and are as wide as letters on average.
+MemoryTextSource BusyMachine(bool onlyIrq9)
+{
+    const QByteArray name = QByteArray(26, '0');
+    QByteArray interrupts = "           CPU0\n";
+    for (int line = 0; line < 16; ++line)
+        if (!onlyIrq9 || line == 9)
+            interrupts += QByteArray::number(line).rightJustified(4) +
+                          ":         10   IO-APIC   1-edge      " + name + "\n";
+    QByteArray ioports = "0000-0cf7 : PCI Bus 0000:00\n";
+    for (int port = 0x100; port < 0x400 && !onlyIrq9; port += 8)
+        ioports += "  " + QByteArray::number(port, 16).rightJustified(4, '0') + '-' +
+                   QByteArray::number(port + 7, 16).rightJustified(4, '0') + " : " + name + "\n";
+    MemoryTextSource source;
+    source.SetFile(QStringLiteral("/proc/interrupts"), interrupts);
+    source.SetFile(QStringLiteral("/proc/ioports"), ioports);
+    return source;
+}
+
+// Every note the interrupt or the address popup can show, each written into
+// its status bar and measured there: a word wider than the bar's line, or
+// lines taller than the bar has grown to, are cut off. The popup returns to
+// its size once the note is gone.
+void NoteEveryConflict(ShownTexts &out, TPopupForm *popup, bool interrupts)
+{
+    QLabel *slot = popup->PopupStatus ? popup->PopupStatus->findChild<QLabel *>() : nullptr;
+    if (!slot) {
+        ADD_FAILURE() << "no status bar in " << popup->windowTitle().toStdString();
+        return;
+    }
+    const QSize opened = popup->size();
+    const MachineResources machines[] = {MachineResources::Read(BusyMachine(false)),
+                                         MachineResources::Read(BusyMachine(true)),
+                                         MachineResources::Read(MemoryTextSource())};
+    const auto note = [&](const QString &where, const QString &text) {
+        if (text.isEmpty())
+            return;
+        popup->SetStatusNote(text);
+        const QRect needs =
+            QFontMetrics(slot->font())
+                .boundingRect(QRect(0, 0, slot->width(), 1 << 20), Qt::TextWordWrap, text);
+        if (needs.width() > slot->contentsRect().width())
+            Note(out, where, text, needs.width(), slot->contentsRect().width());
+        else
+            Note(out, where, text, needs.height(), slot->contentsRect().height());
+    };
+    for (int m = 0; m < 3; ++m) {
+        if (interrupts)
+            for (const int line : IrqRowLines)
+                note(QStringLiteral("note#machine%1/IRQ%2").arg(m).arg(line),
+                     IrqNote(line, machines[m]));
+        else
+            for (std::uint32_t address = 0x100; address < 0x400; address += 8)
+                note(QStringLiteral("note#machine%1/%2").arg(m).arg(address, 0, 16),
+                     BaseAddressNote(address, machines[m]));
+    }
+    popup->SetStatusNote(QString());
+    EXPECT_EQ(popup->size(), opened) << "the room for notes stays after they have gone";
+}
+
 class Language : public ::testing::TestWithParam<Catalogues>
 {
 protected:
@@ -211,6 +278,8 @@ protected:
             // The panel's controls built at its first entry show too.
             QTest::qWait(20);
             Collect(shown, circle->Popup());
+            if (circle->RadioPanel() == form->IRQPanel || circle->RadioPanel() == form->BasePanel)
+                NoteEveryConflict(shown, circle->Popup(), circle->RadioPanel() == form->IRQPanel);
             circle->DoneClick(nullptr);
         }
         Collect(shown, form.get());

@@ -123,8 +123,11 @@ TCalibrationDemo::TCalibrationDemo(QWidget *owner) : TForm(owner)
     setObjectName(QStringLiteral("CalibrationDemo"));
     SetCaption(QStringLiteral("AD-8 Calibration"));
     SetColor(clWhite);
-    SetPosition(poScreenCenter);
     resize(420, 320);
+    // Maximised, as popups take their panel's place on the window as a place
+    // on the screen; where no window manager maximises it, SetAlign does.
+    SetAlign(this, alClient);
+    setWindowState(Qt::WindowMaximized);
 
     MainMenu1 = new TMainMenu(this);
     auto *file = new TMenuItem(this);
@@ -148,8 +151,11 @@ TCalibrationDemo::TCalibrationDemo(QWidget *owner) : TForm(owner)
     BoardImage1->SetFirst(CalibCircle);
 
     // The popup's panel, laid out hidden on the window until the circle's
-    // popup takes it in.
-    CalibPanel = Make<TRadioPanel>(Client(), "CalibPanel", {30, 30, 262, 92});
+    // popup takes it in. The popup opens where the panel lies, so it lies
+    // right of the circle, taken at the board's place on the window.
+    const QRect circleOnWindow = CalibCircle->geometry().translated(BoardImage1->pos());
+    CalibPanel = Make<TRadioPanel>(Client(), "CalibPanel",
+                                   {circleOnWindow.right() + 9, circleOnWindow.top(), 262, 92});
     CalibPanel->SetBevelOuter(bvNone);
     CalibPanel->SetLines(
         {QStringLiteral("Start reads the card's eight A/D channels ten times a second and lists "

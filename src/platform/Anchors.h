@@ -4,7 +4,7 @@
 // neither edge anchored keeps the control's relative centre. Aligned children
 // (alTop, alClient) fill their edge of the container, in creation order.
 
-#include "setupctrls/setupctrls_export.h"
+#include "platform/platform_export.h"
 
 #include <QFlags>
 #include <QWidget>
@@ -15,10 +15,10 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TAnchors)
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
-SETUPCTRLS_EXPORT TAnchors Anchors(const QWidget *control);
+PLATFORM_EXPORT TAnchors Anchors(const QWidget *control);
 /// Takes the control's current place and its parent's size as the reference.
-SETUPCTRLS_EXPORT void SetAnchors(QWidget *control, TAnchors anchors);
-SETUPCTRLS_EXPORT TAlign Align(const QWidget *control);
-SETUPCTRLS_EXPORT void SetAlign(QWidget *control, TAlign align);
+PLATFORM_EXPORT void SetAnchors(QWidget *control, TAnchors anchors);
+PLATFORM_EXPORT TAlign Align(const QWidget *control);
+PLATFORM_EXPORT void SetAlign(QWidget *control, TAlign align);
 /// Re-records the reference after code moved the control or changed its parent.
-SETUPCTRLS_EXPORT void UpdateAnchorRules(QWidget *control);
+PLATFORM_EXPORT void UpdateAnchorRules(QWidget *control);

@@ -3,7 +3,7 @@
 // the one seam through which every modal message box goes.
 
 #include "platform/Component.h"
-#include "setupctrls/setupctrls_export.h"
+#include "platform/platform_export.h"
 
 #include <QApplication>
 #include <QString>
@@ -45,7 +45,7 @@ constexpr int mrOk = 1, mrYes = 6, mrNo = 7;
 ///
 /// Construct it first; SetMainForm(), then Run(). OnIdle holds one handler,
 /// which a new assignment replaces. See \ref component_model.
-class SETUPCTRLS_EXPORT TApplication : public QApplication
+class PLATFORM_EXPORT TApplication : public QApplication
 {
     Q_OBJECT
 public:
@@ -90,10 +90,10 @@ private:
     std::unique_ptr<TApplicationPrivate> d;
 };
 
-extern SETUPCTRLS_EXPORT TApplication *Application;
+extern PLATFORM_EXPORT TApplication *Application;
 
 /// Runs a component event from one of Qt's signals (clicked, activated,
 /// textChanged, ...). Qt's own frames are not exception-safe, so an exception
 /// stops here and goes to the standard error report (stderr alone when there is
 /// no application object); the program goes on.
-SETUPCTRLS_EXPORT void CallFromSignal(const std::function<void()> &handler);
+PLATFORM_EXPORT void CallFromSignal(const std::function<void()> &handler);

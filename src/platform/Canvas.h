@@ -14,7 +14,7 @@
 // curves stay curves instead of blocks. At ratio 1 nothing changes.
 
 #include "platform/Color.h"
-#include "setupctrls/setupctrls_export.h"
+#include "platform/platform_export.h"
 
 #include <QFont>
 #include <QImage>
@@ -27,19 +27,19 @@ class TCanvasPrivate;
 enum TPenStyle { psSolid, psDash, psClear };
 enum TBrushStyle { bsSolid, bsClear };
 
-struct SETUPCTRLS_EXPORT TPen
+struct PLATFORM_EXPORT TPen
 {
     TColor Color = clBlack;
     TPenStyle Style = psSolid;
 };
 
-struct SETUPCTRLS_EXPORT TBrush
+struct PLATFORM_EXPORT TBrush
 {
     TColor Color = clWhite;
     TBrushStyle Style = bsSolid;
 };
 
-struct SETUPCTRLS_EXPORT TFont
+struct PLATFORM_EXPORT TFont
 {
     QString Name = QStringLiteral("MS Sans Serif");
     int Size = 8; // points
@@ -54,25 +54,25 @@ struct SETUPCTRLS_EXPORT TFont
 // A font asked for by the family that stands in here for a Windows font name
 // (see TApplication::InstallFontSubstitutes): asked for by the Windows name, Qt
 // would first search its fallbacks for a family it does not have.
-SETUPCTRLS_EXPORT QFont InstalledFont(const QString &name);
+PLATFORM_EXPORT QFont InstalledFont(const QString &name);
 
 // Dots per inch of the screen, as fonts are scaled for it (96 when unknown).
-SETUPCTRLS_EXPORT int ScreenPixelsPerInch();
+PLATFORM_EXPORT int ScreenPixelsPerInch();
 
 // Makes a 32-bit image with the layout the components expect.
-SETUPCTRLS_EXPORT QImage NewBitmap(int width, int height);
+PLATFORM_EXPORT QImage NewBitmap(int width, int height);
 // The same for a logical width x height drawn at ratio: each side is the logical
 // one times ratio, rounded, and the image carries the ratio.
-SETUPCTRLS_EXPORT QImage NewBitmap(int width, int height, qreal ratio);
+PLATFORM_EXPORT QImage NewBitmap(int width, int height, qreal ratio);
 // Where a logical coordinate falls at ratio, in the canvas's own rounding.
-SETUPCTRLS_EXPORT int ScaledCoord(int value, qreal ratio);
+PLATFORM_EXPORT int ScaledCoord(int value, qreal ratio);
 
 class QPainter;
 // The pixel density of what painter really draws on: the screen's backing store,
 // or the image a widget is rendered or grabbed into.
-SETUPCTRLS_EXPORT qreal PaintDeviceRatio(const QPainter &painter);
+PLATFORM_EXPORT qreal PaintDeviceRatio(const QPainter &painter);
 
-class SETUPCTRLS_EXPORT TCanvas
+class PLATFORM_EXPORT TCanvas
 {
 public:
     explicit TCanvas(QImage *image);

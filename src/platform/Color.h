@@ -3,7 +3,7 @@
 // then green, then blue. Values with the top bit set name a system colour,
 // resolved through the application palette when drawn.
 
-#include "setupctrls/setupctrls_export.h"
+#include "platform/platform_export.h"
 
 #include <QColor>
 #include <cstdint>
@@ -27,8 +27,8 @@ constexpr TColor clWindowText = clSystemColor | 8;
 constexpr TColor clBtnFace = clSystemColor | 15;
 
 /// The plain RGB value of a colour, system colours resolved.
-SETUPCTRLS_EXPORT TColor ColorToRGB(TColor color);
-SETUPCTRLS_EXPORT QColor ToQColor(TColor color);
-SETUPCTRLS_EXPORT TColor FromQColor(const QColor &color);
+PLATFORM_EXPORT TColor ColorToRGB(TColor color);
+PLATFORM_EXPORT QColor ToQColor(TColor color);
+PLATFORM_EXPORT TColor FromQColor(const QColor &color);
 /// The same colour as a 32-bit pixel (blue in the lowest byte), opaque.
-SETUPCTRLS_EXPORT std::uint32_t ColorToPixel(TColor color);
+PLATFORM_EXPORT std::uint32_t ColorToPixel(TColor color);

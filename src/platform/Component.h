@@ -2,7 +2,7 @@
 // The component model on top of QObject: senders, events as values, exact-class
 // partner checks, case-insensitive name lookup and component state.
 
-#include "setupctrls/setupctrls_export.h"
+#include "platform/platform_export.h"
 
 #include <QObject>
 #include <QString>
@@ -13,22 +13,22 @@ using TNotifyEvent = std::function<void(TObject *Sender)>;
 
 /// True when obj's class is exactly className (compared without regard to case).
 /// A derived class does not count: partners recognise each other this way.
-SETUPCTRLS_EXPORT bool IsExactly(const QObject *obj, const char *className);
+PLATFORM_EXPORT bool IsExactly(const QObject *obj, const char *className);
 
 /// The first component owned (directly or through its children) by owner whose
 /// name equals name, ignoring case; nullptr when there is none.
-SETUPCTRLS_EXPORT QObject *FindComponent(const QObject *owner, const QString &name);
+PLATFORM_EXPORT QObject *FindComponent(const QObject *owner, const QString &name);
 
 /// stem followed by the smallest number >= 1 that no component of owner carries.
-SETUPCTRLS_EXPORT QString UniqueName(const QObject *owner, const QString &stem);
+PLATFORM_EXPORT QString UniqueName(const QObject *owner, const QString &stem);
 
 /// Component state. No form designer exists, but the behaviours that depend on
 /// these states are part of the components and tests switch them on.
 enum class TComponentStateFlag { Designing = 1, Loading = 2 };
-SETUPCTRLS_EXPORT bool IsDesigning(const QObject *obj);
-SETUPCTRLS_EXPORT bool IsLoading(const QObject *obj);
-SETUPCTRLS_EXPORT void SetDesigning(QObject *obj, bool value);
-SETUPCTRLS_EXPORT void SetLoading(QObject *obj, bool value);
+PLATFORM_EXPORT bool IsDesigning(const QObject *obj);
+PLATFORM_EXPORT bool IsLoading(const QObject *obj);
+PLATFORM_EXPORT void SetDesigning(QObject *obj, bool value);
+PLATFORM_EXPORT void SetLoading(QObject *obj, bool value);
 
 /// Calls an event only when it is assigned. The handler runs from a copy, so
 /// that it may reassign the event it was called through.

@@ -5,7 +5,7 @@
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Messages.h"
-#include "setupctrls/setupctrls_export.h"
+#include "platform/platform_export.h"
 
 #include <QWidget>
 #include <functional>
@@ -41,7 +41,7 @@ using TMouseMoveEvent = std::function<void(TObject *Sender, int X, int Y)>;
 // its own area. A press and release of the left button inside it is a click.
 // Qt's enter and leave events arrive as CM_MOUSEENTER / CM_MOUSELEAVE messages
 // with parameter 0, and every TMessageEvent goes to Dispatch.
-class SETUPCTRLS_EXPORT TGraphicControl : public QWidget
+class PLATFORM_EXPORT TGraphicControl : public QWidget
 {
     Q_OBJECT
 public:
@@ -79,7 +79,7 @@ enum TBorderStyle { bsNone, bsSingle };
 // A windowed container with a background colour and an optional outer bevel.
 class QPainter;
 
-class SETUPCTRLS_EXPORT TCustomPanel : public QWidget
+class PLATFORM_EXPORT TCustomPanel : public QWidget
 {
     Q_OBJECT
 public:

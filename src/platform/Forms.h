@@ -6,7 +6,7 @@
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Messages.h"
-#include "setupctrls/setupctrls_export.h"
+#include "platform/platform_export.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -32,7 +32,7 @@ class TMainMenu;
 /// Child controls go into Client() and use client coordinates. To maximise a
 /// form, use Qt's `setWindowState(Qt::WindowMaximized)` with
 /// `SetAlign(form, alClient)`. See \ref component_model.
-class SETUPCTRLS_EXPORT TForm : public QMainWindow
+class PLATFORM_EXPORT TForm : public QMainWindow
 {
     Q_OBJECT
 public:
@@ -109,9 +109,9 @@ private:
 
 /// The outer size of a control's parent as the platform reports it: for a form's
 /// client area that is the whole window, frame and menu bar included.
-SETUPCTRLS_EXPORT QSize ParentOuterSize(const QWidget *control);
+PLATFORM_EXPORT QSize ParentOuterSize(const QWidget *control);
 /// The form a control sits on, or nullptr.
-SETUPCTRLS_EXPORT TForm *ParentForm(const QWidget *control);
+PLATFORM_EXPORT TForm *ParentForm(const QWidget *control);
 /// Whether the mouse cursor is inside window's outer frame; a guess where
 /// Screen::WindowSystemDecides().
-SETUPCTRLS_EXPORT bool CursorInside(const QWidget *window);
+PLATFORM_EXPORT bool CursorInside(const QWidget *window);

@@ -4,7 +4,7 @@
 // that items can be inserted at an index and walked in order.
 
 #include "platform/Component.h"
-#include "setupctrls/setupctrls_export.h"
+#include "platform/platform_export.h"
 
 #include <QList>
 #include <QObject>
@@ -23,7 +23,7 @@ class QMenuBar;
 ///
 /// Owned by the form; Add() or Insert() places it under another item or the
 /// TMainMenu. See \ref component_model.
-class SETUPCTRLS_EXPORT TMenuItem : public QObject
+class PLATFORM_EXPORT TMenuItem : public QObject
 {
     Q_OBJECT
 public:
@@ -64,7 +64,7 @@ private:
 ///
 /// Circles whose TBoardImage names it add their "&Settings" entry before
 /// "&Help"; a popup's Next and Previous walk that entry.
-class SETUPCTRLS_EXPORT TMainMenu : public QObject
+class PLATFORM_EXPORT TMainMenu : public QObject
 {
     Q_OBJECT
 public:

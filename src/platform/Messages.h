@@ -3,7 +3,7 @@
 // QCoreApplication::sendEvent, so they are synchronous and pass the
 // application's error guard like any other event.
 
-#include "setupctrls/setupctrls_export.h"
+#include "platform/platform_export.h"
 
 #include <QEvent>
 #include <QObject>
@@ -19,7 +19,7 @@ constexpr unsigned CM_MOUSELEAVE = 0xB014;
 constexpr unsigned WA_INACTIVE = 0;
 constexpr unsigned WA_ACTIVE = 1;
 
-struct SETUPCTRLS_EXPORT TMessage
+struct PLATFORM_EXPORT TMessage
 {
     unsigned Msg = 0;
     std::uintptr_t WParam = 0;
@@ -27,7 +27,7 @@ struct SETUPCTRLS_EXPORT TMessage
     std::intptr_t Result = 0;
 };
 
-class SETUPCTRLS_EXPORT TMessageEvent : public QEvent
+class PLATFORM_EXPORT TMessageEvent : public QEvent
 {
 public:
     static QEvent::Type EventType();
@@ -36,7 +36,7 @@ public:
 };
 
 /// Delivers a message synchronously; returns its Result (0 when nobody handled it).
-SETUPCTRLS_EXPORT std::intptr_t SendMessage(QObject *target, unsigned msg,
-                                            std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
+PLATFORM_EXPORT std::intptr_t SendMessage(QObject *target, unsigned msg, std::uintptr_t wParam = 0,
+                                          std::intptr_t lParam = 0);
 /// Delivers an existing record unchanged (relays hand the record they received on).
-SETUPCTRLS_EXPORT void Perform(QObject *target, TMessage &message);
+PLATFORM_EXPORT void Perform(QObject *target, TMessage &message);

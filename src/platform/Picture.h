@@ -5,7 +5,7 @@
 // dense screens are painted from; sizes are always those of the graphic.
 
 #include "platform/Component.h"
-#include "setupctrls/setupctrls_export.h"
+#include "platform/platform_export.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -20,7 +20,7 @@ class TPicturePrivate;
 // A picture file decoding on a worker thread while its caller goes on with
 // other work; TPicture::LoadFromFile takes the result exactly as if it had
 // decoded the file itself. Without a thread to spare it decodes when taken.
-class SETUPCTRLS_EXPORT TPictureDecode
+class PLATFORM_EXPORT TPictureDecode
 {
 public:
     explicit TPictureDecode(const QString &fileName);
@@ -37,7 +37,7 @@ private:
     std::unique_ptr<TPictureDecodePrivate> d;
 };
 
-class SETUPCTRLS_EXPORT TPicture
+class PLATFORM_EXPORT TPicture
 {
 public:
     TPicture();

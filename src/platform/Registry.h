@@ -3,7 +3,7 @@
 // RegistrySource: on Windows the system registry, elsewhere a source that serves
 // the PCI driver's key from the PCI bus in sysfs, and in tests a source in memory.
 
-#include "setupctrls/setupctrls_export.h"
+#include "platform/platform_export.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -29,13 +29,13 @@ constexpr unsigned REG_MULTI_SZ = 7;
 constexpr unsigned REG_QWORD = 11;
 #endif
 
-struct SETUPCTRLS_EXPORT TRegValue
+struct PLATFORM_EXPORT TRegValue
 {
     unsigned Type = 0;
     QByteArray Data;
 };
 
-class SETUPCTRLS_EXPORT ERegistryException : public std::runtime_error
+class PLATFORM_EXPORT ERegistryException : public std::runtime_error
 {
 public:
     explicit ERegistryException(const QString &message) : std::runtime_error(message.toStdString())
@@ -45,7 +45,7 @@ public:
     QString Message() const { return QString::fromStdString(what()); }
 };
 
-class SETUPCTRLS_EXPORT RegistrySource
+class PLATFORM_EXPORT RegistrySource
 {
 public:
     virtual ~RegistrySource() = default;
@@ -57,7 +57,7 @@ public:
 };
 
 // Keys and values held in memory. Names ignore letter case, as the system's do.
-class SETUPCTRLS_EXPORT TMemoryRegistry : public RegistrySource
+class PLATFORM_EXPORT TMemoryRegistry : public RegistrySource
 {
 public:
     TMemoryRegistry();
@@ -81,7 +81,7 @@ private:
 // The PCI driver's key served from the bus: "NumDevices" counts the devices and
 // "PCICommonConfig" packs the first 64 bytes of each device's configuration
 // space, in bus order. Nothing else exists and nothing can be created.
-class SETUPCTRLS_EXPORT TSysfsPciRegistry : public RegistrySource
+class PLATFORM_EXPORT TSysfsPciRegistry : public RegistrySource
 {
 public:
     static const QString DriverKey;
@@ -101,7 +101,7 @@ private:
 
 #ifdef Q_OS_WIN
 // The system registry.
-class SETUPCTRLS_EXPORT TWindowsRegistry : public RegistrySource
+class PLATFORM_EXPORT TWindowsRegistry : public RegistrySource
 {
 public:
     bool KeyExists(TRootKey root, const QString &key) const override;
@@ -112,9 +112,9 @@ public:
 #endif
 
 // The source for this platform's real registry.
-SETUPCTRLS_EXPORT RegistrySource &DefaultRegistrySource();
+PLATFORM_EXPORT RegistrySource &DefaultRegistrySource();
 
-class SETUPCTRLS_EXPORT TRegistry
+class PLATFORM_EXPORT TRegistry
 {
 public:
     explicit TRegistry(RegistrySource &source);

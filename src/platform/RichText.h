@@ -5,7 +5,7 @@
 // escapes; every other control word is skipped, and ignorable destinations
 // ({\*...}, style sheets, document info, pictures) are dropped with their text.
 
-#include "setupctrls/setupctrls_export.h"
+#include "platform/platform_export.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,8 +15,8 @@ class QTextDocument;
 // Replaces the document's content with the rendered rich text. Malformed input
 // (unbalanced braces, a truncated escape) never reads past the data; what was
 // understood up to that point is kept.
-SETUPCTRLS_EXPORT void LoadRichText(QTextDocument *document, const QByteArray &rtf);
+PLATFORM_EXPORT void LoadRichText(QTextDocument *document, const QByteArray &rtf);
 
 // Text made safe for inclusion in a rich-text body: backslash and braces are
 // escaped, characters outside ASCII become \uN? escapes.
-SETUPCTRLS_EXPORT QByteArray RtfEscape(const QString &text);
+PLATFORM_EXPORT QByteArray RtfEscape(const QString &text);

@@ -5,7 +5,7 @@
 
 #include "platform/Color.h"
 #include "platform/Component.h"
-#include "setupctrls/setupctrls_export.h"
+#include "platform/platform_export.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -22,7 +22,7 @@ class TLabelPrivate;
 
 using TKeyPressEvent = std::function<void(TObject *Sender, char16_t &Key)>;
 
-class SETUPCTRLS_EXPORT TButton : public QPushButton
+class PLATFORM_EXPORT TButton : public QPushButton
 {
     Q_OBJECT
 public:
@@ -46,7 +46,7 @@ private:
 /// ItemIndex() is the selected item, or -1 once the user has typed. OnChange
 /// fires for the user's choice or typing only, never for SetItemIndex() or
 /// SetItems(). See \ref component_model.
-class SETUPCTRLS_EXPORT TComboBox : public QComboBox
+class PLATFORM_EXPORT TComboBox : public QComboBox
 {
     Q_OBJECT
 public:
@@ -73,7 +73,7 @@ private:
     std::unique_ptr<TComboBoxPrivate> d;
 };
 
-class SETUPCTRLS_EXPORT TEdit : public QLineEdit
+class PLATFORM_EXPORT TEdit : public QLineEdit
 {
     Q_OBJECT
 public:
@@ -102,7 +102,7 @@ enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 ///
 /// Qt's `setBuddy(control)` names that control for a screen reader; that is how
 /// a drawn jumper gets its name.
-class SETUPCTRLS_EXPORT TLabel : public QLabel
+class PLATFORM_EXPORT TLabel : public QLabel
 {
     Q_OBJECT
 public:
@@ -126,7 +126,7 @@ private:
 };
 
 // A read-only multi-line text with a vertical scroll bar.
-class SETUPCTRLS_EXPORT TMemo : public QPlainTextEdit
+class PLATFORM_EXPORT TMemo : public QPlainTextEdit
 {
     Q_OBJECT
 public:
@@ -137,7 +137,7 @@ public:
     void Clear() { clear(); }
 };
 
-class SETUPCTRLS_EXPORT EListError : public std::runtime_error
+class PLATFORM_EXPORT EListError : public std::runtime_error
 {
 public:
     using std::runtime_error::runtime_error;

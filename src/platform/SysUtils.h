@@ -1,13 +1,13 @@
 #pragma once
 // String and number conversions with the semantics the components rely on.
 
-#include "setupctrls/setupctrls_export.h"
+#include "platform/platform_export.h"
 
 #include <QString>
 #include <stdexcept>
 
 // A text that does not convert to a number.
-class SETUPCTRLS_EXPORT EConvertError : public std::runtime_error
+class PLATFORM_EXPORT EConvertError : public std::runtime_error
 {
 public:
     explicit EConvertError(const QString &message) : std::runtime_error(message.toStdString()) {}
@@ -16,7 +16,7 @@ public:
 };
 
 // A resource the system refused (for example a timer).
-class SETUPCTRLS_EXPORT EOutOfResources : public std::runtime_error
+class PLATFORM_EXPORT EOutOfResources : public std::runtime_error
 {
 public:
     explicit EOutOfResources(const QString &message) : std::runtime_error(message.toStdString()) {}
@@ -25,7 +25,7 @@ public:
 /// Decimal with an optional sign, or hexadecimal after "$" or "0x"; leading blanks
 /// are skipped. Hexadecimal takes up to 32 significant bits (so "$FFFFFFFF" is -1);
 /// anything else raises EConvertError "'<text>' is not a valid integer value".
-SETUPCTRLS_EXPORT int StrToInt(const QString &text);
+PLATFORM_EXPORT int StrToInt(const QString &text);
 
 /// The value of one hexadecimal digit (either case), or -1 for any other character.
 constexpr int HexDigitValue(char16_t c)
@@ -48,7 +48,7 @@ inline int HexDigitValue(QChar c)
 }
 
 /// Nearest integer, an exact half going to the even neighbour (Round(4.5) = 4).
-SETUPCTRLS_EXPORT long long Round(double value);
+PLATFORM_EXPORT long long Round(double value);
 
 /// Upper-case hexadecimal without prefix or leading zeros, as Format("%x") writes it.
-SETUPCTRLS_EXPORT QString FormatHex(unsigned long long value);
+PLATFORM_EXPORT QString FormatHex(unsigned long long value);

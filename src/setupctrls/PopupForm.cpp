@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPointer>
 #include <QStatusBar>
 #include <QStyle>
@@ -214,6 +215,50 @@ TButton *TPopupForm::BuildChrome(TRadioPanel *panel)
     }
     ArrangeTabOrder(client, panel);
     return done;
+}
+
+void TPopupForm::SetStatusNote(const QString &text)
+{
+    QLabel *slot = PopupStatus ? PopupStatus->findChild<QLabel *>() : nullptr;
+    if (!slot)
+        return;
+    slot->setText(text);
+    slot->setToolTip(text);
+    slot->setWordWrap(true);
+    if (QLayout *layout = PopupStatus->layout())
+        layout->activate();
+    const QFontMetrics metrics(slot->font());
+    const int wrapped = text.isEmpty()
+                            ? 0
+                            : metrics
+                                  .boundingRect(QRect(0, 0, std::max(1, slot->width()), 1 << 20),
+                                                Qt::TextWordWrap, text)
+                                  .height();
+    const int growth = std::max(0, wrapped - metrics.height());
+    const int delta = growth - d->FNoteGrowth;
+    if (delta == 0)
+        return;
+    d->FNoteGrowth = growth;
+    // The window grows below everything: the other controls keep their places
+    // and sizes (their anchors would stretch the memo and move the buttons),
+    // and the status bar takes the new lines.
+    QWidget *client = Client();
+    QList<QPair<QWidget *, QRect>> kept;
+    for (QObject *child : client->children())
+        if (auto *w = qobject_cast<QWidget *>(child); w && w != PopupStatus && !w->isWindow())
+            kept.append({w, w->geometry()});
+    const QRect status = PopupStatus->geometry();
+    // The height is taken before the smallest size changes, which may resize.
+    const int clientHeight = ClientHeight() + delta;
+    setMinimumSize(QSize(minimumWidth(), std::max(0, minimumHeight() + delta)));
+    SetClientHeight(clientHeight);
+    client->resize(client->width(), ClientHeight());
+    for (const auto &[w, place] : kept) {
+        w->setGeometry(place);
+        UpdateAnchorRules(w);
+    }
+    PopupStatus->setGeometry(status.adjusted(0, 0, 0, delta));
+    UpdateAnchorRules(PopupStatus);
 }
 
 void TPopupForm::Dispatch(TMessage &message)

@@ -23,7 +23,8 @@ class TRadioPanel;
 ///
 /// ### Properties
 /// - PopupStatus: the status bar, empty unless the program writes into it (a note
-///   about the value being chosen, a calibration run's progress).
+///   about the value being chosen, a calibration run's progress); SetStatusNote()
+///   writes a note there that is always shown whole.
 /// - CloseOnLeave(): set once the mouse has entered the window; the window then
 ///   hides when the mouse leaves it, unless it is pinned.
 /// - Tag(): the circle's HighlightType() as a number.
@@ -58,6 +59,11 @@ public:
     /// Adds the status bar, the Previous / Next / Done buttons, which call the
     /// circle, and the memo with panel's explanation. Returns the Done button.
     TButton *BuildChrome(TRadioPanel *panel);
+    /// Shows text in the status bar, whole: a text longer than the bar's line
+    /// wraps, and the window grows by the lines it needs, at the bottom, so
+    /// that nothing else in it moves; an empty text gives the room back. The
+    /// full text is also the bar's tool tip.
+    void SetStatusNote(const QString &text);
 
 protected:
     void Dispatch(TMessage &message) override;

@@ -8,4 +8,5 @@ class TPopupFormPrivate
 public:
     TBoardHighlight *FHighlight = nullptr;
     bool FCloseOnLeave = false;
+    int FNoteGrowth = 0; // pixels the window grew for a long status note
 };

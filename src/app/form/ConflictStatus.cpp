@@ -6,6 +6,7 @@
 #include "cardmodel/IrqRules.h"
 #include "cardmodel/MachineResources.h"
 #include "setupctrls/Accessibility.h"
+#include "setupctrls/PopupForm.h"
 
 #include <QLabel>
 #include <QStatusBar>
@@ -17,16 +18,12 @@ namespace {
 // which speaks it where the user is; no other control keeps an older one.
 void SetPopupStatusText(QWidget *panel, const QString &text, QWidget *cause)
 {
-    QWidget *popup = panel->window();
-    if (!IsExactly(popup, "TPopupForm"))
+    auto *popup = qobject_cast<TPopupForm *>(panel->window());
+    if (!popup || !popup->PopupStatus)
         return;
-    auto *status = popup->findChild<QStatusBar *>(QStringLiteral("PopupStatus"));
-    if (!status)
-        return;
-    if (auto *slot = status->findChild<QLabel *>()) {
+    if (auto *slot = popup->PopupStatus->findChild<QLabel *>()) {
         const bool appears = !text.isEmpty() && slot->text() != text;
-        slot->setText(text);
-        slot->setToolTip(text);
+        popup->SetStatusNote(text);
         // Said once as it appears, not again while it stays.
         if (appears)
             SetupAccessibility::Announce(slot);
