@@ -14,8 +14,8 @@
 set -uo pipefail
 program=$1 fixtures=$2 language=${3:-en}
 
-# Not yet steady on a loaded machine (the help window's tour step can hear a
-# Tab late), so it runs when asked: SETUP_ORCA_TEST=1.
+# It runs when asked (SETUP_ORCA_TEST=1): each walk takes two to three
+# minutes, and it leans on another program's timing (README, "Accessibility").
 if [ "${SETUP_ORCA_TEST:-}" != 1 ]; then
     echo "SKIP: the Orca walk runs with SETUP_ORCA_TEST=1"
     exit 77

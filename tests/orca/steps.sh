@@ -70,12 +70,12 @@ option 5 '^COM-B combo box' '^J9 IRQ15 push button' "=^$open; $irq_pins" \
 # IRQ12 is the recorded machine's mouse: the header says its new cap and the
 # note once, and the list that took the line says so.
 tab_to '^J9 IRQ12 push button'
-start=$(since)
+before=$(since)
 press space
 heard "^$cap_12; $irq_pins; $irq12_in_use"
 tab_to '^J9 IRQ11 push button'
-[ "$(times "$irq12_in_use" "$start")" -eq 1 ] ||
-    fail "the note was said $(times "$irq12_in_use" "$start") times"
+[ "$(times "$irq12_in_use" "$before")" -eq 1 ] ||
+    fail "the note was said $(times "$irq12_in_use" "$before") times"
 tab_to '^COM-B combo box' shift+Tab
 heard '^IRQ12'
 # A note raised by the list is said as it appears.

@@ -127,6 +127,7 @@ app_pid=$$
 heard 'Screen reader on' 90
 unset QT_ACCESSIBILITY LC_ALL LC_MESSAGES
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+export LSAN_OPTIONS=suppressions=$here/lsan.supp:print_suppressions=0
 env "${program_locale[@]}" "$program" >"$work/program.out" 2>&1 &
 app_pid=$!
 pids+=($app_pid)
