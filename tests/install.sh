@@ -123,6 +123,7 @@ library)
         grep -hoE '(class|struct) SETUPCTRLS_(TEST_)?EXPORT [A-Za-z_0-9]+' "${headers[@]}"
         grep -hE '^(extern )?SETUPCTRLS_(TEST_)?EXPORT .*[(;]' "${headers[@]}" | sed -E 's/[(;].*//'
         grep -hoE '(class|struct) SETUPCTRLS_TEST_EXPORT [A-Za-z_0-9]+' "${seams[@]}"
+        grep -hE '^SETUPCTRLS_TEST_EXPORT .*[(;]' "${seams[@]}" | sed -E 's/[(;].*//'
         # A namespace that Qt's meta-object system knows exports its meta-object.
         awk '/^namespace [A-Za-z_0-9]+ \{/ { ns = $2 } /Q_NAMESPACE_EXPORT\(SETUPCTRLS_EXPORT\)/ { print ns }' "${headers[@]}"
     } | awk '{print $NF}' | tr -d '*&' | sort -u)
