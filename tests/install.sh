@@ -124,6 +124,7 @@ library)
         grep -hoE '(class|struct) (SETUPCTRLS|PLATFORM)_(TEST_)?EXPORT [A-Za-z_0-9]+' "${headers[@]}"
         grep -hE '^(extern )?(SETUPCTRLS|PLATFORM)_(TEST_)?EXPORT .*[(;]' "${headers[@]}" | sed -E 's/[(;].*//'
         grep -hoE '(class|struct) (SETUPCTRLS|PLATFORM)_TEST_EXPORT [A-Za-z_0-9]+' "${seams[@]}"
+        grep -hE '^(SETUPCTRLS|PLATFORM)_TEST_EXPORT .*[(;]' "${seams[@]}" | sed -E 's/[(;].*//'
         # A namespace that Qt's meta-object system knows exports its meta-object.
         awk '/^namespace [A-Za-z_0-9]+ \{/ { ns = $2 } /Q_NAMESPACE_EXPORT\(SETUPCTRLS_EXPORT\)/ { print ns }' "${headers[@]}"
     } | awk '{print $NF}' | tr -d '*&' | sort -u)

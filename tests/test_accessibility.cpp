@@ -3,6 +3,7 @@
 #include "OptionPanelFixture.h"
 #include "platform/Menus.h"
 #include "setupctrls/Accessibility.h"
+#include "setupctrls/Accessibility_p.h"
 #include "setupctrls/BaseAddress.h"
 #include "setupctrls/DrawnControls_p.h"
 #include "setupctrls/PopupForm.h"
@@ -15,6 +16,11 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QStyleOptionComboBox>
+
+#ifdef SETUP_ATSPI_EVENTS
+#include <QDBusArgument>
+#include <QDBusVariant>
+#endif
 
 namespace {
 
@@ -445,6 +451,48 @@ TEST_F(Accessibility, SpaceOnAFocusedHeaderMovesItsCapAsAClickDoes)
     EXPECT_NE(form->AutoJumper->Closed(), wasClosed);
     EXPECT_NE(form->AutoBox->Text(), listBefore);
     EXPECT_EQ(Iface(form->AutoJumper)->state().checked, !wasClosed);
+}
+
+// Space on a three-pin header, which has no checked state to announce: its
+// description, led by the new cap position and ending in the note that the
+// move raised, is what a screen reader hears; on the accessibility bus the
+// words travel with the event.
+TEST_F(Accessibility, SpaceOnAThreePinHeaderTellsItsNewStateAndNote)
+{
+    Iface(form->IRQA)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(PopupOpenOn(form->IRQA, form->IRQPanel));
+    TThreeJumper *irq5 = form->IRQJumpers[4];
+    irq5->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(irq5->hasFocus());
+    auto *slot = form->IRQPanel->window()->findChild<QStatusBar *>()->findChild<QLabel *>();
+    ASSERT_NE(slot, nullptr);
+
+    QTest::keyClick(irq5, Qt::Key_Space);
+    QApplication::processEvents(); // the paint that shows the cap moved
+    const QString description = Text(irq5, QAccessible::Description);
+    EXPECT_TRUE(description.startsWith(QStringLiteral("cap on pins 1-2; ")))
+        << description.toStdString();
+    ASSERT_FALSE(slot->text().isEmpty());
+    EXPECT_TRUE(description.endsWith(QStringLiteral("; ") + slot->text()));
+
+#ifdef SETUP_ATSPI_EVENTS
+    QAccessibleInterface *iface = Iface(irq5);
+    const QDBusMessage signal =
+        SetupAccessibility::DescriptionChangeSignal(iface, QStringLiteral(":1.7"));
+    EXPECT_EQ(signal.type(), QDBusMessage::SignalMessage);
+    EXPECT_EQ(signal.path(),
+              QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(iface)));
+    EXPECT_EQ(signal.interface(), QStringLiteral("org.a11y.atspi.Event.Object"));
+    EXPECT_EQ(signal.member(), QStringLiteral("PropertyChange"));
+    const QVariantList args = signal.arguments();
+    ASSERT_EQ(args.size(), 5);
+    EXPECT_EQ(args[0].toString(), QStringLiteral("accessible-description"));
+    EXPECT_EQ(args[1].toInt(), 0);
+    EXPECT_EQ(args[2].toInt(), 0);
+    EXPECT_EQ(args[3].value<QDBusVariant>().variant().toString(), description);
+    EXPECT_EQ(args[4].userType(), qMetaTypeId<QDBusArgument>());
+#endif
 }
 
 // On a radio panel Space groups the header with its siblings as a click does,

@@ -3,6 +3,7 @@
 // or levers sit, in words. Names come from the program (accessibleName), as
 // only the program knows which header or port a component stands for.
 #include "setupctrls/Accessibility.h"
+#include "setupctrls/Accessibility_p.h"
 
 #include "platform/StdCtrls.h"
 #include "setupctrls/BaseAddress.h"
@@ -21,6 +22,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+
+#ifdef SETUP_ATSPI_EVENTS
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#endif
 
 namespace SetupAccessibility {
 
@@ -48,6 +56,59 @@ QString SwitchPositionWords(const TBaseAddress *dip)
     return SwitchLeverWords(on) + QStringLiteral(" = ") + dip->BaseAddressStr();
 }
 
+#ifdef SETUP_ATSPI_EVENTS
+// An object event as AT-SPI defines it: its kind, two numbers, a value, and
+// the application that sends it.
+static QDBusMessage AtSpiEvent(QAccessibleInterface *iface, const QString &member,
+                               const QString &kind, int detail1, const QVariant &value,
+                               const QString &sender)
+{
+    const QString path =
+        QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(iface));
+    QDBusMessage signal =
+        QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"), member);
+    QDBusArgument application;
+    application.beginStructure();
+    application << sender << QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"));
+    application.endStructure();
+    signal << kind << detail1 << 0 << QVariant::fromValue(QDBusVariant(value))
+           << QVariant::fromValue(application);
+    return signal;
+}
+
+// Qt's bridge (6.4) hands a changed description on with the object in place
+// of its words, which Orca cannot speak.
+QDBusMessage DescriptionChangeSignal(QAccessibleInterface *iface, const QString &sender)
+{
+    return AtSpiEvent(iface, QStringLiteral("PropertyChange"),
+                      QStringLiteral("accessible-description"), 0,
+                      iface->text(QAccessible::Description), sender);
+}
+
+// An editable list's field reads as focused while the list holds the focus,
+// but Qt's bridge tells its focus changes for the list alone: a screen reader
+// that once read the field's states keeps it focused, and moves to the field
+// when its text changes while a header holds the focus. Its loss is told.
+QDBusMessage FocusLostSignal(QAccessibleInterface *iface, const QString &sender)
+{
+    return AtSpiEvent(iface, QStringLiteral("StateChanged"), QStringLiteral("focused"), 0, 0,
+                      sender);
+}
+
+namespace {
+// The bridge is the application's connection to the accessibility bus, which
+// Qt opens under this name once a screen reader listens.
+template <typename Make> void SendOnBus(QAccessibleInterface *iface, Make make)
+{
+    if (!iface || !QAccessible::isActive())
+        return;
+    QDBusConnection bus(QStringLiteral("a11y"));
+    if (bus.isConnected())
+        bus.send(make(iface, bus.baseService()));
+}
+} // namespace
+#endif
+
 namespace {
 const char *const kNoteProperty = "setupAccessibleNote";
 const char *const kToldProperty = "setupAccessibleToldDescription";
@@ -67,6 +128,9 @@ void TellDescription(QWidget *control)
     control->setProperty(kToldProperty, now);
     QAccessibleEvent change(control, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&change);
+#ifdef SETUP_ATSPI_EVENTS
+    SendOnBus(iface, DescriptionChangeSignal);
+#endif
 }
 } // namespace
 
@@ -425,6 +489,34 @@ bool IsFieldOfListKeepingNoTyping(QWidget *w)
     return list->lineEdit() == w && !list->TypingKept();
 }
 
+#ifdef SETUP_ATSPI_EVENTS
+// Tells the field of an editable list that it lost the focus with the list.
+class FieldFocusFollower : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            auto *list = static_cast<TComboBox *>(watched);
+            if (list->lineEdit() && list->TypingKept())
+                SendOnBus(QAccessible::queryAccessibleInterface(list->lineEdit()), FocusLostSignal);
+        }
+        return false;
+    }
+};
+
+void FollowFieldFocus(QWidget *list)
+{
+    static QPointer<FieldFocusFollower> follower;
+    if (!follower)
+        follower = new FieldFocusFollower(qApp);
+    // Installing again moves the filter to the front: still one.
+    list->installEventFilter(follower);
+}
+#endif
+
 QAccessibleInterface *Factory(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -441,8 +533,12 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
         return new AccessibleThreeJumper(w);
     if (className == QLatin1String("TBaseAddress"))
         return new AccessibleDipSwitch(w);
-    if (className == QLatin1String("TComboBox"))
+    if (className == QLatin1String("TComboBox")) {
+#ifdef SETUP_ATSPI_EVENTS
+        FollowFieldFocus(w);
+#endif
         return new AccessibleNamedComboBox(w);
+    }
     if (className == QLatin1String("QLineEdit") && IsFieldOfListKeepingNoTyping(w))
         return new HiddenListField(w);
     return nullptr;

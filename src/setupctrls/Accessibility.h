@@ -26,9 +26,10 @@ SETUPCTRLS_EXPORT void SetNote(QWidget *control, const QString &note);
 SETUPCTRLS_EXPORT QString Note(const QWidget *control);
 
 // Tells assistive technology that notice (a label in a status bar) shows new
-// words: it is read as a notification, which Orca speaks as it appears. Qt's
-// bridge hands a changed description on as an object, not as words, so Orca
-// speaks no description change; the notification carries the note.
+// words: it is read as a notification, which Orca speaks as it appears. A drawn
+// control's changed description reaches Orca in words (the library sends them
+// where Qt's bridge would not), so a note on a drawn control that holds the
+// focus is heard with its state; other controls' notes need the notification.
 SETUPCTRLS_EXPORT void Announce(QWidget *notice);
 
 // The words for a cap position: "open", "cap on pins 1-2", "cap on pins 2-3".

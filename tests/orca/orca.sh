@@ -8,12 +8,14 @@
 # ones in a private mount namespace, so the conflict notes are known.
 # Skips (77) where Orca or the display tools are missing: `scripts/install-deps
 # a11y` installs them.
+# The program speaks LANGUAGE (en, de: words-LANGUAGE.sh holds its words);
+# Orca itself speaks English in every walk.
 # Usage: orca.sh PROGRAM PROC_FIXTURE_DIR [LANGUAGE]
 set -uo pipefail
 program=$1 fixtures=$2 language=${3:-en}
 
-# Not yet steady on a loaded machine (the help window's tour step can hear a
-# Tab late), so it runs when asked: SETUP_ORCA_TEST=1.
+# It runs when asked (SETUP_ORCA_TEST=1): each walk takes two to three
+# minutes, and it leans on another program's timing (README, "Accessibility").
 if [ "${SETUP_ORCA_TEST:-}" != 1 ]; then
     echo "SKIP: the Orca walk runs with SETUP_ORCA_TEST=1"
     exit 77
@@ -46,6 +48,7 @@ cleanup() {
     for p in "${pids[@]}"; do wait "$p" 2>/dev/null; done
     # ORCA_TEST_SPEECH=FILE keeps everything Orca said.
     [ -n "${ORCA_TEST_SPEECH:-}" ] && [ -f "$work/speech.txt" ] && cp "$work/speech.txt" "$ORCA_TEST_SPEECH"
+    [ -n "${ORCA_TEST_LOG:-}" ] && [ -f "$work/orca.log" ] && cp "$work/orca.log" "$ORCA_TEST_LOG"
     if [ "${failures:-1}" -ne 0 ] && [ -f "$work/orca.log" ]; then
         echo "--- what Orca said:"
         grep -a 'SPEECH OUTPUT' "$work/orca.log" | sed "s/^.*SPEECH OUTPUT: //; s/ *{'established.*//" | tail -n 80

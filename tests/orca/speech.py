@@ -6,7 +6,7 @@ import sys
 import time
 
 log, out = sys.argv[1], sys.argv[2]
-entry = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established", re.S)
+entry = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\[?\{'established", re.S)
 pending = ""
 while True:
     try:

@@ -24,22 +24,16 @@ void SetPopupStatusText(QWidget *panel, const QString &text, QWidget *cause)
     if (auto *slot = popup->PopupStatus->findChild<QLabel *>()) {
         const bool appears = !text.isEmpty() && slot->text() != text;
         popup->SetStatusNote(text);
-        // Said once as it appears, not again while it stays.
-        if (appears)
+        // Said once as it appears, not again while it stays. A drawn control
+        // that holds the focus says its new note with its new state.
+        const bool saidByCause = cause->inherits("TGraphicControl") && cause->hasFocus();
+        if (appears && !saidByCause)
             SetupAccessibility::Announce(slot);
     }
     for (QWidget *control : panel->findChildren<QWidget *>())
         if (control != cause)
             SetupAccessibility::SetNote(control, QString());
     SetupAccessibility::SetNote(cause, text);
-}
-
-// A note raised through a list's rule belongs to the header the user clicked.
-void MoveNote(QWidget *from, QWidget *to)
-{
-    const QString note = SetupAccessibility::Note(from);
-    SetupAccessibility::SetNote(from, QString());
-    SetupAccessibility::SetNote(to, note);
 }
 
 void RunAfter(TNotifyEvent &event, std::function<void(TObject *)> after)
@@ -64,12 +58,12 @@ void TMainForm::HookConflictNotes()
         for (int t = 1; t <= IrqJumperCount; ++t)
             RunAfter(IRQJumpers[t]->OnClick, [this, jumper = IRQJumpers[t]](TObject *) {
                 const TJumperState state = jumper->JumperState();
+                // A note raised through a list's rule belongs to the header
+                // the user clicked.
                 if (state == IrqPortA) {
-                    ShowIrqNote(IRQBoxA);
-                    MoveNote(IRQBoxA, jumper);
+                    ShowIrqNote(IRQBoxA, jumper);
                 } else if (state == IrqPortB) {
-                    ShowIrqNote(IRQBoxB);
-                    MoveNote(IRQBoxB, jumper);
+                    ShowIrqNote(IRQBoxB, jumper);
                 } else {
                     SetPopupStatusText(IRQPanel, QString(), jumper);
                 }
@@ -78,11 +72,11 @@ void TMainForm::HookConflictNotes()
     RunAfter(BaseEdit->OnChange, [this](TObject *) { ShowBaseAddressNote(); });
 }
 
-void TMainForm::ShowIrqNote(TComboBox *box)
+void TMainForm::ShowIrqNote(TComboBox *box, QWidget *cause)
 {
     SetPopupStatusText(
         IRQPanel, IrqNote(IrqLineOfItem(box->ItemIndex()), MachineResources::Read(*FSystemSource)),
-        box);
+        cause ? cause : box);
 }
 
 void TMainForm::ShowBaseAddressNote()

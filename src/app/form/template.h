@@ -202,7 +202,7 @@ private:
     // Sheet commands in the File menu and the popups' conflict notes.
     void CreateSheetCommands();
     void HookConflictNotes();
-    void ShowIrqNote(TComboBox *box);
+    void ShowIrqNote(TComboBox *box, QWidget *cause = nullptr);
     void ShowBaseAddressNote();
     std::shared_ptr<const TextSource> FSystemSource;
 
