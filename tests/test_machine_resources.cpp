@@ -185,6 +185,18 @@ TEST(FileTextSourceTest, ReadsWithinTheCapAndListsMatchingNames)
     EXPECT_EQ(source.ReadFile(dir.filePath("ioports"), 19), QByteArray("02f8-02ff : serial\n"));
     EXPECT_EQ(source.ReadFile(dir.filePath("ioports"), 18), std::nullopt);
     EXPECT_EQ(source.ReadFile(dir.filePath("missing"), 100), std::nullopt);
+    // A file of several read pieces, whole at its size and refused one byte under.
+    QByteArray big;
+    for (int i = 0; big.size() < 50000; ++i)
+        big += QByteArray::number(i) + (i % 7 ? ' ' : '\n');
+    QFile bigFile(dir.filePath("interrupts"));
+    ASSERT_TRUE(bigFile.open(QIODevice::WriteOnly));
+    bigFile.write(big);
+    bigFile.close();
+    EXPECT_EQ(source.ReadFile(bigFile.fileName(), big.size()), big);
+    EXPECT_EQ(source.ReadFile(bigFile.fileName(), big.size() + 100000), big);
+    EXPECT_EQ(source.ReadFile(bigFile.fileName(), big.size() - 1), std::nullopt);
+    EXPECT_EQ(source.ReadFile(bigFile.fileName(), 0), std::nullopt);
     EXPECT_EQ(source.ListDir(dir.path(), "ttyS*"), (QStringList{"ttyS0", "ttyS12"}));
     EXPECT_TRUE(source.ListDir(dir.filePath("missing"), "ttyS*").isEmpty());
 }

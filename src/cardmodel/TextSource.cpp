@@ -10,7 +10,17 @@ std::optional<QByteArray> FileTextSource::ReadFile(const QString &path, qsizetyp
     if (maxBytes < 0 || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     // One byte past the cap tells an over-long file from one that just fits.
-    QByteArray data = file.read(maxBytes + 1);
+    // Read a piece at a time rather than into a buffer of the cap's size: the
+    // conflict notes read these small files on every keystroke.
+    QByteArray data;
+    char piece[16 * 1024];
+    while (data.size() <= maxBytes) {
+        const qint64 read =
+            file.read(piece, qMin<qint64>(qint64(sizeof piece), maxBytes + 1 - data.size()));
+        if (read <= 0)
+            break;
+        data.append(piece, qsizetype(read));
+    }
     if (data.size() > maxBytes)
         return std::nullopt;
     return data;
