@@ -719,7 +719,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
     <message>
         <location line="+1"/>
         <source>Two-port serial card. Set the jumpers and the switch as drawn; a cap shown over two pins is fitted there.</source>
-        <translation>Serielle Karte mit zwei Ports. Setzen Sie Steckbrücken und Schalter wie gezeichnet; eine über zwei Stiften gezeigte Brücke wird dort gesteckt.</translation>
+        <translation>Serielle Karte mit zwei Ports. Setzen Sie Steckbrücken und Schalter wie gezeichnet; eine über zwei Pins gezeigte Brücke wird dort gesteckt.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -762,7 +762,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
     <message>
         <location filename="../form/IrqHandlers.cpp" line="+52"/>
         <source>pins 1-2 give the line to COM-B, pins 2-3 to COM-A</source>
-        <translation>Stifte 1-2 geben die Leitung an COM-B, Stifte 2-3 an COM-A</translation>
+        <translation>Pins 1-2 geben die Leitung an COM-B, Pins 2-3 an COM-A</translation>
     </message>
     <message>
         <location filename="../form/MainFormLayout.cpp" line="+104"/>
@@ -1088,7 +1088,7 @@ Drücken Sie im Feld der Basisadresse die Eingabetaste, um daraus eine gültige 
     <message>
         <location line="+1"/>
         <source>pins 1-2 select RS-232, pins 2-3 RS-422/485</source>
-        <translation>Stifte 1-2 wählen RS-232, Stifte 2-3 RS-422/485</translation>
+        <translation>Pins 1-2 wählen RS-232, Pins 2-3 RS-422/485</translation>
     </message>
 </context>
 </TS>
