@@ -45,6 +45,20 @@ TEST_P(StrToIntTest, ConvertsOrRaises)
     }
 }
 
+// The message keeps every character of the text, a NUL and what follows
+// included, and copies of the exception say the same.
+TEST(StrToInt, ErrorMessageKeepsTheWholeText)
+{
+    const QString text = QStringLiteral("7") + QChar(0) + QStringLiteral("a");
+    try {
+        StrToInt(text);
+        FAIL() << "no error";
+    } catch (const EConvertError &e) {
+        const EConvertError copy = e;
+        EXPECT_EQ(copy.Message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, StrToIntTest,
     ::testing::Values(StrToIntCase{"123", true, 123}, StrToIntCase{"-5", true, -5},

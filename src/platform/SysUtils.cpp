@@ -16,6 +16,16 @@ namespace {
 
 } // namespace
 
+EConvertError::EConvertError(const QString &message)
+    : std::runtime_error(message.toStdString()), d(std::make_shared<const QString>(message))
+{
+}
+
+QString EConvertError::Message() const
+{
+    return *d;
+}
+
 int StrToInt(const QString &text)
 {
     qsizetype i = 0;

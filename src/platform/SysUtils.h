@@ -4,15 +4,21 @@
 #include "platform/platform_export.h"
 
 #include <QString>
+#include <memory>
 #include <stdexcept>
 
 // A text that does not convert to a number.
 class PLATFORM_EXPORT EConvertError : public std::runtime_error
 {
 public:
-    explicit EConvertError(const QString &message) : std::runtime_error(message.toStdString()) {}
-    /// The message as given, kept by the standard exception in UTF-8.
-    QString Message() const { return QString::fromStdString(what()); }
+    explicit EConvertError(const QString &message);
+    /// The message as given, whatever characters it holds.
+    QString Message() const;
+
+private:
+    // what() ends at the first NUL of the text; the message is kept whole
+    // here, shared because a thrown exception is copied.
+    std::shared_ptr<const QString> d;
 };
 
 // A resource the system refused (for example a timer).
