@@ -11,6 +11,7 @@
 #include <QSaveFile>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -250,7 +251,8 @@ SettingsFileResult ParseSettingsFile(const QByteArray &bytes)
     const QString formatField = QStringLiteral("format");
     const QJsonValue format = root.value(formatField);
     const double version = format.toDouble(-1);
-    if (!format.isDouble() || version != int(version) || version < 1)
+    // Compared as a double: a number past int's range must not be converted.
+    if (!format.isDouble() || version < 1 || std::floor(version) != version)
         return Refused(
             NotAllowed(formatField, format,
                        QCoreApplication::translate("SettingsFile", "a whole number from 1 to %1")
