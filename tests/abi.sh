@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The library's binary interface against the one it promised with its SONAME:
-# abi/libsetupctrls.so.1.abi, the interface of release 1.0. Fails on anything
+# abi/libsetupctrls.so.1.abi.gz, the interface of release 1.0. Fails on anything
 # a program built against 1.0 could notice (a removed or changed symbol, a
 # class whose size or layout changed, a virtual function added or moved);
 # what is only added (a new function) passes.
@@ -10,7 +10,8 @@
 # Exits 77 (skipped) when abigail-tools is not installed.
 set -uo pipefail
 src=$1 lib=$2 generated=$3 mode=${4:-check}
-baseline=$src/abi/libsetupctrls.so.1.abi
+# Kept compressed: abidw's XML is several megabytes.
+baseline=$src/abi/libsetupctrls.so.1.abi.gz
 command -v abidw >/dev/null && command -v abidiff >/dev/null \
     || { echo "SKIP: abigail-tools is not installed (scripts/install-deps installs it)"; exit 77; }
 tmp=$(mktemp -d)
@@ -34,14 +35,15 @@ abidw --no-corpus-path --no-comp-dir-path --no-show-locs --drop-private-types --
 sed -E "s|path='[^']*/src/|path='src/|; /<elf-needed>/,/<\/elf-needed>/d" "$tmp/raw.abi" >"$tmp/current.abi"
 
 if [ "$mode" = --write ]; then
-    mkdir -p "$(dirname "$baseline")" && cp "$tmp/current.abi" "$baseline"
+    mkdir -p "$(dirname "$baseline")" && gzip -9 -n -c "$tmp/current.abi" >"$baseline"
     echo "abi: wrote $baseline"
     exit 0
 fi
 [ -s "$baseline" ] || { echo "FAIL: no baseline $baseline"; exit 1; }
 # Symbols that only trees with tests export (the *_TEST_EXPORT macros) and new
 # functions are additions, which a program built earlier never sees.
-abidiff --no-added-syms "$baseline" "$tmp/current.abi" >"$tmp/report" 2>&1
+gzip -d -c "$baseline" >"$tmp/baseline.abi" || { echo "FAIL: cannot read $baseline"; exit 1; }
+abidiff --no-added-syms "$tmp/baseline.abi" "$tmp/current.abi" >"$tmp/report" 2>&1
 status=$?
 if [ $status -ne 0 ]; then
     cat "$tmp/report"
