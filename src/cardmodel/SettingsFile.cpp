@@ -1,6 +1,7 @@
 #include "cardmodel/SettingsFile.h"
 
 #include "cardmodel/ConflictNotes.h"
+#include "platform/SysUtils.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -149,18 +150,6 @@ std::optional<SettingsFileError> ReadIrq(const QJsonObject &root, const QString 
     return NotAllowed(field, v, AllowedIrq());
 }
 
-int HexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return -1;
-}
-
 std::optional<SettingsFileError> ReadBaseAddress(const QJsonObject &object, const QString &field,
                                                  std::uint32_t &address)
 {
@@ -174,7 +163,7 @@ std::optional<SettingsFileError> ReadBaseAddress(const QJsonObject &object, cons
     bool hex = v.isString() && !text.isEmpty() && text.size() <= 8;
     std::uint32_t value = 0;
     for (const QChar c : text) {
-        const int digit = HexDigit(c);
+        const int digit = HexDigitValue(c);
         if (digit < 0) {
             hex = false;
             break;
