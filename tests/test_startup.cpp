@@ -1,12 +1,14 @@
 // The main window's supporter and help commands, and the real start-up path.
 #include "TestUtil.h"
 #include "app/form/template.h"
+#include "cardmodel/SheetContent.h"
 #include "platform/Application.h"
 #include "platform/Menus.h"
 #include "setupctrls/PopupForm.h"
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTextStream>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -19,7 +21,7 @@ protected:
     void SetUp() override
     {
         previousMain = Application->MainForm();
-        main = new TMainForm;
+        main = new TMainForm(nullptr, pbAtFirstIdle);
         Application->SetMainForm(main);
     }
 
@@ -78,6 +80,126 @@ TEST_F(Startup, SupporterHoldsTheCardsTextsAndTourStartsAtTheProtocolCircles)
     // The creation handler hooked the supporter into the idle event; nothing is built yet.
     EXPECT_TRUE(Application->OnIdle);
     EXPECT_EQ(sup->HelpForm(), nullptr);
+}
+
+// The circles and the option panels with every control in them, with what a
+// user sees of each, in a stable order.
+QStringList Widgets(const TMainForm &form)
+{
+    QList<const QWidget *> widgets;
+    for (const TBoardHighlight *circle : form.findChildren<TBoardHighlight *>())
+        widgets << circle;
+    for (const TRadioPanel *panel : form.findChildren<TRadioPanel *>()) {
+        widgets << panel;
+        for (const QWidget *w : panel->findChildren<QWidget *>())
+            widgets << w;
+    }
+    QStringList rows;
+    for (const QWidget *w : widgets) {
+        QString row;
+        QTextStream(&row) << w->metaObject()->className() << ' ' << w->objectName() << " in "
+                          << (w->parentWidget() ? w->parentWidget()->objectName() : QString())
+                          << ' ' << w->x() << ',' << w->y() << ' ' << w->width() << 'x'
+                          << w->height() << (w->isVisibleTo(&form) ? " shown " : " hidden ")
+                          << w->accessibleName();
+        if (auto *label = qobject_cast<const TLabel *>(w))
+            row += " \"" + label->Caption() + '"';
+        if (auto *list = qobject_cast<const TComboBox *>(w))
+            row += " [" + list->Items().join('|') + "] " + QString::number(list->ItemIndex());
+        rows << row;
+    }
+    rows.sort();
+    return rows;
+}
+
+// The summary of the options the window shows, on one date.
+QString Summary(const TMainForm &form)
+{
+    CardSettings settings = form.CurrentSettings();
+    settings.When = QDateTime(QDate(2026, 1, 2), QTime(3, 4));
+    return SettingsSummaryText(settings);
+}
+
+TEST_F(Startup, OptionPanelsComeAtTheFirstIdleMomentAsIfBuiltAtOnce)
+{
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    // The first frame is out; the panels are not built yet.
+    EXPECT_FALSE(main->OptionPanelsBuilt());
+    EXPECT_EQ(main->COMBox, nullptr);
+    EXPECT_EQ(main->RTSA->RadioPanel(), nullptr);
+    EXPECT_EQ(main->findChildren<TRadioPanel *>().size(), 0);
+
+    Idle();
+    ASSERT_TRUE(main->OptionPanelsBuilt());
+    const std::pair<TBoardHighlight *, TRadioPanel *> circles[] = {
+        {main->CommProtA, main->ComProtPanel}, {main->ComProtB, main->ComProtPanel},
+        {main->RTSA, main->RTSPanel},          {main->RTSB, main->RTSPanel},
+        {main->EchoA, main->EchoPanel},        {main->EchoB, main->EchoPanel},
+        {main->Bias1, main->BiasPanel},        {main->Bias2, main->BiasPanel},
+        {main->TermA, main->TermPanel},        {main->TermB, main->TermPanel},
+        {main->IRQA, main->IRQPanel},          {main->IRQB, main->IRQPanel},
+        {main->BaseA, main->BasePanel},        {main->BaseB, main->BasePanel}};
+    for (const auto &[circle, panel] : circles) {
+        EXPECT_NE(panel, nullptr) << circle->objectName().toStdString();
+        EXPECT_EQ(circle->RadioPanel(), panel) << circle->objectName().toStdString();
+    }
+
+    // The same window, to the last label and list, as one built at once; the
+    // other window must not take over this one's idle handler.
+    const TIdleEvent idle = Application->OnIdle;
+    TMainForm atOnce;
+    Application->OnIdle = idle;
+    atOnce.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&atOnce));
+    EXPECT_EQ(Widgets(*main).join('\n').toStdString(), Widgets(atOnce).join('\n').toStdString());
+    EXPECT_EQ(Summary(*main), Summary(atOnce));
+}
+
+TEST_F(Startup, InputBeforeTheFirstIdleMomentBuildsThePanelsFirst)
+{
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
+    // The pointer found over the window is no input.
+    QEnterEvent arrived(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(main, &arrived);
+    EXPECT_FALSE(main->OptionPanelsBuilt());
+
+    // Hovering a circle opens its popup with its panel in it.
+    QTest::mouseMove(main->RTSA, main->RTSA->rect().center());
+    ASSERT_TRUE(WaitFor([&] { return main->RTSA->Entered(); }));
+    ASSERT_TRUE(main->OptionPanelsBuilt());
+    ASSERT_NE(main->RTSA->Popup(), nullptr);
+    EXPECT_EQ(main->RTSPanel->parentWidget(), main->RTSA->Popup()->Client());
+    // Built once: the idle moment finds them there and builds the supporter's windows.
+    TRadioPanel *const panel = main->RTSPanel;
+    Idle();
+    EXPECT_EQ(main->RTSPanel, panel);
+    EXPECT_EQ(main->findChildren<TRadioPanel *>().size(), 7);
+    EXPECT_NE(main->SetSup->HelpForm(), nullptr);
+    // The pointer stays where it was left: off the circles for the tests that follow.
+    QTest::mouseMove(main->BoardImage1, QPoint(2, 2));
+}
+
+TEST_F(Startup, OptionsReadOrSetBeforeTheFirstIdleMomentBuildThePanels)
+{
+    TMainForm atOnce;
+    const QString first = Summary(atOnce);
+    EXPECT_EQ(Summary(*main), first);
+    EXPECT_TRUE(main->OptionPanelsBuilt());
+
+    // Set on a window whose panels are not built, as a file named on the
+    // command line is.
+    auto *later = new TMainForm(nullptr, pbAtFirstIdle);
+    CardSettings s = atOnce.CurrentSettings();
+    s.Protocol = jsLeft;
+    s.EchoFitted = false;
+    s.IrqA = 5;
+    later->ApplySettings(s);
+    atOnce.ApplySettings(s);
+    EXPECT_EQ(Summary(*later), Summary(atOnce));
+    EXPECT_NE(Summary(*later), first);
+    delete later;
 }
 
 TEST_F(Startup, HelpCommandsBeforeTheFirstIdleMomentDoNothing)

@@ -1,5 +1,6 @@
 // Times the setup program against the bare Qt window, each as a whole process
-// over several runs: start to first frame, start to exit, and peak memory.
+// over several runs: start to first frame, start to exit, the processor time
+// it took (user and system, all threads), and peak memory.
 // Usage: startup_pair PROGRAM BASELINE PROBE_PLUGIN_DIR [RUNS]
 #include <algorithm>
 #include <cstdio>
@@ -20,7 +21,7 @@ namespace {
 
 struct Run
 {
-    double firstFrameMs = 0, exitMs = 0, peakMiB = 0;
+    double firstFrameMs = 0, exitMs = 0, cpuMs = 0, peakMiB = 0;
 };
 
 long long MonotonicNow()
@@ -67,6 +68,10 @@ bool RunOnce(const char *program, Run &run)
     const long long frame = std::atoll(output.c_str() + at + 12);
     run.firstFrameMs = double(frame - start) / 1e6;
     run.exitMs = double(end - start) / 1e6;
+    const auto ms = [](const timeval &t) {
+        return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3;
+    };
+    run.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
     run.peakMiB = double(usage.ru_maxrss) / 1024.0;
     return true;
 }
@@ -121,7 +126,7 @@ int main(int argc, char **argv)
     };
     for (const Row &row :
          {Row{"first frame", &Run::firstFrameMs, "ms"}, Row{"start to exit", &Run::exitMs, "ms"},
-          Row{"peak memory", &Run::peakMiB, "MiB"}}) {
+          Row{"processor time", &Run::cpuMs, "ms"}, Row{"peak memory", &Run::peakMiB, "MiB"}}) {
         std::vector<double> p, b;
         for (const Run &r : program)
             p.push_back(r.*row.field);

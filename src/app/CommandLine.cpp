@@ -49,10 +49,9 @@ void hideFromHelp(QCommandLineParser &parser, QCommandLineOption option)
     parser.addOption(option);
 }
 
-bool displayAvailable(const QCommandLineParser &parser)
+bool displayAvailable(bool platformNamed)
 {
-    return parser.isSet(QStringLiteral("platform")) ||
-           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+    return platformNamed || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
            !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
@@ -123,6 +122,23 @@ struct Words
 int Answer(const QStringList &args, bool print, CommandLineRequest *request)
 {
     const QString program = QFileInfo(args.value(0, QStringLiteral("tx7q-setup"))).fileName();
+    const auto noDisplay = [&] {
+        if (print)
+            //: DISPLAY, WAYLAND_DISPLAY and xvfb-run are names: keep them as they are.
+            std::fputs(qPrintable(QStringLiteral("%1: %2\n")
+                                      .arg(program, Words::tr("no display found (DISPLAY and "
+                                                              "WAYLAND_DISPLAY are unset); start "
+                                                              "it in a desktop session or under "
+                                                              "xvfb-run"))),
+                       stderr);
+        return ExitNoDisplay;
+    };
+    // A plain start, the usual one, has nothing to parse: it goes straight on.
+    if (args.size() <= 1) {
+        if (request)
+            *request = CommandLineRequest{CommandLineRequest::Window, {}, {}, program};
+        return displayAvailable(false) ? -1 : noDisplay();
+    }
     const QString tryHelp =
         //: %1 the program's name.
         Words::tr("Try '%1 --help' for more information.").arg(program);
@@ -203,15 +219,7 @@ int Answer(const QStringList &args, bool print, CommandLineRequest *request)
         *request = asked;
     if (asked.mode != CommandLineRequest::Window)
         return -1;
-    if (!displayAvailable(parser)) {
-        //: DISPLAY, WAYLAND_DISPLAY and xvfb-run are names: keep them as they are.
-        say(stderr, QStringLiteral("%1: %2\n")
-                        .arg(program, Words::tr("no display found (DISPLAY and WAYLAND_DISPLAY "
-                                                "are unset); start it in a desktop session or "
-                                                "under xvfb-run")));
-        return ExitNoDisplay;
-    }
-    return -1;
+    return displayAvailable(parser.isSet(QStringLiteral("platform"))) ? -1 : noDisplay();
 }
 
 } // namespace

@@ -18,7 +18,7 @@ int main(int argc, char **argv)
     TApplication::setApplicationName(QStringLiteral("Setup"));
     ApplyDesktopIdentity();
     LoadProgramCatalogue();
-    TMainForm mainForm;
+    TMainForm mainForm(nullptr, pbAtFirstIdle);
     app.SetMainForm(&mainForm);
     // A file that cannot be opened is reported, and the first settings stand.
     if (!request.settingsFile.isEmpty())

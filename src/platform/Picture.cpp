@@ -9,6 +9,8 @@
 
 #include <system_error>
 
+#include <sched.h>
+
 namespace {
 
 // Leaves out the pixels of the image's bottom-left pixel's colour.
@@ -23,6 +25,15 @@ QImage Masked(const QImage &image)
                 line[x] = 0;
     }
     return masked;
+}
+
+// A worker only pays on a second processor: on one, the two threads take turns
+// and the switching and the image loader's locks are added to the same work.
+bool MayRunInParallel()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    return sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) > 1;
 }
 
 QString DenseFileName(const QString &fileName)
@@ -88,11 +99,14 @@ TPictureDecode::TPictureDecode(const QString &fileName)
 {
     d->FFileName = fileName;
     auto decode = [fileName] { return QImage(fileName); };
-    try {
-        d->FImage = std::async(std::launch::async, decode);
-    } catch (const std::system_error &) {
-        d->FImage = std::async(std::launch::deferred, decode);
+    if (MayRunInParallel()) {
+        try {
+            d->FImage = std::async(std::launch::async, decode);
+            return;
+        } catch (const std::system_error &) {
+        }
     }
+    d->FImage = std::async(std::launch::deferred, decode);
 }
 
 QImage TPictureDecode::Take()

@@ -19,7 +19,8 @@ class TPicturePrivate;
 
 // A picture file decoding on a worker thread while its caller goes on with
 // other work; TPicture::LoadFromFile takes the result exactly as if it had
-// decoded the file itself. Without a thread to spare it decodes when taken.
+// decoded the file itself. Without a thread or a second processor to spare it
+// decodes when taken.
 class PLATFORM_EXPORT TPictureDecode
 {
 public:

@@ -23,6 +23,8 @@ void ShowRow(TMainForm &form, const TIrqRow &row)
 
 TIrqRow TMainForm::CurrentIrqRow() const
 {
+    // Building the panels changes no option: they start at the first settings.
+    const_cast<TMainForm *>(this)->EnsureOptionPanels();
     TIrqRow row;
     for (int k = 1; k <= IrqJumperCount; ++k)
         row.States[k] = IRQJumpers[k] ? IRQJumpers[k]->JumperState() : jsOpen;

@@ -86,13 +86,12 @@ void TMainForm::CreateComponents()
 {
     SetUpWindow();
     // Decoding the card drawing is the longest single step of start-up: it
-    // goes on beside the building of the circles and panels.
+    // goes on beside the building of the circles and the menu, which loads
+    // the window's font. The option panels come later (EnsureOptionPanels).
     TPictureDecode cardDrawing(QStringLiteral(":/card.png"));
     CreateCircles();
-    CreateOptionPanels();
-    BoardImage1->Picture().LoadFromFile(cardDrawing);
-    GivePanelsToCircles();
     CreateMainMenu();
+    BoardImage1->Picture().LoadFromFile(cardDrawing);
     CreateSupporter();
     OnCreate = On(this, &TMainForm::FormCreate);
 }

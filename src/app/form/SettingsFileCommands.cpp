@@ -203,6 +203,7 @@ void TMainForm::ApplySettings(const CardSettings &s)
     // Each panel is set up as at its first entry, then each list makes the
     // choice the user would; the jumpers, the switch and the notes follow
     // through the lists' own handlers.
+    EnsureOptionPanels();
     Enter(ComProtPanel);
     Choose(COMBox, s.Protocol == jsRight ? 0 : s.Protocol == jsLeft ? 1 : 2);
     Enter(RTSPanel);

@@ -5,6 +5,8 @@
 
 CardSettings TMainForm::CurrentSettings() const
 {
+    // Building the panels changes no option: they start at the first settings.
+    const_cast<TMainForm *>(this)->EnsureOptionPanels();
     CardSettings s;
     s.When = QDateTime::currentDateTime();
     if (SetSup && !SetSup->CardNameA().isEmpty())

@@ -3,22 +3,90 @@
 #include "cardmodel/TextSource.h"
 #include "platform/Application.h"
 
+#include <QApplication>
+#include <QEvent>
+
 static void initResources()
 {
     // The drawing is compiled into a static library; make sure it is linked in.
     Q_INIT_RESOURCE(resources);
 }
 
-TMainForm::TMainForm(QWidget *parent)
+TMainForm::TMainForm(QWidget *parent, TPanelBuild panelBuild)
     : TForm(parent), FSystemSource(std::make_shared<FileTextSource>())
 {
     initResources();
     CreateComponents();
     CreateSheetCommands();
     CreateSettingsFileCommands();
+    if (panelBuild == pbNow)
+        EnsureOptionPanels();
+    else
+        BuildPanelsAtFirstInput();
+    Fire(OnCreate, this);
+}
+
+void TMainForm::EnsureOptionPanels()
+{
+    if (OptionPanelsBuilt())
+        return;
+    if (FInputWatch) {
+        // Called from inside the watch's own filter when input came first.
+        qApp->removeEventFilter(FInputWatch);
+        FInputWatch->deleteLater();
+        FInputWatch = nullptr;
+    }
+    CreateOptionPanels();
+    GivePanelsToCircles();
     HookConflictNotes();
     SetUpPanelsBeforeChoices();
-    Fire(OnCreate, this);
+}
+
+namespace {
+
+// Sees every event of the application before its receiver does. The pointer
+// found over a window as it appears is no input: only a circle cares for it.
+class InputWatch : public QObject
+{
+public:
+    InputWatch(QObject *parent, std::function<void()> onInput)
+        : QObject(parent), FOnInput(std::move(onInput))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (!event->isInputEvent())
+            return false;
+        switch (event->type()) {
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::HoverEnter:
+        case QEvent::HoverLeave:
+        case QEvent::HoverMove:
+            if (!qobject_cast<TBoardHighlight *>(receiver))
+                return false;
+            break;
+        default:
+            break;
+        }
+        FOnInput(); // the event then goes on to its receiver
+        return false;
+    }
+
+private:
+    std::function<void()> FOnInput;
+};
+
+} // namespace
+
+void TMainForm::BuildPanelsAtFirstInput()
+{
+    // A hover, a key or a click may reach a circle before the first idle
+    // moment; its popup then already has its panel.
+    FInputWatch = new InputWatch(this, [this] { EnsureOptionPanels(); });
 }
 
 void TMainForm::Exit2Click(TObject *)
@@ -28,13 +96,18 @@ void TMainForm::Exit2Click(TObject *)
 
 void TMainForm::FormCreate(TObject *)
 {
-    // The supporter may go before the application next idles.
+    // The window and the supporter may go before the application next idles.
     if (!Application)
         return;
+    const QPointer<TMainForm> form(this);
     const QPointer<TSetupSupporter> supporter(SetSup);
-    Application->OnIdle = [supporter](TObject *sender, bool &done) {
+    Application->OnIdle = [form, supporter](TObject *sender, bool &done) {
+        if (form)
+            form->EnsureOptionPanels();
         if (supporter)
-            supporter->AppIdle(sender, done);
+            supporter->AppIdle(sender, done); // unhooks the handler
+        else if (auto *app = qobject_cast<TApplication *>(sender))
+            app->OnIdle = nullptr;
     };
 }
 

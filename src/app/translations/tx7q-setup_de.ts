@@ -281,7 +281,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../CommandLine.cpp" line="+128"/>
+        <location filename="../CommandLine.cpp" line="+144"/>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <extracomment>%1 the program&apos;s name.</extracomment>
         <translation>Mit „%1 --help“ erhalten Sie weitere Informationen.</translation>
@@ -346,7 +346,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>--sheet braucht den Namen der zu schreibenden PDF-Datei</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-79"/>
         <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it in a desktop session or under xvfb-run</source>
         <extracomment>DISPLAY, WAYLAND_DISPLAY and xvfb-run are names: keep them as they are.</extracomment>
         <translation>keine Anzeige gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt); starten Sie es in einer Desktop-Sitzung oder mit xvfb-run</translation>
@@ -579,7 +579,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
 <context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../../cardmodel/SettingsFile.cpp" line="+42"/>
+        <location filename="../../cardmodel/SettingsFile.cpp" line="+44"/>
         <source>nothing</source>
         <extracomment>Stands for a field missing from the settings file: &quot;It holds nothing.&quot;</extracomment>
         <translation>nichts</translation>
@@ -612,7 +612,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>ein Objekt wie %1</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+47"/>
         <source>It holds %1, which is not hexadecimal text.</source>
         <translation>Es enthält %1, das ist kein hexadezimaler Text.</translation>
     </message>
@@ -655,7 +655,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>Es ist keine Einstellungsdatei: sie enthält kein JSON-Objekt.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <location line="+8"/>
         <source>a whole number from 1 to %1</source>
         <translation>eine ganze Zahl von 1 bis %1</translation>
@@ -760,12 +760,12 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../form/IrqHandlers.cpp" line="+52"/>
+        <location filename="../form/IrqHandlers.cpp" line="+54"/>
         <source>pins 1-2 give the line to COM-B, pins 2-3 to COM-A</source>
         <translation>Pins 1-2 geben die Leitung an COM-B, Pins 2-3 an COM-A</translation>
     </message>
     <message>
-        <location filename="../form/MainFormLayout.cpp" line="+104"/>
+        <location filename="../form/MainFormLayout.cpp" line="+103"/>
         <location filename="../form/SheetCommands.cpp" line="+61"/>
         <location line="+23"/>
         <location line="+4"/>
@@ -1054,7 +1054,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
     </message>
     <message>
         <location line="+8"/>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>%1 - Setup</source>
         <translation>%1 – Einrichtung</translation>
     </message>

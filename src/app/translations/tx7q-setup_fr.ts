@@ -281,7 +281,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../CommandLine.cpp" line="+128"/>
+        <location filename="../CommandLine.cpp" line="+144"/>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <extracomment>%1 the program&apos;s name.</extracomment>
         <translation>Essayez « %1 --help » pour plus d’informations.</translation>
@@ -345,7 +345,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
         <translation>--sheet demande le nom du fichier PDF à écrire</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-79"/>
         <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it in a desktop session or under xvfb-run</source>
         <extracomment>DISPLAY, WAYLAND_DISPLAY and xvfb-run are names: keep them as they are.</extracomment>
         <translation>aucun affichage trouvé (DISPLAY et WAYLAND_DISPLAY ne sont pas définies) ; lancez-le dans une session de bureau ou avec xvfb-run</translation>
@@ -578,7 +578,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
 <context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../../cardmodel/SettingsFile.cpp" line="+42"/>
+        <location filename="../../cardmodel/SettingsFile.cpp" line="+44"/>
         <source>nothing</source>
         <extracomment>Stands for a field missing from the settings file: &quot;It holds nothing.&quot;</extracomment>
         <translation>rien</translation>
@@ -611,7 +611,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
         <translation>un objet tel que %1</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+47"/>
         <source>It holds %1, which is not hexadecimal text.</source>
         <translation>Il contient %1, qui n’est pas un texte hexadécimal.</translation>
     </message>
@@ -654,7 +654,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
         <translation>Ce n’est pas un fichier de réglages : il ne contient aucun objet JSON.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <location line="+8"/>
         <source>a whole number from 1 to %1</source>
         <translation>un nombre entier de 1 à %1</translation>
@@ -759,12 +759,12 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../form/IrqHandlers.cpp" line="+52"/>
+        <location filename="../form/IrqHandlers.cpp" line="+54"/>
         <source>pins 1-2 give the line to COM-B, pins 2-3 to COM-A</source>
         <translation>broches 1-2 : ligne vers COM-B, broches 2-3 : vers COM-A</translation>
     </message>
     <message>
-        <location filename="../form/MainFormLayout.cpp" line="+104"/>
+        <location filename="../form/MainFormLayout.cpp" line="+103"/>
         <location filename="../form/SheetCommands.cpp" line="+61"/>
         <location line="+23"/>
         <location line="+4"/>
@@ -1053,7 +1053,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
     </message>
     <message>
         <location line="+8"/>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>%1 - Setup</source>
         <translation>%1 – Configuration</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>SetupAccessibility</name>
     <message>
-        <location filename="../Accessibility.cpp" line="+32"/>
+        <location filename="../Accessibility.cpp" line="+40"/>
         <source>cap on pins 1-2</source>
         <extracomment>Spoken by a screen reader: a jumper&apos;s cap joins pins 1 and 2.</extracomment>
         <translation>cavalier sur les broches 1-2</translation>
@@ -22,7 +22,7 @@
         <translation>ouvert</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+172"/>
         <source>Jumper</source>
         <extracomment>Spoken by a screen reader for a jumper (pin header) the program left unnamed.</extracomment>
         <translation>Cavalier</translation>
