@@ -7,6 +7,8 @@
 #include "setupctrls/PopupForm.h"
 
 #include <QElapsedTimer>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
@@ -20,8 +22,10 @@ class Startup : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The user's recent settings files are kept here, not in the home folder.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
         previousMain = Application->MainForm();
-        main = new TMainForm(nullptr, pbAtFirstIdle);
+        main = new TMainForm(nullptr, lbAtFirstIdle);
         Application->SetMainForm(main);
     }
 
@@ -55,6 +59,7 @@ protected:
         return false;
     }
 
+    QTemporaryDir config;
     TForm *previousMain = nullptr;
     TMainForm *main = nullptr;
 };
@@ -120,18 +125,24 @@ QString Summary(const TMainForm &form)
     return SettingsSummaryText(settings);
 }
 
-TEST_F(Startup, OptionPanelsComeAtTheFirstIdleMomentAsIfBuiltAtOnce)
+TEST_F(Startup, LatePartsComeAtTheFirstIdleMomentAsIfBuiltAtOnce)
 {
+    // A settings file opened in an earlier run.
+    QSettings("orvex", "tx7q-setup").setValue("RecentSettingsFiles", QStringList{"/srv/a.tx7q"});
     main->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-    // The first frame is out; the panels are not built yet.
-    EXPECT_FALSE(main->OptionPanelsBuilt());
+    // The first frame is out; the panels and the recent list are not built yet.
+    EXPECT_FALSE(main->LatePartsBuilt());
     EXPECT_EQ(main->COMBox, nullptr);
     EXPECT_EQ(main->RTSA->RadioPanel(), nullptr);
     EXPECT_EQ(main->findChildren<TRadioPanel *>().size(), 0);
+    EXPECT_EQ(main->RecentSettings1->Count(), 0);
 
     Idle();
-    ASSERT_TRUE(main->OptionPanelsBuilt());
+    ASSERT_TRUE(main->LatePartsBuilt());
+    ASSERT_EQ(main->RecentSettings1->Count(), 1);
+    EXPECT_EQ(main->RecentSettings1->Items(0)->Caption(), "&1 /srv/a.tx7q");
+    EXPECT_TRUE(main->RecentSettings1->Action()->isEnabled());
     const std::pair<TBoardHighlight *, TRadioPanel *> circles[] = {
         {main->CommProtA, main->ComProtPanel}, {main->ComProtB, main->ComProtPanel},
         {main->RTSA, main->RTSPanel},          {main->RTSB, main->RTSPanel},
@@ -154,6 +165,7 @@ TEST_F(Startup, OptionPanelsComeAtTheFirstIdleMomentAsIfBuiltAtOnce)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&atOnce));
     EXPECT_EQ(Widgets(*main).join('\n').toStdString(), Widgets(atOnce).join('\n').toStdString());
     EXPECT_EQ(Summary(*main), Summary(atOnce));
+    EXPECT_EQ(atOnce.RecentSettings1->Count(), 1);
 }
 
 TEST_F(Startup, InputBeforeTheFirstIdleMomentBuildsThePanelsFirst)
@@ -163,12 +175,12 @@ TEST_F(Startup, InputBeforeTheFirstIdleMomentBuildsThePanelsFirst)
     // The pointer found over the window is no input.
     QEnterEvent arrived(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QApplication::sendEvent(main, &arrived);
-    EXPECT_FALSE(main->OptionPanelsBuilt());
+    EXPECT_FALSE(main->LatePartsBuilt());
 
     // Hovering a circle opens its popup with its panel in it.
     QTest::mouseMove(main->RTSA, main->RTSA->rect().center());
     ASSERT_TRUE(WaitFor([&] { return main->RTSA->Entered(); }));
-    ASSERT_TRUE(main->OptionPanelsBuilt());
+    ASSERT_TRUE(main->LatePartsBuilt());
     ASSERT_NE(main->RTSA->Popup(), nullptr);
     EXPECT_EQ(main->RTSPanel->parentWidget(), main->RTSA->Popup()->Client());
     // Built once: the idle moment finds them there and builds the supporter's windows.
@@ -186,11 +198,11 @@ TEST_F(Startup, OptionsReadOrSetBeforeTheFirstIdleMomentBuildThePanels)
     TMainForm atOnce;
     const QString first = Summary(atOnce);
     EXPECT_EQ(Summary(*main), first);
-    EXPECT_TRUE(main->OptionPanelsBuilt());
+    EXPECT_TRUE(main->LatePartsBuilt());
 
     // Set on a window whose panels are not built, as a file named on the
     // command line is.
-    auto *later = new TMainForm(nullptr, pbAtFirstIdle);
+    auto *later = new TMainForm(nullptr, lbAtFirstIdle);
     CardSettings s = atOnce.CurrentSettings();
     s.Protocol = jsLeft;
     s.EchoFitted = false;

@@ -18,7 +18,7 @@ int main(int argc, char **argv)
     TApplication::setApplicationName(QStringLiteral("Setup"));
     ApplyDesktopIdentity();
     LoadProgramCatalogue();
-    TMainForm mainForm(nullptr, pbAtFirstIdle);
+    TMainForm mainForm(nullptr, lbAtFirstIdle);
     app.SetMainForm(&mainForm);
     // A file that cannot be opened is reported, and the first settings stand.
     if (!request.settingsFile.isEmpty())

@@ -24,7 +24,7 @@ void ShowRow(TMainForm &form, const TIrqRow &row)
 TIrqRow TMainForm::CurrentIrqRow() const
 {
     // Building the panels changes no option: they start at the first settings.
-    const_cast<TMainForm *>(this)->EnsureOptionPanels();
+    const_cast<TMainForm *>(this)->BuildLateParts();
     TIrqRow row;
     for (int k = 1; k <= IrqJumperCount; ++k)
         row.States[k] = IRQJumpers[k] ? IRQJumpers[k]->JumperState() : jsOpen;

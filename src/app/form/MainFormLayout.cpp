@@ -87,7 +87,7 @@ void TMainForm::CreateComponents()
     SetUpWindow();
     // Decoding the card drawing is the longest single step of start-up: it
     // goes on beside the building of the circles and the menu, which loads
-    // the window's font. The option panels come later (EnsureOptionPanels).
+    // the window's font. The option panels come later (BuildLateParts).
     TPictureDecode cardDrawing(QStringLiteral(":/card.png"));
     CreateCircles();
     CreateMainMenu();

@@ -6,7 +6,7 @@
 CardSettings TMainForm::CurrentSettings() const
 {
     // Building the panels changes no option: they start at the first settings.
-    const_cast<TMainForm *>(this)->EnsureOptionPanels();
+    const_cast<TMainForm *>(this)->BuildLateParts();
     CardSettings s;
     s.When = QDateTime::currentDateTime();
     if (SetSup && !SetSup->CardNameA().isEmpty())

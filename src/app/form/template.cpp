@@ -12,23 +12,23 @@ static void initResources()
     Q_INIT_RESOURCE(resources);
 }
 
-TMainForm::TMainForm(QWidget *parent, TPanelBuild panelBuild)
+TMainForm::TMainForm(QWidget *parent, TLateBuild lateBuild)
     : TForm(parent), FSystemSource(std::make_shared<FileTextSource>())
 {
     initResources();
     CreateComponents();
     CreateSheetCommands();
     CreateSettingsFileCommands();
-    if (panelBuild == pbNow)
-        EnsureOptionPanels();
+    if (lateBuild == lbNow)
+        BuildLateParts();
     else
-        BuildPanelsAtFirstInput();
+        BuildLatePartsAtFirstInput();
     Fire(OnCreate, this);
 }
 
-void TMainForm::EnsureOptionPanels()
+void TMainForm::BuildLateParts()
 {
-    if (OptionPanelsBuilt())
+    if (LatePartsBuilt())
         return;
     if (FInputWatch) {
         // Called from inside the watch's own filter when input came first.
@@ -40,6 +40,7 @@ void TMainForm::EnsureOptionPanels()
     GivePanelsToCircles();
     HookConflictNotes();
     SetUpPanelsBeforeChoices();
+    FillRecentMenu();
 }
 
 namespace {
@@ -82,11 +83,12 @@ private:
 
 } // namespace
 
-void TMainForm::BuildPanelsAtFirstInput()
+void TMainForm::BuildLatePartsAtFirstInput()
 {
-    // A hover, a key or a click may reach a circle before the first idle
-    // moment; its popup then already has its panel.
-    FInputWatch = new InputWatch(this, [this] { EnsureOptionPanels(); });
+    // A hover, a key or a click may reach a circle or the menu before the
+    // first idle moment; the circle's popup then already has its panel, the
+    // File menu its recent list.
+    FInputWatch = new InputWatch(this, [this] { BuildLateParts(); });
 }
 
 void TMainForm::Exit2Click(TObject *)
@@ -103,7 +105,7 @@ void TMainForm::FormCreate(TObject *)
     const QPointer<TSetupSupporter> supporter(SetSup);
     Application->OnIdle = [form, supporter](TObject *sender, bool &done) {
         if (form)
-            form->EnsureOptionPanels();
+            form->BuildLateParts();
         if (supporter)
             supporter->AppIdle(sender, done); // unhooks the handler
         else if (auto *app = qobject_cast<TApplication *>(sender))

@@ -21,17 +21,18 @@ class TextSource;
 class TMainMenu;
 class TMenuItem;
 
-// When the main window builds its option panels: in its constructor, or at
-// the application's first idle moment, after the first frame, as the program
-// does. Any input, and any call that reads or sets the options, builds them
-// first if that moment has not come yet.
-enum TPanelBuild { pbNow, pbAtFirstIdle };
+// When the main window builds the parts its first frame does not show (the
+// option panels and the recent-settings list): in its constructor, or at the
+// application's first idle moment, after the first frame, as the program does.
+// Any input, and any call that reads or sets the options, builds them first if
+// that moment has not come yet.
+enum TLateBuild { lbNow, lbAtFirstIdle };
 
 class TMainForm : public TForm
 {
     Q_OBJECT
 public:
-    explicit TMainForm(QWidget *parent = nullptr, TPanelBuild panelBuild = pbNow);
+    explicit TMainForm(QWidget *parent = nullptr, TLateBuild lateBuild = lbNow);
 
     // --- Board picture and menu
     TBoardImage *BoardImage1 = nullptr;
@@ -67,7 +68,7 @@ public:
     TBoardHighlight *BaseB = nullptr;
     TBoardHighlight *BaseA = nullptr;
 
-    // --- Option panels: null until built (see TPanelBuild)
+    // --- Option panels: null until built (see TLateBuild)
     TRadioPanel *ComProtPanel = nullptr;
     TLabel *Label1 = nullptr;
     TLabel *Label2 = nullptr;
@@ -187,9 +188,10 @@ public:
     // Where the machine's facts are read (/proc, /dev); tests hand in recordings.
     void SetSystemSource(std::shared_ptr<const TextSource> source);
     const TextSource &SystemSource() const { return *FSystemSource; }
-    // Builds the option panels and gives them to their circles, once.
-    void EnsureOptionPanels();
-    bool OptionPanelsBuilt() const { return ComProtPanel != nullptr; }
+    // Builds the option panels, gives them to their circles and fills the
+    // recent-settings list, once.
+    void BuildLateParts();
+    bool LatePartsBuilt() const { return ComProtPanel != nullptr; }
     // Every option as it stands, panels never opened at their first settings.
     CardSettings CurrentSettings() const;
     // The interrupt row as its jumpers and lists show it (all open before the
@@ -221,8 +223,8 @@ private:
     void SetUpWindow();
     void CreateCircles();
     void CreateOptionPanels();
-    // Builds the panels at the first input that comes before the first idle moment.
-    void BuildPanelsAtFirstInput();
+    // Builds the late parts at the first input that comes before the first idle moment.
+    void BuildLatePartsAtFirstInput();
     QObject *FInputWatch = nullptr;
     void CreateComProtPanel();
     void CreateRTSPanel();
