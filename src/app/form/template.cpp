@@ -28,8 +28,9 @@ TMainForm::TMainForm(QWidget *parent, TLateBuild lateBuild)
 
 void TMainForm::BuildLateParts()
 {
-    if (LatePartsBuilt())
+    if (FLatePartsBuilt)
         return;
+    FLatePartsBuilt = true; // also for a call from inside the build
     if (FInputWatch) {
         // Called from inside the watch's own filter when input came first.
         qApp->removeEventFilter(FInputWatch);

@@ -191,7 +191,7 @@ public:
     // Builds the option panels, gives them to their circles and fills the
     // recent-settings list, once.
     void BuildLateParts();
-    bool LatePartsBuilt() const { return ComProtPanel != nullptr; }
+    bool LatePartsBuilt() const { return FLatePartsBuilt; }
     // Every option as it stands, panels never opened at their first settings.
     CardSettings CurrentSettings() const;
     // The interrupt row as its jumpers and lists show it (all open before the
@@ -226,6 +226,7 @@ private:
     // Builds the late parts at the first input that comes before the first idle moment.
     void BuildLatePartsAtFirstInput();
     QObject *FInputWatch = nullptr;
+    bool FLatePartsBuilt = false;
     void CreateComProtPanel();
     void CreateRTSPanel();
     void CreateEchoPanel();
