@@ -104,11 +104,13 @@ void CheckNotes(const MachineResources &machine)
         CheckNote(IrqNote(line, machine), ShortNote);
     // I/O ports are 16-bit numbers; ranges written with more digits (no kernel
     // writes them) may lengthen a note by their extra digits, and no more.
+    // Any such range may be the one a note names, whichever base is asked.
     qsizetype longest = ShortNote;
-    std::vector<std::uint32_t> bases = {0x100, 0x200, 0x2F8, 0x3F8};
-    for (const IoPortUse &use : machine.IoPorts) {
+    for (const IoPortUse &use : machine.IoPorts)
         if (use.Last > 0xFFFF)
             longest = ShortNote + 2 * 12;
+    std::vector<std::uint32_t> bases = {0x100, 0x200, 0x2F8, 0x3F8};
+    for (const IoPortUse &use : machine.IoPorts) {
         for (std::uint64_t at : {use.First, use.Last})
             if (at <= 0xFFFFFFFF)
                 bases.push_back(std::uint32_t(at) & ~7u);
