@@ -495,6 +495,33 @@ TEST_F(Accessibility, SpaceOnAThreePinHeaderTellsItsNewStateAndNote)
 #endif
 }
 
+// A panel taken into its popup after a screen reader met it in the main
+// window: the new parent is told on the accessibility bus, where Qt's bridge
+// leaves it untold.
+TEST_F(Accessibility, APanelTakenIntoItsPopupTellsItsNewParent)
+{
+    Iface(form->RTSA)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(PopupOpenOn(form->RTSA, form->RTSPanel));
+    QAccessibleInterface *iface = Iface(form->RTSPanel);
+    ASSERT_NE(iface->parent(), nullptr);
+    EXPECT_EQ(iface->parent()->object(), form->RTSA->Popup()->Client());
+#ifdef SETUP_ATSPI_EVENTS
+    const QDBusMessage signal =
+        SetupAccessibility::ParentChangeSignal(iface, QStringLiteral(":1.7"));
+    EXPECT_EQ(signal.type(), QDBusMessage::SignalMessage);
+    EXPECT_EQ(signal.path(),
+              QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(iface)));
+    EXPECT_EQ(signal.member(), QStringLiteral("PropertyChange"));
+    const QVariantList args = signal.arguments();
+    ASSERT_EQ(args.size(), 5);
+    EXPECT_EQ(args[0].toString(), QStringLiteral("accessible-parent"));
+    // The parent as AT-SPI names an object: its bus name and path.
+    const QVariant parent = args[3].value<QDBusVariant>().variant();
+    ASSERT_EQ(parent.userType(), qMetaTypeId<QDBusArgument>());
+    EXPECT_EQ(parent.value<QDBusArgument>().currentSignature(), QStringLiteral("(so)"));
+#endif
+}
+
 // On a radio panel Space groups the header with its siblings as a click does,
 // and the panel reports the change; other keys go on to the window.
 TEST(AccessibilityStandalone, SpaceOnAHeaderOfARadioPanelGroupsItLikeAClick)

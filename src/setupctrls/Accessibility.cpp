@@ -95,6 +95,23 @@ QDBusMessage FocusLostSignal(QAccessibleInterface *iface, const QString &sender)
                       sender);
 }
 
+// A moved object's new parent, which Qt's bridge (6.4) leaves untold: a screen
+// reader that met the object in another window keeps it there, and then finds
+// the window of its focused controls inactive and says nothing.
+QDBusMessage ParentChangeSignal(QAccessibleInterface *iface, const QString &sender)
+{
+    QAccessibleInterface *parent = iface->parent();
+    QDBusArgument reference;
+    reference.beginStructure();
+    reference << sender
+              << QDBusObjectPath(parent ? QStringLiteral("/org/a11y/atspi/accessible/%1")
+                                              .arg(QAccessible::uniqueId(parent))
+                                        : QStringLiteral("/org/a11y/atspi/accessible/root"));
+    reference.endStructure();
+    return AtSpiEvent(iface, QStringLiteral("PropertyChange"), QStringLiteral("accessible-parent"),
+                      0, QVariant::fromValue(reference), sender);
+}
+
 namespace {
 // The bridge is the application's connection to the accessibility bus, which
 // Qt opens under this name once a screen reader listens.
@@ -664,6 +681,16 @@ void SetupAccessibility::Announce(QWidget *notice)
     // Orca speaks a notification as it shows.
     QAccessibleEvent shown(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+}
+
+void SetupAccessibility::TellMoved(QWidget *moved)
+{
+#ifdef SETUP_ATSPI_EVENTS
+    if (QAccessible::isActive())
+        SendOnBus(QAccessible::queryAccessibleInterface(moved), ParentChangeSignal);
+#else
+    Q_UNUSED(moved);
+#endif
 }
 
 void SetupAccessibility::Install()

@@ -2,6 +2,7 @@
 #include "setupctrls/PopupForm_p.h"
 
 #include "platform/StdCtrls.h"
+#include "setupctrls/Accessibility_p.h"
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/RadioPanel.h"
 
@@ -128,6 +129,7 @@ void TPopupForm::TakePanel(TRadioPanel *panel, const QString &caption)
         SetClientWidth(panel->width());
         SetClientHeight(panel->height() + panel->MemoHeight() + 51);
         panel->setParent(Client());
+        SetupAccessibility::TellMoved(panel);
         panel->setVisible(true);
         SetAnchors(panel, panel->FinalAnchors());
         panel->SetInPopup(true);
