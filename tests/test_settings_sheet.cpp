@@ -1,6 +1,7 @@
 // The settings sheet, its summary text, the File menu's commands and the
 // popups' conflict notes, on a recorded machine.
 
+#include "FullDisk.h"
 #include "OptionPanelFixture.h"
 #include "app/sheet/PrintJob.h"
 #include "app/sheet/SettingsSheet.h"
@@ -11,14 +12,12 @@
 #include "platform/Menus.h"
 #include "setupctrls/PopupForm.h"
 
-#include "app/sheet/PrintJob.h"
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
-
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -26,11 +25,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 
-#include <csignal>
 #include <limits>
-
-#include <sys/mount.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -417,59 +412,11 @@ TEST(SettingsSheet, OnlyTheWholeFileCountsAsWritten)
 // A folder whose disk fills up part-way through a save, made two ways: a tmpfs
 // with 16 KiB left (skipped where this process may not mount), and a 16 KiB
 // limit on the size of the files this process writes.
-enum class FullDisk { SmallTmpfs, FileSizeLimit };
-
-class SaveOntoAFullDisk : public SettingsSheetTest, public ::testing::WithParamInterface<FullDisk>
+class SaveOntoAFullDisk : public SettingsSheetTest,
+                          public ::testing::WithParamInterface<FullDiskKind>
 {
 protected:
-    void TearDown() override
-    {
-        Lift();
-        if (mounted)
-            ::umount2(QFile::encodeName(dir.path()).constData(), MNT_DETACH);
-        SettingsSheetTest::TearDown();
-    }
-
-    // Leaves `free` bytes free beside what `earlier` takes, and puts it there.
-    bool Prepare(const QByteArray &earlier, const QString &earlierPath)
-    {
-        if (GetParam() == FullDisk::SmallTmpfs) {
-            const QByteArray options =
-                "size=" + QByteArray::number(((earlier.size() + 4095) / 4096) * 4096 + 16 * 1024);
-            mounted = ::mount("tmpfs", QFile::encodeName(dir.path()).constData(), "tmpfs",
-                              MS_NOSUID | MS_NODEV, options.constData()) == 0;
-            if (!mounted)
-                return false;
-        }
-        QFile file(earlierPath);
-        if (!file.open(QIODevice::WriteOnly) || file.write(earlier) != earlier.size())
-            return false;
-        file.close();
-        if (GetParam() == FullDisk::FileSizeLimit) {
-            ::getrlimit(RLIMIT_FSIZE, &saved);
-            rlimit limit = saved;
-            limit.rlim_cur = 16 * 1024;
-            previousSignal = std::signal(SIGXFSZ, SIG_IGN); // EFBIG instead of ending the process
-            limited = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-            return limited;
-        }
-        return true;
-    }
-
-    void Lift()
-    {
-        if (!limited)
-            return;
-        ::setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousSignal);
-        limited = false;
-    }
-
     QTemporaryDir dir;
-    bool mounted = false;
-    bool limited = false;
-    rlimit saved{};
-    void (*previousSignal)(int) = SIG_DFL;
 };
 
 TEST_P(SaveOntoAFullDisk, SaysSoAndLeavesTheFolderAsItWas)
@@ -483,7 +430,8 @@ TEST_P(SaveOntoAFullDisk, SaysSoAndLeavesTheFolderAsItWas)
     ASSERT_GT(earlier.size(), 16 * 1024); // a new sheet cannot fit in what is left
     const QString over = dir.filePath(QStringLiteral("TX-7Q-settings.pdf"));
     const QString fresh = dir.filePath(QStringLiteral("new.pdf"));
-    if (!Prepare(earlier, over))
+    FullDisk disk(GetParam(), dir.path());
+    if (!disk.Fill(earlier, over, 16 * 1024))
         GTEST_SKIP() << "no way to fill a disk here (needs mount rights or setrlimit)";
 
     MessageBoxRecorder boxes;
@@ -494,7 +442,7 @@ TEST_P(SaveOntoAFullDisk, SaysSoAndLeavesTheFolderAsItWas)
         };
         form->SaveSettingsSheet1->Click();
     }
-    Lift();
+    disk.Lift();
 
     EXPECT_EQ(
         boxes.texts,
@@ -509,11 +457,8 @@ TEST_P(SaveOntoAFullDisk, SaysSoAndLeavesTheFolderAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(SettingsSheet, SaveOntoAFullDisk,
-                         ::testing::Values(FullDisk::SmallTmpfs, FullDisk::FileSizeLimit),
-                         [](const auto &info) {
-                             return info.param == FullDisk::SmallTmpfs ? "SmallTmpfs"
-                                                                       : "FileSizeLimit";
-                         });
+                         ::testing::Values(FullDiskKind::SmallTmpfs, FullDiskKind::FileSizeLimit),
+                         [](const auto &info) { return FullDiskName(info.param); });
 
 TEST_F(SettingsSheetTest, PrintedSheetGoesToThePrinterTheDialogSet)
 {
