@@ -6,6 +6,7 @@
 #include "platform/Menus.h"
 #include "setupctrls/PopupForm.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -191,6 +192,16 @@ TEST_F(Startup, InputBeforeTheFirstIdleMomentBuildsThePanelsFirst)
     EXPECT_NE(main->SetSup->HelpForm(), nullptr);
     // The pointer stays where it was left: off the circles for the tests that follow.
     QTest::mouseMove(main->BoardImage1, QPoint(2, 2));
+}
+
+TEST_F(Startup, AScreenReaderArrivingBeforeTheFirstIdleMomentBuildsThePanels)
+{
+    EXPECT_FALSE(main->LatePartsBuilt());
+    QAccessible::setActive(true); // as Qt's bridge does when a screen reader listens
+    const bool built = main->LatePartsBuilt();
+    QAccessible::setActive(false);
+    EXPECT_TRUE(built);
+    EXPECT_EQ(main->RTSA->RadioPanel(), main->RTSPanel);
 }
 
 TEST_F(Startup, OptionsReadOrSetBeforeTheFirstIdleMomentBuildThePanels)

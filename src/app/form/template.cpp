@@ -3,6 +3,7 @@
 #include "cardmodel/TextSource.h"
 #include "platform/Application.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 
@@ -22,7 +23,7 @@ TMainForm::TMainForm(QWidget *parent, TLateBuild lateBuild)
     if (lateBuild == lbNow)
         BuildLateParts();
     else
-        BuildLatePartsAtFirstInput();
+        BuildLatePartsAtFirstUse();
     Fire(OnCreate, this);
 }
 
@@ -31,11 +32,11 @@ void TMainForm::BuildLateParts()
     if (FLatePartsBuilt)
         return;
     FLatePartsBuilt = true; // also for a call from inside the build
-    if (FInputWatch) {
-        // Called from inside the watch's own filter when input came first.
-        qApp->removeEventFilter(FInputWatch);
-        FInputWatch->deleteLater();
-        FInputWatch = nullptr;
+    if (FFirstUseWatch) {
+        // Called from inside the watch when input or a screen reader came first.
+        qApp->removeEventFilter(FFirstUseWatch);
+        FFirstUseWatch->deleteLater();
+        FFirstUseWatch = nullptr;
     }
     CreateOptionPanels();
     GivePanelsToCircles();
@@ -46,15 +47,25 @@ void TMainForm::BuildLateParts()
 
 namespace {
 
-// Sees every event of the application before its receiver does. The pointer
-// found over a window as it appears is no input: only a circle cares for it.
-class InputWatch : public QObject
+// Sees every event of the application before its receiver does, and a screen
+// reader as it arrives. The pointer found over a window as it appears is no
+// input: only a circle cares for it.
+class FirstUseWatch : public QObject, public QAccessible::ActivationObserver
 {
 public:
-    InputWatch(QObject *parent, std::function<void()> onInput)
-        : QObject(parent), FOnInput(std::move(onInput))
+    FirstUseWatch(QObject *parent, std::function<void()> onUse)
+        : QObject(parent), FOnUse(std::move(onUse))
     {
         qApp->installEventFilter(this);
+        QAccessible::installActivationObserver(this);
+    }
+    ~FirstUseWatch() override { QAccessible::removeActivationObserver(this); }
+
+    // A screen reader may press a circle without any input event.
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active)
+            FOnUse();
     }
 
 protected:
@@ -74,22 +85,25 @@ protected:
         default:
             break;
         }
-        FOnInput(); // the event then goes on to its receiver
+        FOnUse(); // the event then goes on to its receiver
         return false;
     }
 
 private:
-    std::function<void()> FOnInput;
+    std::function<void()> FOnUse;
 };
 
 } // namespace
 
-void TMainForm::BuildLatePartsAtFirstInput()
+void TMainForm::BuildLatePartsAtFirstUse()
 {
     // A hover, a key or a click may reach a circle or the menu before the
-    // first idle moment; the circle's popup then already has its panel, the
-    // File menu its recent list.
-    FInputWatch = new InputWatch(this, [this] { BuildLateParts(); });
+    // first idle moment, and so may a screen reader; the circle's popup then
+    // already has its panel, the File menu its recent list.
+    if (QAccessible::isActive())
+        BuildLateParts();
+    else
+        FFirstUseWatch = new FirstUseWatch(this, [this] { BuildLateParts(); });
 }
 
 void TMainForm::Exit2Click(TObject *)

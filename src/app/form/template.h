@@ -24,8 +24,8 @@ class TMenuItem;
 // When the main window builds the parts its first frame does not show (the
 // option panels and the recent-settings list): in its constructor, or at the
 // application's first idle moment, after the first frame, as the program does.
-// Any input, and any call that reads or sets the options, builds them first if
-// that moment has not come yet.
+// Any input, a screen reader's arrival, and any call that reads or sets the
+// options build them first if that moment has not come yet.
 enum TLateBuild { lbNow, lbAtFirstIdle };
 
 class TMainForm : public TForm
@@ -223,9 +223,10 @@ private:
     void SetUpWindow();
     void CreateCircles();
     void CreateOptionPanels();
-    // Builds the late parts at the first input that comes before the first idle moment.
-    void BuildLatePartsAtFirstInput();
-    QObject *FInputWatch = nullptr;
+    // Builds the late parts at the first input or screen reader that comes
+    // before the first idle moment.
+    void BuildLatePartsAtFirstUse();
+    QObject *FFirstUseWatch = nullptr;
     bool FLatePartsBuilt = false;
     void CreateComProtPanel();
     void CreateRTSPanel();
