@@ -24,6 +24,28 @@
 
 namespace {
 
+#ifdef SETUP_ATSPI_EVENTS
+// An AT-SPI property change of iface's, as Orca reads one: sent from iface's
+// path, naming the property, with the sending application last; its arguments.
+QVariantList PropertyChange(const QDBusMessage &signal, QAccessibleInterface *iface,
+                            const char *property)
+{
+    EXPECT_EQ(signal.type(), QDBusMessage::SignalMessage);
+    EXPECT_EQ(signal.path(),
+              QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(iface)));
+    EXPECT_EQ(signal.interface(), QStringLiteral("org.a11y.atspi.Event.Object"));
+    EXPECT_EQ(signal.member(), QStringLiteral("PropertyChange"));
+    const QVariantList args = signal.arguments();
+    if (args.size() == 5) {
+        EXPECT_EQ(args[0].toString(), QLatin1String(property));
+        EXPECT_EQ(args[1].toInt(), 0);
+        EXPECT_EQ(args[2].toInt(), 0);
+        EXPECT_EQ(args[4].userType(), qMetaTypeId<QDBusArgument>());
+    }
+    return args;
+}
+#endif
+
 QAccessibleInterface *Iface(QObject *object)
 {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
@@ -478,20 +500,11 @@ TEST_F(Accessibility, SpaceOnAThreePinHeaderTellsItsNewStateAndNote)
 
 #ifdef SETUP_ATSPI_EVENTS
     QAccessibleInterface *iface = Iface(irq5);
-    const QDBusMessage signal =
-        SetupAccessibility::DescriptionChangeSignal(iface, QStringLiteral(":1.7"));
-    EXPECT_EQ(signal.type(), QDBusMessage::SignalMessage);
-    EXPECT_EQ(signal.path(),
-              QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(iface)));
-    EXPECT_EQ(signal.interface(), QStringLiteral("org.a11y.atspi.Event.Object"));
-    EXPECT_EQ(signal.member(), QStringLiteral("PropertyChange"));
-    const QVariantList args = signal.arguments();
+    const QVariantList args =
+        PropertyChange(SetupAccessibility::DescriptionChangeSignal(iface, QStringLiteral(":1.7")),
+                       iface, "accessible-description");
     ASSERT_EQ(args.size(), 5);
-    EXPECT_EQ(args[0].toString(), QStringLiteral("accessible-description"));
-    EXPECT_EQ(args[1].toInt(), 0);
-    EXPECT_EQ(args[2].toInt(), 0);
     EXPECT_EQ(args[3].value<QDBusVariant>().variant().toString(), description);
-    EXPECT_EQ(args[4].userType(), qMetaTypeId<QDBusArgument>());
 #endif
 }
 
@@ -506,15 +519,10 @@ TEST_F(Accessibility, APanelTakenIntoItsPopupTellsItsNewParent)
     ASSERT_NE(iface->parent(), nullptr);
     EXPECT_EQ(iface->parent()->object(), form->RTSA->Popup()->Client());
 #ifdef SETUP_ATSPI_EVENTS
-    const QDBusMessage signal =
-        SetupAccessibility::ParentChangeSignal(iface, QStringLiteral(":1.7"));
-    EXPECT_EQ(signal.type(), QDBusMessage::SignalMessage);
-    EXPECT_EQ(signal.path(),
-              QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(iface)));
-    EXPECT_EQ(signal.member(), QStringLiteral("PropertyChange"));
-    const QVariantList args = signal.arguments();
+    const QVariantList args =
+        PropertyChange(SetupAccessibility::ParentChangeSignal(iface, QStringLiteral(":1.7")), iface,
+                       "accessible-parent");
     ASSERT_EQ(args.size(), 5);
-    EXPECT_EQ(args[0].toString(), QStringLiteral("accessible-parent"));
     // The parent as AT-SPI names an object: its bus name and path.
     const QVariant parent = args[3].value<QDBusVariant>().variant();
     ASSERT_EQ(parent.userType(), qMetaTypeId<QDBusArgument>());
