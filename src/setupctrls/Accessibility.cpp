@@ -57,20 +57,33 @@ QString SwitchPositionWords(const TBaseAddress *dip)
 }
 
 #ifdef SETUP_ATSPI_EVENTS
+// An object as AT-SPI names it on the bus: Qt's bridge gives each its
+// interface's id, the application the name "root" (iface null).
+static QString AtSpiPath(QAccessibleInterface *iface)
+{
+    return QStringLiteral("/org/a11y/atspi/accessible/%1")
+        .arg(iface ? QString::number(QAccessible::uniqueId(iface)) : QStringLiteral("root"));
+}
+
+// An object reference as AT-SPI passes one: the bus name and the object's path.
+static QDBusArgument AtSpiReference(const QString &sender, QAccessibleInterface *iface)
+{
+    QDBusArgument reference;
+    reference.beginStructure();
+    reference << sender << QDBusObjectPath(AtSpiPath(iface));
+    reference.endStructure();
+    return reference;
+}
+
 // An object event as AT-SPI defines it: its kind, two numbers, a value, and
 // the application that sends it.
 static QDBusMessage AtSpiEvent(QAccessibleInterface *iface, const QString &member,
                                const QString &kind, int detail1, const QVariant &value,
                                const QString &sender)
 {
-    const QString path =
-        QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(iface));
-    QDBusMessage signal =
-        QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"), member);
-    QDBusArgument application;
-    application.beginStructure();
-    application << sender << QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"));
-    application.endStructure();
+    QDBusMessage signal = QDBusMessage::createSignal(
+        AtSpiPath(iface), QStringLiteral("org.a11y.atspi.Event.Object"), member);
+    const QDBusArgument application = AtSpiReference(sender, nullptr);
     signal << kind << detail1 << 0 << QVariant::fromValue(QDBusVariant(value))
            << QVariant::fromValue(application);
     return signal;
@@ -100,16 +113,8 @@ QDBusMessage FocusLostSignal(QAccessibleInterface *iface, const QString &sender)
 // the window of its focused controls inactive and says nothing.
 QDBusMessage ParentChangeSignal(QAccessibleInterface *iface, const QString &sender)
 {
-    QAccessibleInterface *parent = iface->parent();
-    QDBusArgument reference;
-    reference.beginStructure();
-    reference << sender
-              << QDBusObjectPath(parent ? QStringLiteral("/org/a11y/atspi/accessible/%1")
-                                              .arg(QAccessible::uniqueId(parent))
-                                        : QStringLiteral("/org/a11y/atspi/accessible/root"));
-    reference.endStructure();
     return AtSpiEvent(iface, QStringLiteral("PropertyChange"), QStringLiteral("accessible-parent"),
-                      0, QVariant::fromValue(reference), sender);
+                      0, QVariant::fromValue(AtSpiReference(sender, iface->parent())), sender);
 }
 
 namespace {
@@ -686,6 +691,7 @@ void SetupAccessibility::Announce(QWidget *notice)
 void SetupAccessibility::TellMoved(QWidget *moved)
 {
 #ifdef SETUP_ATSPI_EVENTS
+    // Checked first: asking for the interface would build it.
     if (QAccessible::isActive())
         SendOnBus(QAccessible::queryAccessibleInterface(moved), ParentChangeSignal);
 #else
