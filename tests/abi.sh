@@ -43,7 +43,16 @@ fi
 # Symbols that only trees with tests export (the *_TEST_EXPORT macros) and new
 # functions are additions, which a program built earlier never sees.
 gzip -d -c "$baseline" >"$tmp/baseline.abi" || { echo "FAIL: cannot read $baseline"; exit 1; }
-abidiff --no-added-syms "$tmp/baseline.abi" "$tmp/current.abi" >"$tmp/report" 2>&1
+# Weak copies of Qt's and the standard library's inline code come and go with
+# the library's own code (which of them it happens to call out of line); a
+# program built earlier has its own copies, so none of them is the interface.
+# The same rule as the installed-symbols check (install.sh).
+cat >"$tmp/inline.suppr" <<'EOF'
+[suppress_function]
+  name_regexp = ^(std|__gnu_cxx|Q[A-Z][A-Za-z0-9_]*)::
+EOF
+abidiff --no-added-syms --suppressions "$tmp/inline.suppr" "$tmp/baseline.abi" "$tmp/current.abi" \
+    >"$tmp/report" 2>&1
 status=$?
 if [ $status -ne 0 ]; then
     cat "$tmp/report"
