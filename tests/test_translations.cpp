@@ -11,6 +11,7 @@
 #include "cardmodel/ConflictNotes.h"
 #include "cardmodel/IrqRules.h"
 #include "cardmodel/MachineResources.h"
+#include "cardmodel/SettingsFile.h"
 #include "cardmodel/SheetContent.h"
 #include "cardmodel/TextSource.h"
 #include "platform/Menus.h"
@@ -18,6 +19,7 @@
 #include "setupctrls/Translations.h"
 
 #include <QAbstractButton>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -25,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -324,6 +327,72 @@ TEST_P(Language, EveryWindowAndPopupIsTranslatedAndNothingIsCutOff)
         EXPECT_TRUE(translated.count(where)) << "missing: " << where.toStdString();
 }
 
+// Every box in its room and on the page, and no two meeting: texts side by
+// side keep a gap, and only labels stand inside a drawing, in its gaps.
+void ExpectEveryBoxInItsRoomAndApart(const std::vector<SheetBox> &boxes, const QRectF &page,
+                                     const std::string &sheet)
+{
+    const auto name = [&](const SheetBox &b) {
+        return sheet + ": " + (b.Text.isEmpty() ? std::string("(drawing)") : b.Text.toStdString());
+    };
+    // A hundredth of a point is rounding; a text outside its room is not.
+    const auto inside = [](const QRectF &inner, const QRectF &outer) {
+        return outer.adjusted(-0.01, -0.01, 0.01, 0.01).contains(inner);
+    };
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const SheetBox &a = boxes[i];
+        EXPECT_TRUE(inside(a.Used, a.Room)) << "out of its cell: " << name(a);
+        EXPECT_TRUE(inside(a.Used, page)) << "off the page: " << name(a);
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const SheetBox &b = boxes[j];
+            const bool label = (a.Text.isEmpty() && inside(b.Used, a.Used)) ||
+                               (b.Text.isEmpty() && inside(a.Used, b.Used));
+            EXPECT_FALSE(!label && a.Used.adjusted(-2, 0, 2, 0).intersects(b.Used))
+                << name(a) << " runs into " << name(b);
+        }
+    }
+}
+
+// The sheet's words, the notes of a busy machine among them, for the first
+// settings and for their opposites, on the narrower and on the shorter page.
+using SheetLanguage = Language;
+TEST_P(SheetLanguage, KeepsEveryTextInItsCellAndOffItsNeighbours)
+{
+    UseCatalogues(GetParam());
+    CardSettings first, other;
+    other.Protocol = jsOpen;
+    other.AutoFitted = other.EchoFitted = other.BiasFitted = other.TermFitted = false;
+    other.RtsFitted = true;
+    other.IrqA = 15;
+    other.BaseAddress = 0x3F8;
+    for (CardSettings *s : {&first, &other}) {
+        s->When = QDateTime(QDate(2026, 12, 14), QTime(9, 30));
+        s->Switches = CardSwitchLevers(s->BaseAddress);
+        AddMachineFacts(*s, BusyMachine(false));
+    }
+    for (const CardSettings *s : {&first, &other})
+        for (const QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter}) {
+            QBuffer pdf;
+            pdf.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&pdf);
+            writer.setPageSize(QPageSize(size));
+            writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+            writer.setResolution(300);
+            std::vector<SheetBox> boxes;
+            ASSERT_TRUE(PaintSettingsSheet(writer, MakeSheetContent(*s), &boxes));
+            ASSERT_GT(boxes.size(), 40u);
+            const QRectF page(0, 0, writer.width() * 72.0 / writer.logicalDpiX(),
+                              writer.height() * 72.0 / writer.logicalDpiY());
+            ExpectEveryBoxInItsRoomAndApart(boxes, page,
+                                            QPageSize::name(size).toStdString() +
+                                                (s == &first ? ", first settings" : ", others"));
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogues, SheetLanguage,
+                         ::testing::Values(Catalogues{"en", false}, Catalogues{"de", false},
+                                           Catalogues{"fr", false}, Catalogues{"pseudo", true}),
+                         [](const auto &info) { return std::string(info.param.language); });
 INSTANTIATE_TEST_SUITE_P(Catalogues, Language,
                          ::testing::Values(Catalogues{"de", false}, Catalogues{"fr", false},
                                            Catalogues{"pseudo", true}),
@@ -375,8 +444,8 @@ TEST(Translations, ThePseudoLanguageKeepsWhatProgramsRead)
 {
     // The marks a program reads stay as they are in the pseudo-language.
     UseCatalogues({"pseudo", true});
-    const QString note =
-        QCoreApplication::translate("ConflictNotes", "%1 is in use on this machine by %2");
+    const QString note = QCoreApplication::translate(
+        "ConflictNotes", "%1 is in use on this machine by %2", "interrupt line");
     EXPECT_TRUE(note.contains(u"%1") && note.contains(u"%2")) << note.toStdString();
     EXPECT_GT(note.size(), 34 * 5 / 4) << "about 40 % longer";
     const QString menu = QCoreApplication::translate("TMainForm", "&File");

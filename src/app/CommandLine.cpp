@@ -115,6 +115,13 @@ struct Words
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
 
+// A line on standard error, after the program's name as the shell knows it.
+QString Said(const QString &program, const QString &message)
+{
+    //: On standard error: the program's name, then the message.
+    return Words::tr("%1: %2").arg(program, message) + u'\n';
+}
+
 // Answers the command line, or returns -1 to go on, with what to do in
 // request. Without an application object the words are the source texts and
 // nothing is printed: that pass only decides, so a plain start loads no
@@ -125,11 +132,10 @@ int Answer(const QStringList &args, bool print, CommandLineRequest *request)
     const auto noDisplay = [&] {
         if (print)
             //: DISPLAY, WAYLAND_DISPLAY and xvfb-run are names: keep them as they are.
-            std::fputs(qPrintable(QStringLiteral("%1: %2\n")
-                                      .arg(program, Words::tr("no display found (DISPLAY and "
-                                                              "WAYLAND_DISPLAY are unset); start "
-                                                              "it in a desktop session or under "
-                                                              "xvfb-run"))),
+            std::fputs(qPrintable(Said(program, Words::tr("no display found (DISPLAY and "
+                                                          "WAYLAND_DISPLAY are unset); start "
+                                                          "it in a desktop session or under "
+                                                          "xvfb-run"))),
                        stderr);
         return ExitNoDisplay;
     };
@@ -184,7 +190,7 @@ int Answer(const QStringList &args, bool print, CommandLineRequest *request)
         hideFromHelp(parser, QCommandLineOption(QString::fromLatin1(name)));
 
     const auto usage = [&](const QString &message) {
-        say(stderr, QStringLiteral("%1: %2\n%3\n").arg(program, message, tryHelp));
+        say(stderr, Said(program, message) + tryHelp + u'\n');
         return ExitUsage;
     };
     if (!parser.parse(args))

@@ -28,22 +28,30 @@ QString ShortDeviceName(const QString &devices, qsizetype longest = MaxDeviceNam
     return name;
 }
 
-//: %1 an I/O range or an interrupt line, e.g. "3F8-3FF" or "IRQ4".
-QString InUseText()
+// A range and a line are told apart, so that a language that gives them
+// different genders can make the sentence agree.
+QString InUseText(bool line)
 {
-    return Words::tr("%1 is in use on this machine");
+    if (line)
+        //: %1 an interrupt line, e.g. "IRQ4".
+        return Words::tr("%1 is in use on this machine", "interrupt line");
+    //: %1 an I/O range, e.g. "3F8-3FF".
+    return Words::tr("%1 is in use on this machine", "I/O range");
 }
 
-//: %1 an I/O range or an interrupt line, %2 the driver or device using it.
-QString InUseByText()
+QString InUseByText(bool line)
 {
-    return Words::tr("%1 is in use on this machine by %2");
+    if (line)
+        //: %1 an interrupt line, %2 the driver or device using it.
+        return Words::tr("%1 is in use on this machine by %2", "interrupt line");
+    //: %1 an I/O range, %2 the driver or device using it.
+    return Words::tr("%1 is in use on this machine by %2", "I/O range");
 }
 
 // A device without a name (a row such as ", acpi" gives none) is left out.
-QString InUseBy(const QString &what, const QString &name)
+QString InUseBy(bool line, const QString &what, const QString &name)
 {
-    return name.isEmpty() ? InUseText().arg(what) : InUseByText().arg(what, name);
+    return name.isEmpty() ? InUseText(line).arg(what) : InUseByText(line).arg(what, name);
 }
 
 bool Overlaps(std::uint64_t first, std::uint64_t last, std::uint64_t from, std::uint64_t to)
@@ -63,48 +71,55 @@ QString IoRangeText(std::uint64_t first, std::uint64_t last)
     return first == last ? HexText(first) : HexText(first) + QLatin1Char('-') + HexText(last);
 }
 
+// Whole sentences, so that each language can say "the range of the floppy drive"
+// in its own way.
 const std::vector<ClassicIoRange> &ClassicIoMap()
 {
+    //: %1 an I/O range, e.g. "3F0-3F7"; the rest says what classic PCs put there.
     static const std::vector<ClassicIoRange> map = {
-        {0x060, 0x060, QT_TRANSLATE_NOOP("ConflictNotes", "keyboard controller")},
-        {0x064, 0x064, QT_TRANSLATE_NOOP("ConflictNotes", "keyboard controller")},
-        {0x070, 0x071, QT_TRANSLATE_NOOP("ConflictNotes", "real-time clock")},
-        {0x170, 0x177, QT_TRANSLATE_NOOP("ConflictNotes", "secondary IDE")},
-        {0x1F0, 0x1F7, QT_TRANSLATE_NOOP("ConflictNotes", "primary IDE")},
-        {0x200, 0x207, QT_TRANSLATE_NOOP("ConflictNotes", "game port")},
-        {0x220, 0x22F, QT_TRANSLATE_NOOP("ConflictNotes", "sound card")},
-        {0x278, 0x27F, QT_TRANSLATE_NOOP("ConflictNotes", "LPT2")},
-        {0x2E8, 0x2EF, QT_TRANSLATE_NOOP("ConflictNotes", "COM4")},
-        {0x2F8, 0x2FF, QT_TRANSLATE_NOOP("ConflictNotes", "COM2")},
-        {0x330, 0x331, QT_TRANSLATE_NOOP("ConflictNotes", "MIDI")},
-        {0x376, 0x376, QT_TRANSLATE_NOOP("ConflictNotes", "secondary IDE")},
-        {0x378, 0x37F, QT_TRANSLATE_NOOP("ConflictNotes", "LPT1")},
-        {0x388, 0x38B, QT_TRANSLATE_NOOP("ConflictNotes", "FM synthesis")},
-        {0x3BC, 0x3BF, QT_TRANSLATE_NOOP("ConflictNotes", "LPT (MDA)")},
-        {0x3E8, 0x3EF, QT_TRANSLATE_NOOP("ConflictNotes", "COM3")},
-        {0x3F0, 0x3F7, QT_TRANSLATE_NOOP("ConflictNotes", "floppy")},
-        {0x3F6, 0x3F6, QT_TRANSLATE_NOOP("ConflictNotes", "primary IDE")},
-        {0x3F8, 0x3FF, QT_TRANSLATE_NOOP("ConflictNotes", "COM1")},
+        {0x060, 0x060,
+         QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic keyboard controller range")},
+        {0x064, 0x064,
+         QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic keyboard controller range")},
+        {0x070, 0x071,
+         QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic real-time clock range")},
+        {0x170, 0x177, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic secondary IDE range")},
+        {0x1F0, 0x1F7, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic primary IDE range")},
+        {0x200, 0x207, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic game port range")},
+        {0x220, 0x22F, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic sound card range")},
+        {0x278, 0x27F, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic LPT2 range")},
+        {0x2E8, 0x2EF, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic COM4 range")},
+        {0x2F8, 0x2FF, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic COM2 range")},
+        {0x330, 0x331, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic MIDI range")},
+        {0x376, 0x376, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic secondary IDE range")},
+        {0x378, 0x37F, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic LPT1 range")},
+        {0x388, 0x38B, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic FM synthesis range")},
+        {0x3BC, 0x3BF, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic LPT (MDA) range")},
+        {0x3E8, 0x3EF, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic COM3 range")},
+        {0x3F0, 0x3F7, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic floppy range")},
+        {0x3F6, 0x3F6, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic primary IDE range")},
+        {0x3F8, 0x3FF, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic COM1 range")},
     };
     return map;
 }
 
 const std::vector<ClassicIrq> &ClassicIrqMap()
 {
+    //: %1 an interrupt line, e.g. "IRQ6"; the rest says what classic PCs connect to it.
     static const std::vector<ClassicIrq> map = {
-        {0, QT_TRANSLATE_NOOP("ConflictNotes", "timer")},
-        {1, QT_TRANSLATE_NOOP("ConflictNotes", "keyboard")},
-        {2, QT_TRANSLATE_NOOP("ConflictNotes", "cascade")},
-        {3, QT_TRANSLATE_NOOP("ConflictNotes", "COM2/COM4")},
-        {4, QT_TRANSLATE_NOOP("ConflictNotes", "COM1/COM3")},
-        {5, QT_TRANSLATE_NOOP("ConflictNotes", "LPT2")},
-        {6, QT_TRANSLATE_NOOP("ConflictNotes", "floppy")},
-        {7, QT_TRANSLATE_NOOP("ConflictNotes", "LPT1")},
-        {8, QT_TRANSLATE_NOOP("ConflictNotes", "real-time clock")},
-        {12, QT_TRANSLATE_NOOP("ConflictNotes", "PS/2 mouse")},
-        {13, QT_TRANSLATE_NOOP("ConflictNotes", "coprocessor")},
-        {14, QT_TRANSLATE_NOOP("ConflictNotes", "primary IDE")},
-        {15, QT_TRANSLATE_NOOP("ConflictNotes", "secondary IDE")},
+        {0, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic timer line")},
+        {1, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic keyboard line")},
+        {2, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic cascade line")},
+        {3, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic COM2/COM4 line")},
+        {4, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic COM1/COM3 line")},
+        {5, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic LPT2 line")},
+        {6, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic floppy line")},
+        {7, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic LPT1 line")},
+        {8, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic real-time clock line")},
+        {12, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic PS/2 mouse line")},
+        {13, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic coprocessor line")},
+        {14, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic primary IDE line")},
+        {15, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic secondary IDE line")},
     };
     return map;
 }
@@ -122,14 +137,11 @@ QString BaseAddressNote(std::uint32_t base, const MachineResources &machine)
             (use.Depth == best->Depth && use.First < best->First))
             best = &use;
     }
-    if (best) {
-        return InUseBy(IoRangeText(best->First, best->Last), ShortDeviceName(best->Name));
-    }
+    if (best)
+        return InUseBy(false, IoRangeText(best->First, best->Last), ShortDeviceName(best->Name));
     for (const ClassicIoRange &range : ClassicIoMap()) // in address order
         if (Overlaps(range.First, range.Last, from, to))
-            //: %1 an I/O range, %2 what classic PCs put there, e.g. "COM1" or "game port".
-            return Words::tr("%1 is the classic %2 range")
-                .arg(IoRangeText(range.First, range.Last), Words::tr(range.Name));
+            return Words::tr(range.Note).arg(IoRangeText(range.First, range.Last));
     return {};
 }
 
@@ -139,20 +151,22 @@ QString IrqNote(std::optional<int> irq, const MachineResources &machine)
         return {};
     for (const IrqUse &use : machine.Irqs)
         if (use.Line == *irq)
-            return InUseBy(IrqText(*irq), ShortDeviceName(use.Devices));
+            return InUseBy(true, IrqText(*irq), ShortDeviceName(use.Devices));
     // Behind the AT's second controller a card's IRQ2 arrives as IRQ9.
     if (*irq == 2)
         for (const IrqUse &use : machine.Irqs)
             if (use.Line == 9) {
-                //: Stands for %1 in "%1 is in use on this machine by %2".
-                const QString what = Words::tr("IRQ2, seen as IRQ9,");
-                // The sentence without its two place markers, and the line itself.
-                const qsizetype room = MaxNoteLength - (InUseByText().size() - 4) - what.size();
-                return InUseBy(what, ShortDeviceName(use.Devices, room));
+                const QString name = ShortDeviceName(use.Devices, MaxNoteLength);
+                if (name.isEmpty())
+                    return Words::tr("IRQ2, seen as IRQ9, is in use on this machine");
+                //: %1 the driver or device using IRQ9.
+                const QString note =
+                    Words::tr("IRQ2, seen as IRQ9, is in use on this machine by %1");
+                // The sentence without its place marker, and the name in what is left.
+                return note.arg(ShortDeviceName(use.Devices, MaxNoteLength - (note.size() - 2)));
             }
     for (const ClassicIrq &line : ClassicIrqMap())
         if (line.Line == *irq)
-            //: %1 an interrupt line (IRQ5), %2 what classic PCs connect to it, e.g. "floppy".
-            return Words::tr("%1 is the classic %2 line").arg(IrqText(*irq), Words::tr(line.Name));
+            return Words::tr(line.Note).arg(IrqText(*irq));
     return {};
 }

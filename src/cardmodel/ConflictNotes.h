@@ -21,13 +21,13 @@ struct ClassicIoRange
 {
     std::uint32_t First;
     std::uint32_t Last;
-    const char *Name; // "game port", "COM1", ...
+    const char *Note; // "%1 is the classic game port range", for the range's text
 };
 
 struct ClassicIrq
 {
     int Line;
-    const char *Name; // "COM1/COM3", "floppy", ...
+    const char *Note; // "%1 is the classic floppy line", for the line's name
 };
 
 const std::vector<ClassicIoRange> &ClassicIoMap();

@@ -69,9 +69,11 @@ QString SettingsSummaryText(const SheetContent &c)
     for (const SettingsRow &row : c.Rows)
         out << line(row);
 
-    // The summary names each section as the sheet does, with a colon.
+    // The summary names each section as the sheet does, with a colon, which
+    // some languages space from the word.
     const auto section = [&out](const QString &title, const QStringList &lines) {
-        out << QString() << title + u':';
+        //: A section's heading in the text summary, e.g. "Notes:".
+        out << QString() << Words::tr("%1:").arg(title);
         for (const QString &l : lines)
             out << QStringLiteral("  ") + l;
     };

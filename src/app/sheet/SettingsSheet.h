@@ -4,7 +4,10 @@
 
 #include <QImage>
 #include <QPageSize>
+#include <QRectF>
 #include <QString>
+
+#include <vector>
 
 class QIODevice;
 class QPagedPaintDevice;
@@ -25,10 +28,25 @@ QPageSize DefaultSheetPageSize();
 enum class SheetHeader { Protocol, EchoRts, Term, Bias, Irq, Switch };
 QImage HeaderPicture(SheetHeader header, const SheetPictures &pictures, qreal ratio = 1.0);
 QImage HeaderPicture(SheetHeader header, const CardSettings &settings, qreal ratio = 1.0);
+// A jumper's x in the drawn interrupt row, as the interrupt panel places it,
+// from the row's leftmost jumper (the last).
+int SheetIrqJumperX(int t);
+
+// One text or drawing as the page placed it, in points from the page's top
+// left: the room its cell gives it and the box it took. The page keeps every
+// box in its room and no two boxes meet, in whatever language.
+struct SheetBox
+{
+    QString Text; // empty for a drawing
+    QRectF Room;
+    QRectF Used;
+};
 
 // Paints the sheet on the device's first page; false when the device cannot be painted.
 // The page only lays the content out; the settings' overloads build it first.
-bool PaintSettingsSheet(QPagedPaintDevice &device, const SheetContent &content);
+// Where boxes is given, it receives every box painted.
+bool PaintSettingsSheet(QPagedPaintDevice &device, const SheetContent &content,
+                        std::vector<SheetBox> *boxes = nullptr);
 bool PaintSettingsSheet(QPagedPaintDevice &device, const CardSettings &settings);
 // Writes the sheet as a PDF onto a device open for writing; false when the page
 // cannot be painted or the device refuses any of the bytes.

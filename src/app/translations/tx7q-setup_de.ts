@@ -74,7 +74,7 @@
     <message>
         <location line="+41"/>
         <source>Bias</source>
-        <translation>Bias (Ruhepegel)</translation>
+        <translation>Bias</translation>
     </message>
     <message>
         <location line="-36"/>
@@ -84,18 +84,18 @@
     <message>
         <location line="+37"/>
         <source>Termination</source>
-        <translation>Terminierung</translation>
+        <translation>Leitungsabschluss</translation>
     </message>
     <message>
         <location line="-31"/>
         <source>Terminate on</source>
         <extracomment>Line termination fitted, or not.</extracomment>
-        <translation>Abschluss ein</translation>
+        <translation>Leitungsabschluss ein</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Terminate off</source>
-        <translation>Abschluss aus</translation>
+        <translation>Leitungsabschluss aus</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -116,13 +116,13 @@
         <location line="+10"/>
         <source>all %1 caps on the 422 pair</source>
         <extracomment>%1 is the number of protocol jumpers, always several.</extracomment>
-        <translation>alle %1 Brücken auf dem 422-Paar</translation>
+        <translation>alle %1 Brücken auf dem 422er-Paar</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>all %1 caps on the 232 pair</source>
         <extracomment>%1 is the number of protocol jumpers, always several.</extracomment>
-        <translation>alle %1 Brücken auf dem 232-Paar</translation>
+        <translation>alle %1 Brücken auf dem 232er-Paar</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -174,7 +174,7 @@
     <message>
         <location line="+1"/>
         <source>Termination (J3, J4)</source>
-        <translation>Terminierung (J3, J4)</translation>
+        <translation>Leitungsabschluss (J3, J4)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -214,7 +214,7 @@
     <message>
         <location line="+5"/>
         <source>IRQ (J9: 10 to 15, J10: 2 to 7)</source>
-        <translation>IRQ (J9: 10 bis 15, J10: 2 bis 7)</translation>
+        <translation>IRQ (J9: 10 bis 15, J10: 2 bis 7)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -230,7 +230,7 @@
     <message>
         <location line="+4"/>
         <source>J9 and J10, %1: no cap (IRQ %2)</source>
-        <translation>J9 und J10, %1: keine Brücke (IRQ %2)</translation>
+        <translation>J9 und J10, %1: keine Brücke (IRQ: %2)</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -281,7 +281,13 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../CommandLine.cpp" line="+144"/>
+        <location filename="../CommandLine.cpp" line="+122"/>
+        <source>%1: %2</source>
+        <extracomment>On standard error: the program&apos;s name, then the message.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <extracomment>%1 the program&apos;s name.</extracomment>
         <translation>Mit „%1 --help“ erhalten Sie weitere Informationen.</translation>
@@ -296,7 +302,7 @@ Exit status: 0 done, 1 no display found, 2 usage error, 3 the settings
 file could not be opened, 4 the sheet or summary could not be written.</source>
         <extracomment>.tx7q is the settings files&apos; extension: keep it as it is.</extracomment>
         <translation>Zeigt, wie die Steckbrücken und Schalter der seriellen Karte ORVEX TX-7Q zu setzen sind.
-DATEI ist eine Einstellungsdatei (.tx7q), mit der begonnen oder aus der das
+FILE ist eine Einstellungsdatei (.tx7q), mit der begonnen oder aus der das
 Einstellungsblatt oder die Übersicht erstellt wird; ohne sie gelten die
 Anfangseinstellungen der Karte.
 
@@ -322,7 +328,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <location line="+4"/>
         <source>Write the settings sheet as a PDF file to &lt;OUT.pdf&gt; and exit; needs no display.</source>
         <extracomment>&lt;OUT.pdf&gt; is the option&apos;s value as --help names it: keep it as it is.</extracomment>
-        <translation>Das Einstellungsblatt als PDF-Datei nach &lt;OUT.pdf&gt; schreiben und beenden; braucht keine Anzeige.</translation>
+        <translation>Das Einstellungsblatt als PDF-Datei in &lt;OUT.pdf&gt; schreiben und beenden; braucht keine Anzeige.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -349,164 +355,199 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <location line="-79"/>
         <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it in a desktop session or under xvfb-run</source>
         <extracomment>DISPLAY, WAYLAND_DISPLAY and xvfb-run are names: keep them as they are.</extracomment>
-        <translation>keine Anzeige gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt); starten Sie es in einer Desktop-Sitzung oder mit xvfb-run</translation>
+        <translation>keine Anzeige gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt); starten Sie das Programm in einer Desktop-Sitzung oder mit xvfb-run</translation>
     </message>
 </context>
 <context>
     <name>ConflictNotes</name>
     <message>
-        <location filename="../../cardmodel/ConflictNotes.cpp" line="+34"/>
+        <location filename="../../cardmodel/ConflictNotes.cpp" line="+37"/>
         <source>%1 is in use on this machine</source>
-        <extracomment>%1 an I/O range or an interrupt line, e.g. &quot;3F8-3FF&quot; or &quot;IRQ4&quot;.</extracomment>
+        <comment>interrupt line</comment>
+        <extracomment>%1 an interrupt line, e.g. &quot;IRQ4&quot;.</extracomment>
         <translation>%1 ist auf diesem Rechner belegt</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
+        <source>%1 is in use on this machine</source>
+        <comment>I/O range</comment>
+        <extracomment>%1 an I/O range, e.g. &quot;3F8-3FF&quot;.</extracomment>
+        <translation>%1 ist auf diesem Rechner belegt</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>%1 is in use on this machine by %2</source>
-        <extracomment>%1 an I/O range or an interrupt line, %2 the driver or device using it.</extracomment>
-        <translation>%1 ist auf diesem Rechner belegt durch %2</translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <location line="+1"/>
-        <source>keyboard controller</source>
-        <translation>Tastatur-Controller</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+32"/>
-        <source>real-time clock</source>
-        <translation>Echtzeituhr</translation>
-    </message>
-    <message>
-        <location line="-31"/>
-        <location line="+8"/>
-        <location line="+27"/>
-        <source>secondary IDE</source>
-        <translation>sekundäres IDE</translation>
-    </message>
-    <message>
-        <location line="-34"/>
-        <location line="+13"/>
-        <location line="+20"/>
-        <source>primary IDE</source>
-        <translation>primäres IDE</translation>
-    </message>
-    <message>
-        <location line="-32"/>
-        <source>game port</source>
-        <translation>Gameport</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>sound card</source>
-        <translation>Soundkarte</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+24"/>
-        <source>LPT2</source>
-        <translation>LPT2</translation>
-    </message>
-    <message>
-        <location line="-23"/>
-        <source>COM4</source>
-        <translation>COM4</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>COM2</source>
-        <translation>COM2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>MIDI</source>
-        <translation>MIDI</translation>
+        <comment>interrupt line</comment>
+        <extracomment>%1 an interrupt line, %2 the driver or device using it.</extracomment>
+        <translation>%1 ist auf diesem Rechner durch %2 belegt</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+21"/>
-        <source>LPT1</source>
-        <translation>LPT1</translation>
+        <source>%1 is in use on this machine by %2</source>
+        <comment>I/O range</comment>
+        <extracomment>%1 an I/O range, %2 the driver or device using it.</extracomment>
+        <translation>%1 ist auf diesem Rechner durch %2 belegt</translation>
     </message>
     <message>
-        <location line="-20"/>
-        <source>FM synthesis</source>
-        <translation>FM-Synthese</translation>
+        <location line="+32"/>
+        <location line="+1"/>
+        <source>%1 is the classic keyboard controller range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;; the rest says what classic PCs put there.</extracomment>
+        <translation>%1 ist der klassische Bereich des Tastatur-Controllers</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>LPT (MDA)</source>
-        <translation>LPT (MDA)</translation>
+        <source>%1 is the classic real-time clock range</source>
+        <translation>%1 ist der klassische Bereich der Echtzeituhr</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>COM3</source>
-        <translation>COM3</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+16"/>
-        <source>floppy</source>
-        <translation>Diskettenlaufwerk</translation>
-    </message>
-    <message>
-        <location line="-14"/>
-        <source>COM1</source>
-        <translation>COM1</translation>
-    </message>
-    <message>
         <location line="+8"/>
-        <source>timer</source>
-        <translation>Zeitgeber</translation>
+        <source>%1 is the classic secondary IDE range</source>
+        <translation>%1 ist der klassische Bereich des sekundären IDE-Kanals</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <location line="+13"/>
+        <source>%1 is the classic primary IDE range</source>
+        <translation>%1 ist der klassische Bereich des primären IDE-Kanals</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>%1 is the classic game port range</source>
+        <translation>%1 ist der klassische Bereich des Gameports</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>keyboard</source>
-        <translation>Tastatur</translation>
+        <source>%1 is the classic sound card range</source>
+        <translation>%1 ist der klassische Bereich der Soundkarte</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>cascade</source>
-        <translation>Kaskade</translation>
+        <source>%1 is the classic LPT2 range</source>
+        <translation>%1 ist der klassische Bereich von LPT2</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>COM2/COM4</source>
-        <translation>COM2/COM4</translation>
+        <source>%1 is the classic COM4 range</source>
+        <translation>%1 ist der klassische Bereich von COM4</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>COM1/COM3</source>
-        <translation>COM1/COM3</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>PS/2 mouse</source>
-        <translation>PS/2-Maus</translation>
+        <source>%1 is the classic COM2 range</source>
+        <translation>%1 ist der klassische Bereich von COM2</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>coprocessor</source>
-        <translation>Koprozessor</translation>
+        <source>%1 is the classic MIDI range</source>
+        <translation>%1 ist der klassische Bereich der MIDI-Schnittstelle</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <source>%1 is the classic %2 range</source>
-        <extracomment>%1 an I/O range, %2 what classic PCs put there, e.g. &quot;COM1&quot; or &quot;game port&quot;.</extracomment>
-        <translation>%1 ist der klassische Bereich für %2</translation>
+        <location line="+2"/>
+        <source>%1 is the classic LPT1 range</source>
+        <translation>%1 ist der klassische Bereich von LPT1</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <source>%1 is the classic %2 line</source>
-        <extracomment>%1 an interrupt line (IRQ5), %2 what classic PCs connect to it, e.g. &quot;floppy&quot;.</extracomment>
-        <translation>%1 ist die klassische Leitung für %2</translation>
+        <location line="+1"/>
+        <source>%1 is the classic FM synthesis range</source>
+        <translation>%1 ist der klassische Bereich der FM-Synthese</translation>
     </message>
     <message>
-        <location line="-8"/>
-        <source>IRQ2, seen as IRQ9,</source>
-        <extracomment>Stands for %1 in &quot;%1 is in use on this machine by %2&quot;.</extracomment>
-        <translation>IRQ2, sichtbar als IRQ9,</translation>
+        <location line="+1"/>
+        <source>%1 is the classic LPT (MDA) range</source>
+        <translation>%1 ist der klassische Bereich von LPT (MDA)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is the classic COM3 range</source>
+        <translation>%1 ist der klassische Bereich von COM3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is the classic floppy range</source>
+        <translation>%1 ist der klassische Bereich des Diskettenlaufwerks</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is the classic COM1 range</source>
+        <translation>%1 ist der klassische Bereich von COM1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 is the classic timer line</source>
+        <extracomment>%1 an interrupt line, e.g. &quot;IRQ6&quot;; the rest says what classic PCs connect to it.</extracomment>
+        <translation>%1 ist die klassische Leitung des Zeitgebers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is the classic keyboard line</source>
+        <translation>%1 ist die klassische Leitung der Tastatur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is the classic cascade line</source>
+        <translation>%1 ist die klassische Kaskadenleitung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is the classic COM2/COM4 line</source>
+        <translation>%1 ist die klassische Leitung von COM2/COM4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is the classic COM1/COM3 line</source>
+        <translation>%1 ist die klassische Leitung von COM1/COM3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is the classic LPT2 line</source>
+        <translation>%1 ist die klassische Leitung von LPT2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is the classic floppy line</source>
+        <translation>%1 ist die klassische Leitung des Diskettenlaufwerks</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is the classic LPT1 line</source>
+        <translation>%1 ist die klassische Leitung von LPT1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is the classic real-time clock line</source>
+        <translation>%1 ist die klassische Leitung der Echtzeituhr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is the classic PS/2 mouse line</source>
+        <translation>%1 ist die klassische Leitung der PS/2-Maus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is the classic coprocessor line</source>
+        <translation>%1 ist die klassische Leitung des Koprozessors</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is the classic primary IDE line</source>
+        <translation>%1 ist die klassische Leitung des primären IDE-Kanals</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is the classic secondary IDE line</source>
+        <translation>%1 ist die klassische Leitung des sekundären IDE-Kanals</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>IRQ2, seen as IRQ9, is in use on this machine</source>
+        <translation>IRQ2 (als IRQ9 sichtbar) ist auf diesem Rechner belegt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IRQ2, seen as IRQ9, is in use on this machine by %1</source>
+        <extracomment>%1 the driver or device using IRQ9.</extracomment>
+        <translation>IRQ2 (als IRQ9 sichtbar) ist auf diesem Rechner durch %1 belegt</translation>
     </message>
 </context>
 <context>
@@ -549,7 +590,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
     <message>
         <location line="+16"/>
         <source>%1: the settings sheet could not be written to %2</source>
-        <translation>%1: das Einstellungsblatt konnte nicht nach %2 geschrieben werden</translation>
+        <translation>%1: das Einstellungsblatt konnte nicht in %2 geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -558,7 +599,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <location filename="../../cardmodel/SerialPortLines.cpp" line="+111"/>
         <source>This program sets one address, port A&apos;s; write port B&apos;s address in place of ___.</source>
         <extracomment>___ stands in the line above for port B&apos;s address: keep it as it is.</extracomment>
-        <translation>Dieses Programm setzt nur eine Adresse, die von Port A; tragen Sie die Adresse von Port B anstelle von ___ ein.</translation>
+        <translation>Dieses Programm setzt nur eine Adresse, die von Port A; tragen Sie die Adresse von Port B anstelle von ___ ein.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -588,7 +629,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <location line="+18"/>
         <source>one of %1</source>
         <extracomment>The words allowed in a field of the settings file, e.g. &quot;one of &quot;on&quot;, &quot;off&quot;&quot;.</extracomment>
-        <translation>eines von %1</translation>
+        <translation>einer der Werte %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -641,7 +682,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
     <message>
         <location line="+9"/>
         <source>It is larger than a settings file can be (%1 bytes).</source>
-        <translation>Sie ist größer, als eine Einstellungsdatei sein kann (%1 Byte).</translation>
+        <translation>Sie ist größer, als eine Einstellungsdatei sein kann (%1 Byte).</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -673,7 +714,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
     <message>
         <location line="+21"/>
         <source>It holds %1, which port A uses already: a line serves one port.</source>
-        <translation>Es enthält %1, das Port A schon belegt: eine Leitung dient nur einem Port.</translation>
+        <translation>Es enthält %1, die Leitung von Port A: Eine Leitung dient nur einem Port.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -719,7 +760,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
     <message>
         <location line="+1"/>
         <source>Two-port serial card. Set the jumpers and the switch as drawn; a cap shown over two pins is fitted there.</source>
-        <translation>Serielle Karte mit zwei Ports. Setzen Sie Steckbrücken und Schalter wie gezeichnet; eine über zwei Pins gezeigte Brücke wird dort gesteckt.</translation>
+        <translation>Serielle Karte mit zwei Ports. Setzen Sie Steckbrücken und Schalter wie gezeichnet; stecken Sie eine Brücke überall dort, wo sie über zwei Pins gezeichnet ist.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -756,6 +797,12 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <source>Notes</source>
         <translation>Hinweise</translation>
     </message>
+    <message>
+        <location line="+28"/>
+        <source>%1:</source>
+        <extracomment>A section&apos;s heading in the text summary, e.g. &quot;Notes:&quot;.</extracomment>
+        <translation>%1:</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -771,7 +818,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <location line="+4"/>
         <source>Setup</source>
         <extracomment>The main window&apos;s title: the program&apos;s name.</extracomment>
-        <translation>Einrichtung</translation>
+        <translation>Setup</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -795,13 +842,13 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <location line="+4"/>
         <source>&amp;Bias</source>
         <extracomment>The receive lines&apos; bias resistors (RS-485 fail-safe bias), not a voltage offset.</extracomment>
-        <translation>&amp;Bias (Ruhepegel)</translation>
+        <translation>&amp;Bias</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+1"/>
         <source>&amp;Port Termination</source>
-        <translation>Port-&amp;Terminierung</translation>
+        <translation>&amp;Leitungsabschluss</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -856,7 +903,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <location line="+22"/>
         <source>between 8 am and 5 pm Pacific Time at 1-800-555-0142</source>
         <extracomment>Completes the support window&apos;s sentence &quot;call ... &quot;: when and where to call.</extracomment>
-        <translation>zwischen 8 und 17 Uhr pazifischer Zeit unter 1-800-555-0142</translation>
+        <translation>zwischen 8 und 17 Uhr pazifischer Zeit unter 1-800-555-0142</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -911,17 +958,17 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
     <message>
         <location line="+1"/>
         <source>For RS-485 operation, there must be a bias on the RX+ and RX- lines. If this board is to provide the bias, install these jumpers.</source>
-        <translation>Im RS-485-Betrieb brauchen die Leitungen RX+ und RX- einen Ruhepegel (Bias). Soll diese Karte ihn liefern, stecken Sie diese Brücken.</translation>
+        <translation>Im RS-485-Betrieb brauchen die Leitungen RX+ und RX- einen Bias, der ihren Ruhepegel festlegt. Soll diese Karte ihn liefern, stecken Sie diese Brücken.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Receive-line bias</source>
-        <translation>Ruhepegel der Empfangsleitung</translation>
+        <translation>Bias der Empfangsleitungen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Installing the TERM jumper applies a 120 ohm load across the input for RS-422 mode and across the transmit/receive input/output for RS-485 operation. </source>
-        <translation>Die gesteckte TERM-Brücke legt im RS-422-Betrieb einen Abschlusswiderstand von 120 Ohm über den Eingang, im RS-485-Betrieb über den Sende-/Empfangsanschluss. </translation>
+        <translation>Die gesteckte TERM-Brücke legt im RS-422-Betrieb einen Abschlusswiderstand von 120 Ohm über den Eingang, im RS-485-Betrieb über den Sende-/Empfangsanschluss. </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -991,7 +1038,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
     <message>
         <location line="+11"/>
         <source>The settings sheet could not be written to %1.</source>
-        <translation>Das Einstellungsblatt konnte nicht nach %1 geschrieben werden.</translation>
+        <translation>Das Einstellungsblatt konnte nicht in %1 geschrieben werden.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1056,7 +1103,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <location line="+8"/>
         <location line="+64"/>
         <source>%1 - Setup</source>
-        <translation>%1 – Einrichtung</translation>
+        <translation>%1 – Setup</translation>
     </message>
     <message>
         <location line="-29"/>
@@ -1077,7 +1124,7 @@ Drücken Sie im Feld der Basisadresse die Eingabetaste, um daraus eine gültige 
     <message>
         <location line="+18"/>
         <source>The settings could not be written to %1.</source>
-        <translation>Die Einstellungen konnten nicht nach %1 geschrieben werden.</translation>
+        <translation>Die Einstellungen konnten nicht in %1 geschrieben werden.</translation>
     </message>
     <message>
         <location filename="../form/OptionHandlers.cpp" line="+136"/>

@@ -22,7 +22,7 @@
         <translation>offen</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+194"/>
         <source>Jumper</source>
         <extracomment>Spoken by a screen reader for a jumper (pin header) the program left unnamed.</extracomment>
         <translation>Steckbrücke</translation>
@@ -43,13 +43,13 @@
         <location filename="../CoreTypes.h" line="+42"/>
         <source>%1 on</source>
         <extracomment>A DIP switch&apos;s lever %1 (numbered from 1) in its ON position.</extracomment>
-        <translation>%1 ein</translation>
+        <translation>%1 ein</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 off</source>
         <extracomment>A DIP switch&apos;s lever %1 (numbered from 1) in its OFF position.</extracomment>
-        <translation>%1 aus</translation>
+        <translation>%1 aus</translation>
     </message>
 </context>
 <context>
@@ -133,7 +133,7 @@
         <location filename="../HelpForms.cpp" line="+63"/>
         <source>How to use this program</source>
         <extracomment>Title above the help text.</extracomment>
-        <translation>So verwenden Sie dieses Programm</translation>
+        <translation>Anleitung zu diesem Programm</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -160,7 +160,7 @@
 <context>
     <name>TPopupForm</name>
     <message>
-        <location filename="../PopupForm.cpp" line="+179"/>
+        <location filename="../PopupForm.cpp" line="+181"/>
         <source>Previous</source>
         <extracomment>Button of an option&apos;s small popup: the option before this one in the menu. The button is 58 pixels wide: a short word.</extracomment>
         <translation>Zurück</translation>
@@ -369,7 +369,7 @@
         <location line="+16"/>
         <source>%1 Recommended monitor resolution for this setup program is 1280x960 or larger. On a lower resolution the screen will get crowded quickly. On a higher resolution you will probably want to resize these screens larger.</source>
         <extracomment>Help window: %1 is &quot;General Tips:&quot;.</extracomment>
-        <translation>%1 Für dieses Einrichtungsprogramm wird eine Bildschirmauflösung von 1280x960 oder mehr empfohlen. Bei geringerer Auflösung wird der Bildschirm schnell unübersichtlich. Bei höherer Auflösung möchten Sie diese Fenster wahrscheinlich größer ziehen.</translation>
+        <translation>%1 Für dieses Einrichtungsprogramm wird eine Bildschirmauflösung von 1280 × 960 oder mehr empfohlen. Bei geringerer Auflösung wird der Bildschirm schnell unübersichtlich. Bei höherer Auflösung möchten Sie diese Fenster wahrscheinlich größer ziehen.</translation>
     </message>
     <message>
         <location line="-2"/>
@@ -410,7 +410,7 @@
         <location line="+8"/>
         <source>%1 Make sure to set the jumpers for each option group — the configuration options for each port are handled identically; this program only shows the setup once, but you need to perform this setup for each group of options on your device.</source>
         <extracomment>Help window: %1 is &quot;Note:&quot;.</extracomment>
-        <translation>%1 Setzen Sie die Steckbrücken für jede Optionsgruppe — die Einstellungen sind für jeden Port gleich; dieses Programm zeigt die Einrichtung nur einmal, Sie müssen sie aber für jede Optionsgruppe Ihres Geräts vornehmen.</translation>
+        <translation>%1 Setzen Sie die Steckbrücken für jede Optionsgruppe – die Einstellungen sind für jeden Port gleich; dieses Programm zeigt die Einrichtung nur einmal, Sie müssen sie aber für jede Optionsgruppe Ihres Geräts vornehmen.</translation>
     </message>
     <message>
         <location line="-2"/>
