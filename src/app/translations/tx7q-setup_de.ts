@@ -1073,7 +1073,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
     <message>
         <location line="+3"/>
         <source>&amp;Recent Settings</source>
-        <translation>&amp;Zuletzt geöffnet</translation>
+        <translation>&amp;Zuletzt geöffnete Einstellungen</translation>
     </message>
     <message>
         <location line="+56"/>
