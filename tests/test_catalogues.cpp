@@ -46,8 +46,9 @@ std::vector<Message> ReadCatalogue(const QString &path)
         } else if (name == u"translation") {
             if (!numerus)
                 message.Translations << xml.readElementText();
-            while (numerus && !xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement &&
-                                                 xml.name() == u"translation"))
+            while (
+                numerus && !xml.atEnd() &&
+                !(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == u"translation"))
                 if (xml.isStartElement()) // a <numerusform>
                     message.Translations << xml.readElementText();
             messages.push_back(message);

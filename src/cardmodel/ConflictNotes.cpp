@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 // The card model's words, for Qt's translation tools; Qt Core is enough.
@@ -15,6 +17,7 @@ struct Words
 // Keeps a note inside a small status bar whatever a driver calls itself.
 constexpr qsizetype MaxDeviceNameLength = 20;
 constexpr qsizetype MaxNoteLength = 60;
+constexpr qsizetype MinDeviceNameLength = 8;
 
 QString ShortDeviceName(const QString &devices, qsizetype longest = MaxDeviceNameLength)
 {
@@ -162,8 +165,10 @@ QString IrqNote(std::optional<int> irq, const MachineResources &machine)
                 //: %1 the driver or device using IRQ9.
                 const QString note =
                     Words::tr("IRQ2, seen as IRQ9, is in use on this machine by %1");
-                // The sentence without its place marker, and the name in what is left.
-                return note.arg(ShortDeviceName(use.Devices, MaxNoteLength - (note.size() - 2)));
+                // The name in what the sentence leaves, but never cut to nothing
+                // by a long translation.
+                const qsizetype room = MaxNoteLength - (note.size() - 2);
+                return note.arg(ShortDeviceName(use.Devices, std::max(room, MinDeviceNameLength)));
             }
     for (const ClassicIrq &line : ClassicIrqMap())
         if (line.Line == *irq)

@@ -214,7 +214,7 @@
     <message>
         <location line="+5"/>
         <source>IRQ (J9: 10 to 15, J10: 2 to 7)</source>
-        <translation>IRQ (J9: 10 bis 15, J10: 2 bis 7)</translation>
+        <translation>IRQ (J9: 10&#xa0;bis&#xa0;15, J10: 2&#xa0;bis&#xa0;7)</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -361,7 +361,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
 <context>
     <name>ConflictNotes</name>
     <message>
-        <location filename="../../cardmodel/ConflictNotes.cpp" line="+37"/>
+        <location filename="../../cardmodel/ConflictNotes.cpp" line="+40"/>
         <source>%1 is in use on this machine</source>
         <comment>interrupt line</comment>
         <extracomment>%1 an interrupt line, e.g. &quot;IRQ4&quot;.</extracomment>
@@ -389,14 +389,14 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>%1 ist auf diesem Rechner durch %2 belegt</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <location line="+1"/>
+        <location line="+33"/>
+        <location line="+2"/>
         <source>%1 is the classic keyboard controller range</source>
         <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;; the rest says what classic PCs put there.</extracomment>
         <translation>%1 ist der klassische Bereich des Tastatur-Controllers</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic real-time clock range</source>
         <translation>%1 ist der klassische Bereich der Echtzeituhr</translation>
     </message>
@@ -541,13 +541,13 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
     <message>
         <location line="+39"/>
         <source>IRQ2, seen as IRQ9, is in use on this machine</source>
-        <translation>IRQ2 (als IRQ9 sichtbar) ist auf diesem Rechner belegt</translation>
+        <translation>IRQ2 (als IRQ9) ist auf diesem Rechner belegt</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>IRQ2, seen as IRQ9, is in use on this machine by %1</source>
         <extracomment>%1 the driver or device using IRQ9.</extracomment>
-        <translation>IRQ2 (als IRQ9 sichtbar) ist auf diesem Rechner durch %1 belegt</translation>
+        <translation>IRQ2 (als IRQ9) ist auf diesem Rechner durch %1 belegt</translation>
     </message>
 </context>
 <context>
@@ -599,7 +599,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <location filename="../../cardmodel/SerialPortLines.cpp" line="+111"/>
         <source>This program sets one address, port A&apos;s; write port B&apos;s address in place of ___.</source>
         <extracomment>___ stands in the line above for port B&apos;s address: keep it as it is.</extracomment>
-        <translation>Dieses Programm setzt nur eine Adresse, die von Port A; tragen Sie die Adresse von Port B anstelle von ___ ein.</translation>
+        <translation>Dieses Programm setzt nur eine Adresse, die von Port A; tragen Sie die Adresse von Port B anstelle von&#xa0;___ ein.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -682,7 +682,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
     <message>
         <location line="+9"/>
         <source>It is larger than a settings file can be (%1 bytes).</source>
-        <translation>Sie ist größer, als eine Einstellungsdatei sein kann (%1 Byte).</translation>
+        <translation>Sie ist größer, als eine Einstellungsdatei sein kann (%1&#xa0;Byte).</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -903,7 +903,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <location line="+22"/>
         <source>between 8 am and 5 pm Pacific Time at 1-800-555-0142</source>
         <extracomment>Completes the support window&apos;s sentence &quot;call ... &quot;: when and where to call.</extracomment>
-        <translation>zwischen 8 und 17 Uhr pazifischer Zeit unter 1-800-555-0142</translation>
+        <translation>zwischen 8 und 17&#xa0;Uhr pazifischer Zeit unter 1-800-555-0142</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -968,7 +968,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
     <message>
         <location line="+6"/>
         <source>Installing the TERM jumper applies a 120 ohm load across the input for RS-422 mode and across the transmit/receive input/output for RS-485 operation. </source>
-        <translation>Die gesteckte TERM-Brücke legt im RS-422-Betrieb einen Abschlusswiderstand von 120 Ohm über den Eingang, im RS-485-Betrieb über den Sende-/Empfangsanschluss. </translation>
+        <translation>Die gesteckte TERM-Brücke legt im RS-422-Betrieb einen Abschlusswiderstand von 120&#xa0;Ohm über den Eingang, im RS-485-Betrieb über den Sende-/Empfangsanschluss. </translation>
     </message>
     <message>
         <location line="+2"/>

@@ -7,7 +7,7 @@
         <location filename="../../cardmodel/CardSettings.cpp" line="+19"/>
         <source>cap on</source>
         <extracomment>A jumper&apos;s cap fitted or not.</extracomment>
-        <translation>cavalier en place</translation>
+        <translation>cavalier en&#xa0;place</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -116,13 +116,13 @@
         <location line="+10"/>
         <source>all %1 caps on the 422 pair</source>
         <extracomment>%1 is the number of protocol jumpers, always several.</extracomment>
-        <translation>les %1 cavaliers sur la paire 422</translation>
+        <translation>les %1 cavaliers sur la paire&#xa0;422</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>all %1 caps on the 232 pair</source>
         <extracomment>%1 is the number of protocol jumpers, always several.</extracomment>
-        <translation>les %1 cavaliers sur la paire 232</translation>
+        <translation>les %1 cavaliers sur la paire&#xa0;232</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -137,12 +137,12 @@
     <message>
         <location line="+1"/>
         <source>J1, port A: %1</source>
-        <translation>J1, port A : %1</translation>
+        <translation>J1, port A&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>J2, port B: %1</source>
-        <translation>J2, port B : %1</translation>
+        <translation>J2, port B&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -158,12 +158,12 @@
     <message>
         <location line="+1"/>
         <source>J5, port A: %1</source>
-        <translation>J5, port A : %1</translation>
+        <translation>J5, port A&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>J6, port B: %1</source>
-        <translation>J6, port B : %1</translation>
+        <translation>J6, port B&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -179,17 +179,17 @@
     <message>
         <location line="+1"/>
         <source>J3, port A: %1</source>
-        <translation>J3, port A : %1</translation>
+        <translation>J3, port A&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>J4, port B: %1</source>
-        <translation>J4, port B : %1</translation>
+        <translation>J4, port B&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>both BIAS caps on</source>
-        <translation>les deux cavaliers BIAS en place</translation>
+        <translation>les deux cavaliers BIAS en&#xa0;place</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -204,33 +204,33 @@
     <message>
         <location line="+1"/>
         <source>J7, port A: %1</source>
-        <translation>J7, port A : %1</translation>
+        <translation>J7, port A&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>J8, port B: %1</source>
-        <translation>J8, port B : %1</translation>
+        <translation>J8, port B&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>IRQ (J9: 10 to 15, J10: 2 to 7)</source>
-        <translation>IRQ (J9 : 10 à 15, J10 : 2 à 7)</translation>
+        <translation>IRQ (J9&#xa0;: 10&#xa0;à&#xa0;15, J10&#xa0;: 2&#xa0;à&#xa0;7)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1, %2: cap on %3 (lower pair)</source>
         <extracomment>%1 a header printed on the card (J9, J10), %2 a port, %3 an interrupt line.</extracomment>
-        <translation>%1, %2 : cavalier sur %3 (paire inférieure)</translation>
+        <translation>%1, %2&#xa0;: cavalier sur %3 (paire inférieure)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1, %2: cap on %3 (upper pair)</source>
-        <translation>%1, %2 : cavalier sur %3 (paire supérieure)</translation>
+        <translation>%1, %2&#xa0;: cavalier sur %3 (paire supérieure)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>J9 and J10, %1: no cap (IRQ %2)</source>
-        <translation>J9 et J10, %1 : aucun cavalier (IRQ : %2)</translation>
+        <translation>J9 et J10, %1&#xa0;: aucun cavalier (IRQ&#xa0;: %2)</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -240,7 +240,7 @@
     <message>
         <location line="+1"/>
         <source>SW1: %1</source>
-        <translation>SW1 : %1</translation>
+        <translation>SW1&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -250,32 +250,32 @@
     <message>
         <location line="+7"/>
         <source>Base address: %1</source>
-        <translation>Adresse de base : %1</translation>
+        <translation>Adresse de base&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Port A: %1</source>
-        <translation>Port A : %1</translation>
+        <translation>Port A&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Port B: %1</source>
-        <translation>Port B : %1</translation>
+        <translation>Port B&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>none: nothing known uses this address or these interrupts</source>
-        <translation>aucune : rien de connu n’utilise cette adresse ni ces interruptions</translation>
+        <translation>aucune&#xa0;: rien de connu n’utilise cette adresse ni ces interruptions</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Now (as root):</source>
-        <translation>Immédiatement (en tant que root) :</translation>
+        <translation>Immédiatement (en tant que root)&#xa0;:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Across reboots on Debian, in /etc/serial.conf:</source>
-        <translation>De façon permanente sous Debian, dans /etc/serial.conf :</translation>
+        <translation>De façon permanente sous Debian, dans /etc/serial.conf&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -284,13 +284,13 @@
         <location filename="../CommandLine.cpp" line="+122"/>
         <source>%1: %2</source>
         <extracomment>On standard error: the program&apos;s name, then the message.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <extracomment>%1 the program&apos;s name.</extracomment>
-        <translation>Essayez « %1 --help » pour plus d’informations.</translation>
+        <translation>Essayez «&#x202f;%1 --help&#x202f;» pour plus d’informations.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -303,9 +303,9 @@ file could not be opened, 4 the sheet or summary could not be written.</source>
         <extracomment>.tx7q is the settings files&apos; extension: keep it as it is.</extracomment>
         <translation>Montre comment régler les cavaliers et les commutateurs de la carte série ORVEX TX-7Q.
 FILE est un fichier de réglages (.tx7q) avec lequel démarrer, ou dont faire la
-fiche ou le résumé ; sans lui, les réglages d’origine de la carte s’appliquent.
+fiche ou le résumé&#x202f;; sans lui, les réglages d’origine de la carte s’appliquent.
 
-Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation,
+Code de sortie&#xa0;: 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation,
 3 fichier de réglages illisible, 4 fiche ou résumé impossible à écrire.</translation>
     </message>
     <message>
@@ -327,18 +327,18 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisatio
         <location line="+4"/>
         <source>Write the settings sheet as a PDF file to &lt;OUT.pdf&gt; and exit; needs no display.</source>
         <extracomment>&lt;OUT.pdf&gt; is the option&apos;s value as --help names it: keep it as it is.</extracomment>
-        <translation>Écrire la fiche de réglages en PDF dans &lt;OUT.pdf&gt; et quitter ; ne nécessite pas d’affichage graphique.</translation>
+        <translation>Écrire la fiche de réglages en PDF dans &lt;OUT.pdf&gt; et quitter&#x202f;; ne nécessite pas d’affichage graphique.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Print the settings summary to standard output and exit; needs no display.</source>
-        <translation>Écrire le résumé des réglages sur la sortie standard et quitter ; ne nécessite pas d’affichage graphique.</translation>
+        <translation>Écrire le résumé des réglages sur la sortie standard et quitter&#x202f;; ne nécessite pas d’affichage graphique.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>%1 what the user gave that the program does not take.</extracomment>
-        <translation>argument inattendu « %1 »</translation>
+        <translation>argument inattendu «&#x202f;%1&#x202f;»</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -354,13 +354,13 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisatio
         <location line="-79"/>
         <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it in a desktop session or under xvfb-run</source>
         <extracomment>DISPLAY, WAYLAND_DISPLAY and xvfb-run are names: keep them as they are.</extracomment>
-        <translation>aucun affichage trouvé (DISPLAY et WAYLAND_DISPLAY ne sont pas définies) ; lancez le programme dans une session de bureau ou avec xvfb-run</translation>
+        <translation>aucun affichage trouvé (DISPLAY et WAYLAND_DISPLAY ne sont pas définies)&#x202f;; lancez le programme dans une session de bureau ou avec xvfb-run</translation>
     </message>
 </context>
 <context>
     <name>ConflictNotes</name>
     <message>
-        <location filename="../../cardmodel/ConflictNotes.cpp" line="+37"/>
+        <location filename="../../cardmodel/ConflictNotes.cpp" line="+40"/>
         <source>%1 is in use on this machine</source>
         <comment>interrupt line</comment>
         <extracomment>%1 an interrupt line, e.g. &quot;IRQ4&quot;.</extracomment>
@@ -388,14 +388,14 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisatio
         <translation>La plage %1 est utilisée sur cette machine par %2</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <location line="+1"/>
+        <location line="+33"/>
+        <location line="+2"/>
         <source>%1 is the classic keyboard controller range</source>
         <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;; the rest says what classic PCs put there.</extracomment>
         <translation>%1 est la plage classique du contrôleur clavier</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic real-time clock range</source>
         <translation>%1 est la plage classique de l’horloge temps réel</translation>
     </message>
@@ -543,7 +543,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisatio
         <translation>IRQ2, vue comme IRQ9, est utilisée sur cette machine</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>IRQ2, seen as IRQ9, is in use on this machine by %1</source>
         <extracomment>%1 the driver or device using IRQ9.</extracomment>
         <translation>IRQ2, vue comme IRQ9, est utilisée sur cette machine par %1</translation>
@@ -579,17 +579,17 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisatio
         <location filename="../ScriptCommands.cpp" line="+24"/>
         <source>%1: %2: %3</source>
         <extracomment>On standard error: program name, file, then why (may span lines).</extracomment>
-        <translation>%1 : %2 : %3</translation>
+        <translation>%1&#xa0;: %2&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>%1: the summary could not be written to standard output</source>
-        <translation>%1 : le résumé n’a pas pu être écrit sur la sortie standard</translation>
+        <translation>%1&#xa0;: le résumé n’a pas pu être écrit sur la sortie standard</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1: the settings sheet could not be written to %2</source>
-        <translation>%1 : la fiche de réglages n’a pas pu être écrite dans %2</translation>
+        <translation>%1&#xa0;: la fiche de réglages n’a pas pu être écrite dans %2</translation>
     </message>
 </context>
 <context>
@@ -598,22 +598,22 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisatio
         <location filename="../../cardmodel/SerialPortLines.cpp" line="+111"/>
         <source>This program sets one address, port A&apos;s; write port B&apos;s address in place of ___.</source>
         <extracomment>___ stands in the line above for port B&apos;s address: keep it as it is.</extracomment>
-        <translation>Ce programme règle une seule adresse, celle du port A ; écrivez l’adresse du port B à la place de ___.</translation>
+        <translation>Ce programme règle une seule adresse, celle du port A&#x202f;; écrivez l’adresse du port B à la place de&#xa0;___.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The kernel stops at ttyS%1; boot it with 8250.nr_uarts=%2 to get ttyS%3.</source>
-        <translation>Le noyau s’arrête à ttyS%1 ; démarrez-le avec 8250.nr_uarts=%2 pour obtenir ttyS%3.</translation>
+        <translation>Le noyau s’arrête à ttyS%1&#x202f;; démarrez-le avec 8250.nr_uarts=%2 pour obtenir ttyS%3.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>ttyS numbers guessed from /dev; as root, setserial -g /dev/ttyS* shows which are free.</source>
-        <translation>Numéros ttyS devinés d’après /dev ; en tant que root, setserial -g /dev/ttyS* montre lesquels sont libres.</translation>
+        <translation>Numéros ttyS devinés d’après /dev&#x202f;; en tant que root, setserial -g /dev/ttyS* montre lesquels sont libres.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>ttyS numbers assumed; as root, setserial -g /dev/ttyS* shows which are free.</source>
-        <translation>Numéros ttyS supposés ; en tant que root, setserial -g /dev/ttyS* montre lesquels sont libres.</translation>
+        <translation>Numéros ttyS supposés&#x202f;; en tant que root, setserial -g /dev/ttyS* montre lesquels sont libres.</translation>
     </message>
 </context>
 <context>
@@ -670,29 +670,29 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisatio
         <location line="+17"/>
         <source>Field %1: %2</source>
         <extracomment>%1 is a field name of the settings file, %2 what is wrong with it.</extracomment>
-        <translation>Champ %1 : %2</translation>
+        <translation>Champ %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Allowed: %1.</source>
         <extracomment>%1 is what may stand in the field, e.g. &quot;one of &quot;on&quot;, &quot;off&quot;&quot;.</extracomment>
-        <translation>Valeurs admises : %1.</translation>
+        <translation>Valeurs admises&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>It is larger than a settings file can be (%1 bytes).</source>
-        <translation>Il est plus grand qu’un fichier de réglages ne peut l’être (%1 octets).</translation>
+        <translation>Il est plus grand qu’un fichier de réglages ne peut l’être (%1&#xa0;octets).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>It is not a settings file: %1 at byte %2.</source>
         <extracomment>%1 is the JSON parser&apos;s reason, %2 a byte offset.</extracomment>
-        <translation>Ce n’est pas un fichier de réglages : %1 à l’octet %2.</translation>
+        <translation>Ce n’est pas un fichier de réglages&#xa0;: %1 à l’octet %2.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>It is not a settings file: it holds no JSON object.</source>
-        <translation>Ce n’est pas un fichier de réglages : il ne contient aucun objet JSON.</translation>
+        <translation>Ce n’est pas un fichier de réglages&#xa0;: il ne contient aucun objet JSON.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -713,7 +713,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisatio
     <message>
         <location line="+21"/>
         <source>It holds %1, which port A uses already: a line serves one port.</source>
-        <translation>Il contient %1, déjà utilisée par le port A : une ligne ne sert qu’un port.</translation>
+        <translation>Il contient %1, déjà utilisée par le port A&#xa0;: une ligne ne sert qu’un port.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -734,7 +734,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisatio
         <location line="+4"/>
         <location line="+7"/>
         <source>It cannot be read: %1.</source>
-        <translation>Il ne peut pas être lu : %1.</translation>
+        <translation>Il ne peut pas être lu&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+45"/>
@@ -759,7 +759,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisatio
     <message>
         <location line="+1"/>
         <source>Two-port serial card. Set the jumpers and the switch as drawn; a cap shown over two pins is fitted there.</source>
-        <translation>Carte série à deux ports. Réglez les cavaliers et le commutateur comme sur les dessins ; placez un cavalier partout où il est dessiné sur deux broches.</translation>
+        <translation>Carte série à deux ports. Réglez les cavaliers et le commutateur comme sur les dessins&#x202f;; placez un cavalier partout où il est dessiné sur deux broches.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -800,7 +800,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisatio
         <location line="+28"/>
         <source>%1:</source>
         <extracomment>A section&apos;s heading in the text summary, e.g. &quot;Notes:&quot;.</extracomment>
-        <translation>%1 :</translation>
+        <translation>%1&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -902,12 +902,12 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisatio
         <location line="+22"/>
         <source>between 8 am and 5 pm Pacific Time at 1-800-555-0142</source>
         <extracomment>Completes the support window&apos;s sentence &quot;call ... &quot;: when and where to call.</extracomment>
-        <translation>entre 8 h et 17 h, heure du Pacifique, au 1-800-555-0142</translation>
+        <translation>entre 8&#xa0;h et 17&#xa0;h, heure du Pacifique, au 1-800-555-0142</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Set these jumpers to select RS-232 or RS-422/485 protocol. RS-232 is what is found in most personal computers. It is the type of connection that serial ports in PCs use. However there are limitations to this specification. RS-422 allows for longer distances, but is also limited to a two-node connection. RS-485 allows multiple nodes, and is a two-wire connection, making it very flexible.</source>
-        <translation>Ces cavaliers sélectionnent le protocole RS-232 ou RS-422/485. RS-232 est celui de la plupart des ordinateurs personnels : c’est le type de liaison qu’utilisent les ports série des PC. Cette norme a cependant ses limites. RS-422 permet de plus grandes distances, mais se limite elle aussi à une liaison entre deux nœuds. RS-485 permet plusieurs nœuds sur une liaison à deux fils, ce qui la rend très souple.</translation>
+        <translation>Ces cavaliers sélectionnent le protocole RS-232 ou RS-422/485. RS-232 est celui de la plupart des ordinateurs personnels&#xa0;: c’est le type de liaison qu’utilisent les ports série des PC. Cette norme a cependant ses limites. RS-422 permet de plus grandes distances, mais se limite elle aussi à une liaison entre deux nœuds. RS-485 permet plusieurs nœuds sur une liaison à deux fils, ce qui la rend très souple.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -942,7 +942,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisatio
     <message>
         <location line="+6"/>
         <source>Set this jumper to enable local echoing of transmitted characters back to the receiver. It is used to confirm (locally) that a character was transmitted. This jumper must be installed for full-duplex RS-422 mode.</source>
-        <translation>Ce cavalier active l’écho local : les caractères émis sont renvoyés au récepteur. Il sert à confirmer (localement) qu’un caractère a été émis. Ce cavalier doit être installé pour le mode RS-422 en duplex intégral.</translation>
+        <translation>Ce cavalier active l’écho local&#xa0;: les caractères émis sont renvoyés au récepteur. Il sert à confirmer (localement) qu’un caractère a été émis. Ce cavalier doit être installé pour le mode RS-422 en duplex intégral.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -967,7 +967,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisatio
     <message>
         <location line="+6"/>
         <source>Installing the TERM jumper applies a 120 ohm load across the input for RS-422 mode and across the transmit/receive input/output for RS-485 operation. </source>
-        <translation>Le cavalier TERM installé place une charge de 120 ohms sur l’entrée en mode RS-422, et sur l’entrée/sortie d’émission/réception en RS-485. </translation>
+        <translation>Le cavalier TERM installé place une charge de 120&#xa0;ohms sur l’entrée en mode RS-422, et sur l’entrée/sortie d’émission/réception en RS-485. </translation>
     </message>
     <message>
         <location line="+2"/>
@@ -982,7 +982,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisatio
     <message>
         <location line="+6"/>
         <source>Set these jumpers to specify what IRQ the TX-7Q generates interrupts on. If either port is set to &quot;None&quot;, no interrupts will be generated on that port.</source>
-        <translation>Ces cavaliers indiquent sur quelle ligne IRQ la TX-7Q génère ses interruptions. Si un port est réglé sur « Aucune », ce port ne génère aucune interruption.</translation>
+        <translation>Ces cavaliers indiquent sur quelle ligne IRQ la TX-7Q génère ses interruptions. Si un port est réglé sur «&#x202f;Aucune&#x202f;», ce port ne génère aucune interruption.</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1052,7 +1052,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisatio
     <message>
         <location line="+4"/>
         <source>Printing is not available: %1.</source>
-        <translation>L’impression n’est pas disponible : %1.</translation>
+        <translation>L’impression n’est pas disponible&#xa0;: %1.</translation>
     </message>
     <message>
         <location filename="../form/SettingsFileCommands.cpp" line="+40"/>
@@ -1094,7 +1094,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisatio
         <source>The settings file %1 could not be opened; no setting was changed.
 
 %2</source>
-        <translation>Le fichier de réglages %1 n’a pas pu être ouvert ; aucun réglage n’a été modifié.
+        <translation>Le fichier de réglages %1 n’a pas pu être ouvert&#x202f;; aucun réglage n’a été modifié.
 
 %2</translation>
     </message>

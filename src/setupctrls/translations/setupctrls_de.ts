@@ -43,13 +43,13 @@
         <location filename="../CoreTypes.h" line="+42"/>
         <source>%1 on</source>
         <extracomment>A DIP switch&apos;s lever %1 (numbered from 1) in its ON position.</extracomment>
-        <translation>%1 ein</translation>
+        <translation>%1&#xa0;ein</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 off</source>
         <extracomment>A DIP switch&apos;s lever %1 (numbered from 1) in its OFF position.</extracomment>
-        <translation>%1 aus</translation>
+        <translation>%1&#xa0;aus</translation>
     </message>
 </context>
 <context>
@@ -369,7 +369,7 @@
         <location line="+16"/>
         <source>%1 Recommended monitor resolution for this setup program is 1280x960 or larger. On a lower resolution the screen will get crowded quickly. On a higher resolution you will probably want to resize these screens larger.</source>
         <extracomment>Help window: %1 is &quot;General Tips:&quot;.</extracomment>
-        <translation>%1 Für dieses Einrichtungsprogramm wird eine Bildschirmauflösung von 1280 × 960 oder mehr empfohlen. Bei geringerer Auflösung wird der Bildschirm schnell unübersichtlich. Bei höherer Auflösung möchten Sie diese Fenster wahrscheinlich größer ziehen.</translation>
+        <translation>%1 Für dieses Einrichtungsprogramm wird eine Bildschirmauflösung von 1280&#xa0;×&#xa0;960 oder mehr empfohlen. Bei geringerer Auflösung wird der Bildschirm schnell unübersichtlich. Bei höherer Auflösung möchten Sie diese Fenster wahrscheinlich größer ziehen.</translation>
     </message>
     <message>
         <location line="-2"/>

@@ -37,19 +37,19 @@
         <location line="+8"/>
         <source>%1: %2</source>
         <extracomment>Spoken by a screen reader: %1 is the switch&apos;s name, %2 its levers and the address they make (&quot;1 on, 2 off, ... = 3F8&quot;).</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../CoreTypes.h" line="+42"/>
         <source>%1 on</source>
         <extracomment>A DIP switch&apos;s lever %1 (numbered from 1) in its ON position.</extracomment>
-        <translation>%1 sur ON</translation>
+        <translation>%1&#xa0;sur&#xa0;ON</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 off</source>
         <extracomment>A DIP switch&apos;s lever %1 (numbered from 1) in its OFF position.</extracomment>
-        <translation>%1 sur OFF</translation>
+        <translation>%1&#xa0;sur&#xa0;OFF</translation>
     </message>
 </context>
 <context>
@@ -58,7 +58,7 @@
         <location filename="../../platform/SysUtils.cpp" line="+14"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1 is the text that was to be read as a number.</extracomment>
-        <translation>« %1 » n’est pas une valeur entière valide</translation>
+        <translation>«&#x202f;%1&#x202f;» n’est pas une valeur entière valide</translation>
     </message>
 </context>
 <context>
@@ -76,7 +76,7 @@
         <location line="+11"/>
         <source>Error: %1</source>
         <extracomment>The standard error report on the terminal; %1 is the error&apos;s message.</extracomment>
-        <translation>Erreur : %1</translation>
+        <translation>Erreur&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -91,7 +91,7 @@
         <location line="+26"/>
         <source>%1&apos;s RadioPanel property changed. Synchronize linked component %2?</source>
         <extracomment>Form designer: %1 and %2 are circles&apos; names; RadioPanel is a property&apos;s name and stays as it is.</extracomment>
-        <translation>La propriété RadioPanel de %1 a changé. Synchroniser le composant lié %2 ?</translation>
+        <translation>La propriété RadioPanel de %1 a changé. Synchroniser le composant lié %2&#x202f;?</translation>
     </message>
     <message>
         <location filename="../BoardHighlightMenu.cpp" line="+46"/>
@@ -184,13 +184,13 @@
         <location filename="../../platform/Registry.cpp" line="+28"/>
         <source>Invalid data type for &apos;%1&apos;</source>
         <extracomment>%1 is the name of a registry value.</extracomment>
-        <translation>Type de données non valide pour « %1 »</translation>
+        <translation>Type de données non valide pour «&#x202f;%1&#x202f;»</translation>
     </message>
     <message>
         <location line="+204"/>
         <source>Failed to get data for &apos;%1&apos;</source>
         <extracomment>%1 is the name of a registry value.</extracomment>
-        <translation>Impossible de lire les données de « %1 »</translation>
+        <translation>Impossible de lire les données de «&#x202f;%1&#x202f;»</translation>
     </message>
 </context>
 <context>
@@ -205,15 +205,15 @@
         <location line="+7"/>
         <source>Too many calibration popups: at most %n can be registered</source>
         <translation>
-            <numerusform>Trop de fenêtres d’étalonnage : %n au plus peut être déclarée</numerusform>
-            <numerusform>Trop de fenêtres d’étalonnage : %n au plus peuvent être déclarées</numerusform>
+            <numerusform>Trop de fenêtres d’étalonnage&#xa0;: %n au plus peut être déclarée</numerusform>
+            <numerusform>Trop de fenêtres d’étalonnage&#xa0;: %n au plus peuvent être déclarées</numerusform>
         </translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Error: calibration begun, but OnGetCalibString isn&apos;t assigned.</source>
         <extracomment>Message to the program&apos;s author: OnGetCalibString is the name of an event in the code and stays as it is.</extracomment>
-        <translation>Erreur : étalonnage commencé, mais OnGetCalibString n’est pas affecté.</translation>
+        <translation>Erreur&#xa0;: étalonnage commencé, mais OnGetCalibString n’est pas affecté.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -369,13 +369,13 @@
         <location line="+16"/>
         <source>%1 Recommended monitor resolution for this setup program is 1280x960 or larger. On a lower resolution the screen will get crowded quickly. On a higher resolution you will probably want to resize these screens larger.</source>
         <extracomment>Help window: %1 is &quot;General Tips:&quot;.</extracomment>
-        <translation>%1 La résolution d’écran recommandée pour ce programme de configuration est de 1280 × 960 ou plus. Avec une résolution inférieure, l’écran est vite encombré. Avec une résolution supérieure, vous voudrez sans doute agrandir ces fenêtres.</translation>
+        <translation>%1 La résolution d’écran recommandée pour ce programme de configuration est de 1280&#xa0;×&#xa0;960 ou plus. Avec une résolution inférieure, l’écran est vite encombré. Avec une résolution supérieure, vous voudrez sans doute agrandir ces fenêtres.</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>General Tips:</source>
         <extracomment>Help window, in large bold letters: a heading for the hints after it.</extracomment>
-        <translation>Conseils généraux :</translation>
+        <translation>Conseils généraux&#xa0;:</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -410,19 +410,19 @@
         <location line="+8"/>
         <source>%1 Make sure to set the jumpers for each option group — the configuration options for each port are handled identically; this program only shows the setup once, but you need to perform this setup for each group of options on your device.</source>
         <extracomment>Help window: %1 is &quot;Note:&quot;.</extracomment>
-        <translation>%1 Veillez à placer les cavaliers de chaque groupe d’options – les options de configuration sont les mêmes pour chaque port ; ce programme ne montre la configuration qu’une fois, mais vous devez l’effectuer pour chaque groupe d’options de votre appareil.</translation>
+        <translation>%1 Veillez à placer les cavaliers de chaque groupe d’options – les options de configuration sont les mêmes pour chaque port&#x202f;; ce programme ne montre la configuration qu’une fois, mais vous devez l’effectuer pour chaque groupe d’options de votre appareil.</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Note:</source>
         <extracomment>Help window, in large bold letters.</extracomment>
-        <translation>Remarque :</translation>
+        <translation>Remarque&#xa0;:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>To see a list of %1 cards installed, click &quot;%2&quot; under the File menu.</source>
         <extracomment>Help window: %1 is the card&apos;s name; %2 the File menu&apos;s entry &quot;Display %1 Cards Installed&quot;.</extracomment>
-        <translation>Pour voir la liste des cartes %1 installées, cliquez sur « %2 » dans le menu Fichier.</translation>
+        <translation>Pour voir la liste des cartes %1 installées, cliquez sur «&#x202f;%2&#x202f;» dans le menu Fichier.</translation>
     </message>
     <message>
         <location line="+21"/>
