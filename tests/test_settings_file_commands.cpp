@@ -5,7 +5,7 @@
 
 #include "FullDisk.h"
 #include "OptionPanelFixture.h"
-#include "app/ScriptCommands.h"
+#include "app/commandline/ScriptCommands.h"
 #include "cardmodel/SettingsFile.h"
 #include "cardmodel/SheetContent.h"
 #include "platform/Application.h"

@@ -4,7 +4,7 @@
 // left in English, and no label, button, list item or caption is wider than
 // the place it is drawn in, as Qt measures it.
 #include "TestUtil.h"
-#include "app/ProgramLanguage.h"
+#include "app/translations/ProgramLanguage.h"
 #include "app/form/template.h"
 #include "app/sheet/SettingsSheet.h"
 #include "cardmodel/CardSettings.h"

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <QImage>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QString>
+
+#include <optional>
 
 class QIODevice;
 class QPagedPaintDevice;
@@ -30,11 +33,17 @@ QImage HeaderPicture(SheetHeader header, const CardSettings &settings, qreal rat
 // The page only lays the content out; the settings' overloads build it first.
 bool PaintSettingsSheet(QPagedPaintDevice &device, const SheetContent &content);
 bool PaintSettingsSheet(QPagedPaintDevice &device, const CardSettings &settings);
-// Writes the sheet as a PDF onto a device open for writing; false when the page
-// cannot be painted or the device refuses any of the bytes.
-bool WriteSettingsSheetPdf(QIODevice &device, const SheetContent &content);
+// Writes the sheet as a PDF onto a device open for writing, on the default
+// page unless a layout is given; false when the page cannot be painted or the
+// device refuses any of the bytes.
+bool WriteSettingsSheetPdf(QIODevice &device, const SheetContent &content,
+                           const std::optional<QPageLayout> &layout = std::nullopt);
 bool WriteSettingsSheetPdf(QIODevice &device, const CardSettings &settings);
-// Through a temporary file that replaces the named one only once complete: a
-// failed save reports false and leaves no partial file and any earlier one as it was.
-bool WriteSettingsSheetPdf(const QString &path, const SheetContent &content);
+// Saved as SaveFile saves (a regular file replaced only once complete, a
+// device or a FIFO written in place): a failed save reports false and leaves
+// no partial file and any earlier one as it was.
+bool WriteSettingsSheetPdf(const QString &path, const SheetContent &content,
+                           const std::optional<QPageLayout> &layout = std::nullopt);
 bool WriteSettingsSheetPdf(const QString &path, const CardSettings &settings);
+// Onto this process's standard output, for a pipe.
+bool WriteSettingsSheetPdfToStandardOutput(const SheetContent &content);
