@@ -277,17 +277,18 @@ bool SaveFile(const QString &path, const std::function<bool(QIODevice &)> &write
 {
     if (path.isEmpty())
         return Fail(why, ENOENT);
-    const QByteArray target = FollowLinks(QFile::encodeName(path));
+    const QByteArray name = QFile::encodeName(path);
     struct stat info;
-    if (::stat(target.constData(), &info) != 0) {
+    // What the path leads to, as the system follows it (/dev/stdout included).
+    if (::stat(name.constData(), &info) != 0) {
         if (errno != ENOENT)
             return Fail(why, errno);
-        return Replace(target, nullptr, write, why);
+        return Replace(FollowLinks(name), nullptr, write, why);
     }
     if (S_ISREG(info.st_mode))
-        return Replace(target, &info, write, why);
+        return Replace(FollowLinks(name), &info, write, why);
     if (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode))
-        return WriteInPlace(target, write, why);
+        return WriteInPlace(name, write, why);
     // A folder, a disk or a socket takes no document.
     return Fail(why, S_ISDIR(info.st_mode) ? EISDIR : EPERM);
 }
