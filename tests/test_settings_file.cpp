@@ -342,9 +342,9 @@ TEST(SettingsFileText, ControlCharactersOfTheFileAreWrittenOut)
     const QString text = read.Error.Text();
     EXPECT_TRUE(text.contains(R"(It holds "\x1b[2J\x07\u202eon\x85".)")) << text.toStdString();
     for (const QChar c : text)
-        EXPECT_TRUE(c == u'\n' || (c.unicode() >= 0x20 && c.unicode() != 0x7F &&
-                                   !(c.unicode() >= 0x80 && c.unicode() < 0xA0) &&
-                                   c.unicode() != 0x202E))
+        EXPECT_TRUE(c == u'\n' ||
+                    (c.unicode() >= 0x20 && c.unicode() != 0x7F &&
+                     !(c.unicode() >= 0x80 && c.unicode() < 0xA0) && c.unicode() != 0x202E))
             << int(c.unicode());
     // A number or an object is shown as JSON, written out the same way.
     const SettingsFileResult object =

@@ -80,14 +80,15 @@ int WriteSettingsSheet(const QString &program, const QString &pdfPath, const QSt
     const SheetContent content = MakeSheetContent(*settings);
     if (toOutput ? !WriteSettingsSheetPdfToStandardOutput(content)
                  : !WriteSettingsSheetPdf(pdfPath, content)) {
-        const QString where = toOutput
-                                  ? QCoreApplication::translate("ScriptCommands", "standard output")
-                                  : ShownOutsideText(QDir::toNativeSeparators(pdfPath));
-        std::fprintf(err, "%s\n",
-                     qPrintable(QCoreApplication::translate("ScriptCommands",
-                                                            "%1: the settings sheet could not "
-                                                            "be written to %2")
-                                    .arg(program, where)));
+        const QString message =
+            toOutput
+                ? QCoreApplication::translate("ScriptCommands", "%1: the settings sheet could not "
+                                                                "be written to standard output")
+                      .arg(program)
+                : QCoreApplication::translate("ScriptCommands", "%1: the settings sheet could not "
+                                                                "be written to %2")
+                      .arg(program, ShownOutsideText(QDir::toNativeSeparators(pdfPath)));
+        std::fprintf(err, "%s\n", qPrintable(message));
         return ExitNotWritten;
     }
     return ExitDone;

@@ -281,35 +281,18 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../CommandLine.cpp" line="+144"/>
+        <location filename="../commandline/CommandLine.cpp" line="+83"/>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <extracomment>%1 the program&apos;s name.</extracomment>
         <translation>Mit „%1 --help“ erhalten Sie weitere Informationen.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Shows how to set the jumpers and switches of the ORVEX TX-7Q serial card.
-FILE is a settings file (.tx7q) to start with, or to make the sheet or the
-summary of; without it the card&apos;s first settings are used.
-
-Exit status: 0 done, 1 no display found, 2 usage error, 3 the settings
-file could not be opened, 4 the sheet or summary could not be written.</source>
-        <extracomment>.tx7q is the settings files&apos; extension: keep it as it is.</extracomment>
-        <translation>Zeigt, wie die Steckbrücken und Schalter der seriellen Karte ORVEX TX-7Q zu setzen sind.
-DATEI ist eine Einstellungsdatei (.tx7q), mit der begonnen oder aus der das
-Einstellungsblatt oder die Übersicht erstellt wird; ohne sie gelten die
-Anfangseinstellungen der Karte.
-
-Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
-3 Einstellungsdatei nicht lesbar, 4 Blatt oder Übersicht nicht schreibbar.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+36"/>
         <source>Settings file to open.</source>
         <translation>Zu öffnende Einstellungsdatei.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-28"/>
         <source>Show this help and exit.</source>
         <translation>Diese Hilfe anzeigen und beenden.</translation>
     </message>
@@ -319,10 +302,10 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>Die Version des Programms anzeigen und beenden.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Write the settings sheet as a PDF file to &lt;OUT.pdf&gt; and exit; needs no display.</source>
+        <location line="+3"/>
+        <source>Write the settings sheet as a PDF file to &lt;OUT.pdf&gt; (- for standard output) and exit; needs no display.</source>
         <extracomment>&lt;OUT.pdf&gt; is the option&apos;s value as --help names it: keep it as it is.</extracomment>
-        <translation>Das Einstellungsblatt als PDF-Datei nach &lt;OUT.pdf&gt; schreiben und beenden; braucht keine Anzeige.</translation>
+        <translation>Das Einstellungsblatt als PDF-Datei nach &lt;OUT.pdf&gt; schreiben (- für die Standardausgabe) und beenden; braucht keine Anzeige.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -330,13 +313,34 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>Die Übersicht der Einstellungen auf die Standardausgabe schreiben und beenden; braucht keine Anzeige.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+10"/>
+        <source>Shows how to set the jumpers and switches of the ORVEX TX-7Q serial card.
+FILE is a settings file (.tx7q) to start with, or to make the sheet or the
+summary of; without it the card&apos;s first settings are used.
+
+Exit status: 0 done, 1 no display found, 2 usage error, 3 the settings
+file could not be opened, 4 the sheet or summary could not be written.
+A save stopped by SIGTERM or SIGINT leaves any earlier file as it was
+and no temporary file.</source>
+        <extracomment>.tx7q is the settings files&apos; extension: keep it as it is.</extracomment>
+        <translation>Zeigt, wie die Steckbrücken und Schalter der seriellen Karte ORVEX TX-7Q zu setzen sind.
+DATEI ist eine Einstellungsdatei (.tx7q), mit der begonnen oder aus der das
+Einstellungsblatt oder die Übersicht erstellt wird; ohne sie gelten die
+Anfangseinstellungen der Karte.
+
+Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
+3 Einstellungsdatei nicht lesbar, 4 Blatt oder Übersicht nicht schreibbar.
+Ein durch SIGTERM oder SIGINT abgebrochenes Speichern lässt eine frühere
+Datei unverändert und keine temporäre Datei zurück.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>%1 what the user gave that the program does not take.</extracomment>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>--sheet and --summary cannot be given together</source>
         <translation>--sheet und --summary können nicht zusammen angegeben werden</translation>
     </message>
@@ -346,7 +350,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>--sheet braucht den Namen der zu schreibenden PDF-Datei</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-83"/>
         <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it in a desktop session or under xvfb-run</source>
         <extracomment>DISPLAY, WAYLAND_DISPLAY and xvfb-run are names: keep them as they are.</extracomment>
         <translation>keine Anzeige gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt); starten Sie es in einer Desktop-Sitzung oder mit xvfb-run</translation>
@@ -536,18 +540,28 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
 <context>
     <name>ScriptCommands</name>
     <message>
-        <location filename="../ScriptCommands.cpp" line="+24"/>
+        <location filename="../commandline/ScriptCommands.cpp" line="+28"/>
         <source>%1: %2: %3</source>
         <extracomment>On standard error: program name, file, then why (may span lines).</extracomment>
         <translation>%1: %2: %3</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>%1: the summary could not be written to standard output</source>
         <translation>%1: die Übersicht konnte nicht auf die Standardausgabe geschrieben werden</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
+        <source>%1: the settings sheet is not written to a terminal; send standard output to a file or a pipe</source>
+        <translation>%1: das Einstellungsblatt wird nicht auf ein Terminal geschrieben; leiten Sie die Standardausgabe in eine Datei oder eine Pipe um</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1: the settings sheet could not be written to standard output</source>
+        <translation>%1: das Einstellungsblatt konnte nicht auf die Standardausgabe geschrieben werden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1: the settings sheet could not be written to %2</source>
         <translation>%1: das Einstellungsblatt konnte nicht nach %2 geschrieben werden</translation>
     </message>
@@ -627,7 +641,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>Es enthält %1, das außerhalb des Bereichs der Karte liegt.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+26"/>
         <source>Field %1: %2</source>
         <extracomment>%1 is a field name of the settings file, %2 what is wrong with it.</extracomment>
         <translation>Feld %1: %2</translation>
@@ -639,12 +653,12 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>Erlaubt: %1.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-17"/>
         <source>It is larger than a settings file can be (%1 bytes).</source>
         <translation>Sie ist größer, als eine Einstellungsdatei sein kann (%1 Byte).</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+31"/>
         <source>It is not a settings file: %1 at byte %2.</source>
         <extracomment>%1 is the JSON parser&apos;s reason, %2 a byte offset.</extracomment>
         <translation>Es ist keine Einstellungsdatei: %1 bei Byte %2.</translation>
@@ -681,7 +695,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>eine andere Leitung als die von Port A, oder %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>There is no such file.</source>
         <translation>Diese Datei gibt es nicht.</translation>
     </message>
@@ -691,8 +705,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>Es ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>It cannot be read: %1.</source>
         <translation>Sie kann nicht gelesen werden: %1.</translation>
     </message>
@@ -766,9 +779,9 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
     </message>
     <message>
         <location filename="../form/MainFormLayout.cpp" line="+103"/>
-        <location filename="../form/SheetCommands.cpp" line="+61"/>
-        <location line="+23"/>
-        <location line="+4"/>
+        <location filename="../form/SheetCommands.cpp" line="+49"/>
+        <location line="+51"/>
+        <location line="+7"/>
         <source>Setup</source>
         <extracomment>The main window&apos;s title: the program&apos;s name.</extracomment>
         <translation>Einrichtung</translation>
@@ -964,7 +977,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>Adressschalter</translation>
     </message>
     <message>
-        <location filename="../form/SheetCommands.cpp" line="-61"/>
+        <location filename="../form/SheetCommands.cpp" line="-79"/>
         <source>Save Settings &amp;Sheet...</source>
         <translation>Einstellungsblatt &amp;speichern …</translation>
     </message>
@@ -979,7 +992,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>Übersicht der Einstellungen &amp;kopieren</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+26"/>
         <source>Save Settings Sheet</source>
         <translation>Einstellungsblatt speichern</translation>
     </message>
@@ -989,32 +1002,32 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>PDF-Dokumente (*.pdf)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-14"/>
         <source>The settings sheet could not be written to %1.</source>
         <translation>Das Einstellungsblatt konnte nicht nach %1 geschrieben werden.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+37"/>
         <source>Print Settings Sheet</source>
         <translation>Einstellungsblatt drucken</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>The settings sheet could not be printed.</source>
         <translation>Das Einstellungsblatt konnte nicht gedruckt werden.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Printing is not available: %1.</source>
         <translation>Drucken ist nicht möglich: %1.</translation>
     </message>
     <message>
-        <location filename="../form/SettingsFileCommands.cpp" line="+40"/>
+        <location filename="../form/SettingsFileCommands.cpp" line="+36"/>
         <source>TX-7Q settings (*.%1)</source>
         <translation>TX-7Q-Einstellungen (*.%1)</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>&amp;Open Settings...</source>
         <translation>Einstellungen ö&amp;ffnen …</translation>
     </message>
@@ -1029,7 +1042,12 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+21"/>
+        <source>The recent settings list cannot be read or kept in %1.</source>
+        <translation>Die Liste der zuletzt geöffneten Einstellungen kann in %1 weder gelesen noch gespeichert werden.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>%1 is no longer there and has left the recent list.</source>
         <translation>%1 ist nicht mehr vorhanden und wurde aus der Liste entfernt.</translation>
     </message>
@@ -1075,7 +1093,7 @@ Drücken Sie im Feld der Basisadresse die Eingabetaste, um daraus eine gültige 
         <translation>Einstellungen speichern unter</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>The settings could not be written to %1.</source>
         <translation>Die Einstellungen konnten nicht nach %1 geschrieben werden.</translation>
     </message>

@@ -281,34 +281,18 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../CommandLine.cpp" line="+144"/>
+        <location filename="../commandline/CommandLine.cpp" line="+83"/>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <extracomment>%1 the program&apos;s name.</extracomment>
         <translation>Essayez « %1 --help » pour plus d’informations.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Shows how to set the jumpers and switches of the ORVEX TX-7Q serial card.
-FILE is a settings file (.tx7q) to start with, or to make the sheet or the
-summary of; without it the card&apos;s first settings are used.
-
-Exit status: 0 done, 1 no display found, 2 usage error, 3 the settings
-file could not be opened, 4 the sheet or summary could not be written.</source>
-        <extracomment>.tx7q is the settings files&apos; extension: keep it as it is.</extracomment>
-        <translation>Montre comment régler les cavaliers et les commutateurs de la carte série ORVEX TX-7Q.
-FICHIER est un fichier de réglages (.tx7q) avec lequel démarrer, ou dont faire la
-fiche ou le résumé ; sans lui, les réglages d’origine de la carte s’appliquent.
-
-Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation,
-3 fichier de réglages illisible, 4 fiche ou résumé impossible à écrire.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+36"/>
         <source>Settings file to open.</source>
         <translation>Fichier de réglages à ouvrir.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-28"/>
         <source>Show this help and exit.</source>
         <translation>Afficher cette aide et quitter.</translation>
     </message>
@@ -318,10 +302,10 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
         <translation>Afficher la version du programme et quitter.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Write the settings sheet as a PDF file to &lt;OUT.pdf&gt; and exit; needs no display.</source>
+        <location line="+3"/>
+        <source>Write the settings sheet as a PDF file to &lt;OUT.pdf&gt; (- for standard output) and exit; needs no display.</source>
         <extracomment>&lt;OUT.pdf&gt; is the option&apos;s value as --help names it: keep it as it is.</extracomment>
-        <translation>Écrire la fiche de réglages en PDF dans &lt;OUT.pdf&gt; et quitter ; sans affichage.</translation>
+        <translation>Écrire la fiche de réglages en PDF dans &lt;OUT.pdf&gt; (- pour la sortie standard) et quitter&#x202f;; sans affichage.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -329,13 +313,33 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
         <translation>Écrire le résumé des réglages sur la sortie standard et quitter ; sans affichage.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+10"/>
+        <source>Shows how to set the jumpers and switches of the ORVEX TX-7Q serial card.
+FILE is a settings file (.tx7q) to start with, or to make the sheet or the
+summary of; without it the card&apos;s first settings are used.
+
+Exit status: 0 done, 1 no display found, 2 usage error, 3 the settings
+file could not be opened, 4 the sheet or summary could not be written.
+A save stopped by SIGTERM or SIGINT leaves any earlier file as it was
+and no temporary file.</source>
+        <extracomment>.tx7q is the settings files&apos; extension: keep it as it is.</extracomment>
+        <translation>Montre comment régler les cavaliers et les commutateurs de la carte série ORVEX TX-7Q.
+FICHIER est un fichier de réglages (.tx7q) avec lequel démarrer, ou dont faire la
+fiche ou le résumé&#x202f;; sans lui, les réglages d’origine de la carte s’appliquent.
+
+Code de sortie&#xa0;: 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation,
+3 fichier de réglages illisible, 4 fiche ou résumé impossible à écrire.
+Un enregistrement interrompu par SIGTERM ou SIGINT laisse intact un fichier
+antérieur et ne laisse aucun fichier temporaire.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>%1 what the user gave that the program does not take.</extracomment>
         <translation>argument inattendu « %1 »</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>--sheet and --summary cannot be given together</source>
         <translation>--sheet et --summary ne peuvent pas être donnés ensemble</translation>
     </message>
@@ -345,7 +349,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
         <translation>--sheet demande le nom du fichier PDF à écrire</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-83"/>
         <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it in a desktop session or under xvfb-run</source>
         <extracomment>DISPLAY, WAYLAND_DISPLAY and xvfb-run are names: keep them as they are.</extracomment>
         <translation>aucun affichage trouvé (DISPLAY et WAYLAND_DISPLAY ne sont pas définies) ; lancez-le dans une session de bureau ou avec xvfb-run</translation>
@@ -535,18 +539,28 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
 <context>
     <name>ScriptCommands</name>
     <message>
-        <location filename="../ScriptCommands.cpp" line="+24"/>
+        <location filename="../commandline/ScriptCommands.cpp" line="+28"/>
         <source>%1: %2: %3</source>
         <extracomment>On standard error: program name, file, then why (may span lines).</extracomment>
         <translation>%1 : %2 : %3</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>%1: the summary could not be written to standard output</source>
         <translation>%1 : le résumé n’a pas pu être écrit sur la sortie standard</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
+        <source>%1: the settings sheet is not written to a terminal; send standard output to a file or a pipe</source>
+        <translation>%1&#xa0;: la fiche de réglages n’est pas écrite sur un terminal&#x202f;; redirigez la sortie standard vers un fichier ou un tube</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1: the settings sheet could not be written to standard output</source>
+        <translation>%1&#xa0;: la fiche de réglages n’a pas pu être écrite sur la sortie standard</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1: the settings sheet could not be written to %2</source>
         <translation>%1 : la fiche de réglages n’a pas pu être écrite dans %2</translation>
     </message>
@@ -626,7 +640,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
         <translation>Il contient %1, hors de la plage de la carte.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+26"/>
         <source>Field %1: %2</source>
         <extracomment>%1 is a field name of the settings file, %2 what is wrong with it.</extracomment>
         <translation>Champ %1 : %2</translation>
@@ -638,12 +652,12 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
         <translation>Permis : %1.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-17"/>
         <source>It is larger than a settings file can be (%1 bytes).</source>
         <translation>Il est plus grand qu’un fichier de réglages ne peut l’être (%1 octets).</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+31"/>
         <source>It is not a settings file: %1 at byte %2.</source>
         <extracomment>%1 is the JSON parser&apos;s reason, %2 a byte offset.</extracomment>
         <translation>Ce n’est pas un fichier de réglages : %1 à l’octet %2.</translation>
@@ -680,7 +694,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
         <translation>une autre ligne que celle du port A, ou %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>There is no such file.</source>
         <translation>Ce fichier n’existe pas.</translation>
     </message>
@@ -690,8 +704,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
         <translation>Ce n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>It cannot be read: %1.</source>
         <translation>Il ne peut pas être lu : %1.</translation>
     </message>
@@ -765,9 +778,9 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
     </message>
     <message>
         <location filename="../form/MainFormLayout.cpp" line="+103"/>
-        <location filename="../form/SheetCommands.cpp" line="+61"/>
-        <location line="+23"/>
-        <location line="+4"/>
+        <location filename="../form/SheetCommands.cpp" line="+49"/>
+        <location line="+51"/>
+        <location line="+7"/>
         <source>Setup</source>
         <extracomment>The main window&apos;s title: the program&apos;s name.</extracomment>
         <translation>Configuration</translation>
@@ -963,7 +976,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
         <translation>Commutateur d’adresse</translation>
     </message>
     <message>
-        <location filename="../form/SheetCommands.cpp" line="-61"/>
+        <location filename="../form/SheetCommands.cpp" line="-79"/>
         <source>Save Settings &amp;Sheet...</source>
         <translation>&amp;Enregistrer la fiche de réglages…</translation>
     </message>
@@ -978,7 +991,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
         <translation>&amp;Copier le résumé des réglages</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+26"/>
         <source>Save Settings Sheet</source>
         <translation>Enregistrer la fiche de réglages</translation>
     </message>
@@ -988,32 +1001,32 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
         <translation>Documents PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-14"/>
         <source>The settings sheet could not be written to %1.</source>
         <translation>La fiche de réglages n’a pas pu être écrite dans %1.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+37"/>
         <source>Print Settings Sheet</source>
         <translation>Imprimer la fiche de réglages</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>The settings sheet could not be printed.</source>
         <translation>La fiche de réglages n’a pas pu être imprimée.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Printing is not available: %1.</source>
         <translation>L’impression n’est pas disponible : %1.</translation>
     </message>
     <message>
-        <location filename="../form/SettingsFileCommands.cpp" line="+40"/>
+        <location filename="../form/SettingsFileCommands.cpp" line="+36"/>
         <source>TX-7Q settings (*.%1)</source>
         <translation>Réglages TX-7Q (*.%1)</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>&amp;Open Settings...</source>
         <translation>&amp;Ouvrir des réglages…</translation>
     </message>
@@ -1028,7 +1041,12 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
         <translation>Réglages &amp;récents</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+21"/>
+        <source>The recent settings list cannot be read or kept in %1.</source>
+        <translation>La liste des réglages récents ne peut être ni lue ni conservée dans %1.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>%1 is no longer there and has left the recent list.</source>
         <translation>%1 n’existe plus et a été retiré de la liste des fichiers récents.</translation>
     </message>
@@ -1074,7 +1092,7 @@ Appuyez sur Entrée dans le champ de l’adresse de base pour la rendre valide.<
         <translation>Enregistrer les réglages sous</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>The settings could not be written to %1.</source>
         <translation>Les réglages n’ont pas pu être écrits dans %1.</translation>
     </message>
