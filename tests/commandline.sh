@@ -119,5 +119,46 @@ if [ -w /dev/full ]; then
     [ "$code" -eq 4 ] || fail "--summary onto a full device exited $code, expected 4"
 fi
 
+
+# What lies at the sheet's path decides how it is written: standard output for
+# a pipe, a device or a FIFO in place, never replaced by a file.
+noscreen() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
+pdf_size() { head -c 5 "$1" | grep -q '%PDF-' && wc -c <"$1" || echo 0; }
+noscreen "$program" --sheet - >"$out" 2>"$err" | cat
+[ "$(pdf_size "$out")" -gt 100000 ] || fail "--sheet - wrote no whole PDF to standard output"
+noscreen "$program" --sheet - 2>"$err" | cat >"$out"
+code=${PIPESTATUS[0]}
+[ "$code" -eq 0 ] && [ "$(pdf_size "$out")" -gt 100000 ] || fail "--sheet - into a pipe: $code"
+noscreen "$program" --sheet /dev/stdout 2>"$err" | cat >"$out"
+code=${PIPESTATUS[0]}
+[ "$code" -eq 0 ] && [ "$(pdf_size "$out")" -gt 100000 ] || fail "--sheet /dev/stdout into a pipe: $code"
+mkfifo "$dir/p.pdf"
+(cat "$dir/p.pdf" >"$dir/from-fifo") &
+run 0 --sheet "$dir/p.pdf"
+wait
+[ -p "$dir/p.pdf" ] || fail "--sheet replaced a FIFO"
+[ "$(pdf_size "$dir/from-fifo")" -gt 100000 ] || fail "the FIFO's reader got no whole PDF"
+if [ "$(id -u)" -eq 0 ]; then
+    mknod "$dir/null" c 1 3 && mknod "$dir/full" c 1 7
+    run 0 --sheet "$dir/null"
+    run 4 --sheet "$dir/full"
+    expect_out "$err" "could not be written to $dir/full" "--sheet onto a full device"
+    [ -c "$dir/null" ] && [ -c "$dir/full" ] || fail "--sheet replaced a device node"
+else
+    echo "skipped: device nodes of this test's own (mknod needs root)"
+fi
+ls "$dir" | grep -q '\.pdf\.' && fail "a save left a temporary file: $(ls "$dir")"
+
+# A named platform that cannot start does not stop the sheet, which needs none.
+QT_QPA_PLATFORM=xcb run 0 --sheet "$dir/xcb.pdf"
+run 0 -platform nosuch --sheet "$dir/nosuch.pdf"
+[ "$(pdf_size "$dir/nosuch.pdf")" -gt 100000 ] || fail "-platform nosuch --sheet wrote no PDF"
+
+# A refusal shows a file's control characters written out, never sends them.
+printf '{"format": 1, "card": "TX-7Q", "echo": "\\u001b[2J\\u0007on"}' >"$dir/esc.tx7q"
+run 3 --summary "$dir/esc.tx7q"
+expect_out "$err" 'It holds "\\x1b\[2J\\x07on"' "--summary esc.tx7q"
+if LC_ALL=C grep -q "$(printf '\033')" "$err"; then fail "a refusal sent an escape to the terminal"; fi
+
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
 echo "all command-line cases passed"

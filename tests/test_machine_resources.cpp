@@ -119,23 +119,56 @@ TEST(IoPorts, HiddenEmptyCutOrGarbageGiveNothingUntrusted)
     EXPECT_EQ(cut.back(), (IoPortUse{0x2F8, 0x2FF, 1, "serial"}));
 }
 
-TEST(MachineResourcesRead, RefusesFilesPastTheCapAndMissingFiles)
+TEST(MachineResourcesRead, ReadsTablesOfAnyLengthLineByLine)
 {
-    QByteArray big;
-    while (big.size() <= MaxProcFileBytes)
-        big += "  4:          0       1220   IO-APIC   4-edge      ttyS0\n";
+    // A server's table, 256 processors and 383 rows, is past a megabyte; its
+    // legacy lines come first and are all kept.
+    const QByteArray manycore = ProcFixture("manycore_interrupts");
+    ASSERT_GT(manycore.size(), MaxProcFileBytes);
     MemoryTextSource source;
-    source.SetFile("/proc/interrupts", big);
-    source.SetFile("/proc/ioports", QByteArray(MaxProcFileBytes + 1, ' ') + "02f8-02ff : serial\n");
-    const MachineResources huge = MachineResources::Read(source);
-    EXPECT_TRUE(huge.Irqs.empty());
-    EXPECT_TRUE(huge.IoPorts.empty());
+    source.SetFile("/proc/interrupts", manycore);
+    // Rows 16 and up sit on I/O APIC pins past the legacy ones, or on MSI.
+    const std::vector<IrqUse> expected{{0, "timer"}, {1, "i8042"}, {4, "ttyS0"},
+                                       {8, "rtc0"},  {9, "acpi"},  {12, "i8042"}};
+    EXPECT_EQ(MachineResources::Read(source).Irqs, expected);
 
-    // At the cap the file is still read.
-    big.truncate(MaxProcFileBytes - MaxProcFileBytes % 57);
-    ASSERT_TRUE(big.endsWith('\n'));
-    source.SetFile("/proc/interrupts", big);
-    EXPECT_EQ(MachineResources::Read(source).Irqs.size(), size_t(big.size() / 57));
+    // The real reader gives the same from a file on disk.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath("interrupts"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(manycore);
+    file.close();
+    std::vector<IrqUse> read;
+    EXPECT_TRUE(FileTextSource().ForEachLine(file.fileName(), MaxProcLineBytes, [&](auto line) {
+        if (auto use = ParseInterruptLine(line))
+            read.push_back(*use);
+        return true;
+    }));
+    EXPECT_EQ(read, expected);
+}
+
+TEST(MachineResourcesRead, SkipsOverlongLinesAndCapsWhatIsKept)
+{
+    const QByteArray ttyS0 = "  4:          0       1220   IO-APIC   4-edge      ttyS0\n";
+    MemoryTextSource source;
+    source.SetFile("/proc/interrupts",
+                   "  3:" + QByteArray(MaxProcLineBytes, ' ') + "1 IO-APIC 3-edge ttyS1\n" + ttyS0);
+    source.SetFile("/proc/ioports",
+                   QByteArray(MaxProcLineBytes + 1, ' ') + "\n02f8-02ff : serial\n");
+    const MachineResources machine = MachineResources::Read(source);
+    EXPECT_EQ(machine.Irqs, (std::vector<IrqUse>{{4, "ttyS0"}}));
+    EXPECT_EQ(machine.IoPorts, (std::vector<IoPortUse>{{0x2F8, 0x2FF, 0, "serial"}}));
+
+    QByteArray endless;
+    for (size_t i = 0; i < MaxKeptIrqs + 10; ++i)
+        endless += ttyS0;
+    for (size_t i = 0; i < MaxKeptIoPorts + 10; ++i)
+        endless += "02f8-02ff : serial\n";
+    source.SetFile("/proc/interrupts", endless);
+    source.SetFile("/proc/ioports", endless);
+    EXPECT_EQ(MachineResources::Read(source).Irqs.size(), MaxKeptIrqs);
+    EXPECT_EQ(MachineResources::Read(source).IoPorts.size(), MaxKeptIoPorts);
 
     const MachineResources none = MachineResources::Read(MemoryTextSource{});
     EXPECT_TRUE(none.Irqs.empty());
@@ -281,6 +314,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "IRQ4 is in use on this machine by ttyS0"},
         NoteCase{"qemu_ioports", "qemu_interrupts", 0x3F8, 4,
                  "3F8-3FF is in use on this machine by serial",
+                 "IRQ4 is in use on this machine by ttyS0"},
+        // A server's table past a megabyte.
+        NoteCase{"", "manycore_interrupts", 0x100, 4, "",
                  "IRQ4 is in use on this machine by ttyS0"},
         // Hidden ranges say nothing, so the classic map speaks.
         NoteCase{"nonroot_ioports", "modern_interrupts", 0x2F8, std::nullopt,

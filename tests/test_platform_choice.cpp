@@ -1,6 +1,6 @@
 // Which Qt platform the program asks for before the application object exists:
 // the environment and the arguments in, the platform out.
-#include "app/CommandLine.h"
+#include "app/commandline/PlatformChoice.h"
 
 #include <QProcessEnvironment>
 

@@ -332,3 +332,32 @@ INSTANTIATE_TEST_SUITE_P(SettingsFile, SettingsOntoAFullDisk,
                          [](const auto &info) { return FullDiskName(info.param); });
 
 } // namespace
+
+TEST(SettingsFileText, ControlCharactersOfTheFileAreWrittenOut)
+{
+    // A value that would clear a terminal, ring its bell and turn the text around.
+    const SettingsFileResult read = ParseSettingsFile(
+        R"({"format": 1, "card": "TX-7Q", "echo": "\u001b[2J\u0007\u202eon\u0085"})");
+    ASSERT_FALSE(read.Settings);
+    const QString text = read.Error.Text();
+    EXPECT_TRUE(text.contains(R"(It holds "\x1b[2J\x07\u202eon\x85".)")) << text.toStdString();
+    for (const QChar c : text)
+        EXPECT_TRUE(c == u'\n' ||
+                    (c.unicode() >= 0x20 && c.unicode() != 0x7F &&
+                     !(c.unicode() >= 0x80 && c.unicode() < 0xA0) && c.unicode() != 0x202E))
+            << int(c.unicode());
+    // A number or an object is shown as JSON, written out the same way.
+    const SettingsFileResult object =
+        ParseSettingsFile(R"({"format": 1, "card": "TX-7Q", "portA": ["\u0085"]})");
+    ASSERT_FALSE(object.Settings);
+    EXPECT_TRUE(object.Error.Text().contains(R"(It holds ["\x85"].)"))
+        << object.Error.Text().toStdString();
+}
+
+TEST(SettingsFileText, TheCardsNameIsReadExactly)
+{
+    // The card's name is what is printed on it, not one of the file's words.
+    EXPECT_TRUE(ParseSettingsFile(R"({"format": 1, "card": "TX-7Q"})").Settings);
+    EXPECT_FALSE(ParseSettingsFile(R"({"format": 1, "card": "tx-7q"})").Settings);
+    EXPECT_TRUE(ParseSettingsFile(R"({"format": 1, "card": "TX-7Q", "echo": "OFF"})").Settings);
+}

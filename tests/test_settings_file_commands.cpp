@@ -5,7 +5,7 @@
 
 #include "FullDisk.h"
 #include "OptionPanelFixture.h"
-#include "app/ScriptCommands.h"
+#include "app/commandline/ScriptCommands.h"
 #include "cardmodel/SettingsFile.h"
 #include "cardmodel/SheetContent.h"
 #include "platform/Application.h"
@@ -14,15 +14,22 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include <cstdio>
+#include <functional>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -34,6 +41,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         // The recent list lives in this test's own configuration folder.
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath("config"));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config")));
         OptionPanelTest::SetUp();
     }
 
@@ -323,6 +331,93 @@ TEST_F(SettingsFileCommandsTest, RecentListKeepsTheNewestFirstAndDropsAFileThatH
     EXPECT_EQ(form->RecentSettings1->Count(), 1);
     EXPECT_TRUE(WhatTheWindowShows() == before);
 }
+
+// What the configuration folder may hold in the list's place: the window
+// still comes up at once and opens files; a list it cannot keep is said once.
+struct OddConfig
+{
+    const char *name;
+    std::function<bool(const QString &folder)> make; // false: cannot be made here
+    bool kept;                                       // the list still works
+};
+
+class OddConfiguration : public SettingsFileCommandsTest,
+                         public ::testing::WithParamInterface<OddConfig>
+{
+};
+
+TEST_P(OddConfiguration, NeverBlocksTheWindowAndIsSaidOnce)
+{
+    const QString folder = dir.filePath("config/orvex");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const bool made = GetParam().make(folder);
+    const auto unmount =
+        qScopeGuard([&] { ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH); });
+    if (!made)
+        GTEST_SKIP() << "cannot be made here (no mknod or mount rights)";
+    const QString conf = folder + "/tx7q-setup.conf";
+    struct stat before;
+    const bool existed = ::lstat(QFile::encodeName(conf).constData(), &before) == 0;
+
+    form = std::make_unique<TMainForm>(); // fills the recent list as it is built
+    const QString a = Put("a.tx7q", Bench), b = Put("b.tx7q", Bench);
+    ASSERT_TRUE(form->OpenSettingsFile(a));
+    const QString note = form->StatusWord();
+    ASSERT_TRUE(form->OpenSettingsFile(b));
+    if (GetParam().kept) {
+        EXPECT_TRUE(note.isEmpty()) << note.toStdString();
+        EXPECT_EQ(form->RecentSettingsFiles(),
+                  (QStringList{QFileInfo(b).absoluteFilePath(), QFileInfo(a).absoluteFilePath()}));
+    } else {
+        EXPECT_TRUE(note.contains("recent settings list cannot be read or kept in " +
+                                  QDir::toNativeSeparators(conf)))
+            << note.toStdString();
+        EXPECT_TRUE(form->RecentSettingsFiles().isEmpty());
+    }
+    // Said once: the second file brought no new note.
+    EXPECT_EQ(form->StatusWord(), note);
+    struct stat after;
+    if (existed) {
+        ASSERT_EQ(::lstat(QFile::encodeName(conf).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT) << "the file's kind changed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folder, OddConfiguration,
+    ::testing::Values(
+        OddConfig{"LockIsAFolder",
+                  [](const QString &f) { return QDir().mkdir(f + "/tx7q-setup.conf.lock"); }, true},
+        OddConfig{"FileIsAFifo",
+                  [](const QString &f) {
+                      return ::mkfifo(QFile::encodeName(f + "/tx7q-setup.conf").constData(),
+                                      0600) == 0;
+                  },
+                  false},
+        OddConfig{"FileIsAFolder",
+                  [](const QString &f) { return QDir().mkdir(f + "/tx7q-setup.conf"); }, false},
+        OddConfig{"FileLinksToADevice",
+                  [](const QString &f) {
+                      const QByteArray null = QFile::encodeName(f + "/null");
+                      return ::geteuid() == 0 &&
+                             ::mknod(null.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0 &&
+                             ::symlink("null",
+                                       QFile::encodeName(f + "/tx7q-setup.conf").constData()) == 0;
+                  },
+                  false},
+        OddConfig{"FolderIsReadOnly",
+                  [](const QString &f) {
+                      const QByteArray folder = QFile::encodeName(f);
+                      if (::geteuid() != 0)
+                          return ::chmod(folder.constData(), 0555) == 0;
+                      // Root writes into any folder but one on a read-only mount.
+                      return ::mount(folder.constData(), folder.constData(), nullptr, MS_BIND,
+                                     nullptr) == 0 &&
+                             ::mount(nullptr, folder.constData(), nullptr,
+                                     MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+                  },
+                  false}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(SettingsFileCommandsTest, DroppedSettingsFileOpensAndOtherFilesAreNotTaken)
 {

@@ -456,6 +456,35 @@ TEST_P(SaveOntoAFullDisk, SaysSoAndLeavesTheFolderAsItWas)
               QStringList{QStringLiteral("TX-7Q-settings.pdf")});
 }
 
+// Printing to a file, answered Yes over an earlier one, is the same save.
+TEST_P(SaveOntoAFullDisk, PrintToFileSaysSoAndLeavesTheEarlierFile)
+{
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray earlier(60000, 'e');
+    const QString over = dir.filePath(QStringLiteral("sheet.pdf"));
+    FullDisk disk(GetParam(), dir.path());
+    if (!disk.Fill(earlier, over, 16 * 1024))
+        GTEST_SKIP() << "no way to fill a disk here (needs mount rights or setrlimit)";
+    MessageBoxRecorder boxes;
+    Application->DialogHook = [&](QDialog &dialog) {
+        QPrinter *printer = dynamic_cast<QPrintDialog &>(dialog).printer();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(over);
+        return int(QDialog::Accepted);
+    };
+    form->PrintSettingsSheet1->Click();
+    disk.Lift();
+    EXPECT_EQ(
+        boxes.texts,
+        QStringList{QStringLiteral("The settings sheet could not be written to %1.").arg(over)});
+    QFile file(over);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == earlier) << "the earlier file was cut";
+    EXPECT_EQ(QDir(dir.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("sheet.pdf")});
+}
+
 INSTANTIATE_TEST_SUITE_P(SettingsSheet, SaveOntoAFullDisk,
                          ::testing::Values(FullDiskKind::SmallTmpfs, FullDiskKind::FileSizeLimit),
                          [](const auto &info) { return FullDiskName(info.param); });

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +26,7 @@ protected:
     {
         // The user's recent settings files are kept here, not in the home folder.
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
         previousMain = Application->MainForm();
         main = new TMainForm(nullptr, lbAtFirstIdle);
         Application->SetMainForm(main);

@@ -4,9 +4,9 @@
 // left in English, and no label, button, list item or caption is wider than
 // the place it is drawn in, as Qt measures it.
 #include "TestUtil.h"
-#include "app/ProgramLanguage.h"
 #include "app/form/template.h"
 #include "app/sheet/SettingsSheet.h"
+#include "app/translations/ProgramLanguage.h"
 #include "cardmodel/CardSettings.h"
 #include "cardmodel/ConflictNotes.h"
 #include "cardmodel/IrqRules.h"

@@ -1,17 +1,23 @@
 // The card's setup program.
-#include "app/CommandLine.h"
 #include "app/DesktopIdentity.h"
-#include "app/ProgramLanguage.h"
+#include "app/commandline/CommandLine.h"
+#include "app/commandline/PlatformChoice.h"
 #include "app/form/template.h"
+#include "app/translations/ProgramLanguage.h"
 #include "platform/Application.h"
 
 int main(int argc, char **argv)
 {
-    CommandLineRequest request;
-    if (const int exitCode = HandleCommandLine(argc, argv, &request); exitCode >= 0)
-        return exitCode;
-    if (request.mode != CommandLineRequest::Window)
+    const CommandLineRequest request = ReadCommandLine(argc, argv);
+    switch (request.mode) {
+    case CommandLineRequest::Finished:
+        return request.exitCode;
+    case CommandLineRequest::Sheet:
+    case CommandLineRequest::Summary:
         return RunScriptCommand(argc, argv, request);
+    case CommandLineRequest::Window:
+        break;
+    }
     ApplyPlatformChoice(argc, argv);
 
     TApplication app(argc, argv);

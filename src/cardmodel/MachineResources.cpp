@@ -87,80 +87,93 @@ QString CleanName(QByteArrayView bytes)
 
 } // namespace
 
+std::optional<IoPortUse> ParseIoPortLine(QByteArrayView line)
+{
+    qsizetype pos = 0;
+    while (pos < line.size() && line[pos] == ' ')
+        ++pos;
+    IoPortUse use;
+    use.Depth = int(pos / 2);
+    if (!ReadHex(line, pos, use.First) || pos >= line.size() || line[pos] != '-')
+        return std::nullopt;
+    ++pos;
+    if (!ReadHex(line, pos, use.Last) || use.Last < use.First)
+        return std::nullopt;
+    while (pos < line.size() && IsBlank(line[pos]))
+        ++pos;
+    if (pos >= line.size() || line[pos] != ':')
+        return std::nullopt;
+    use.Name = CleanName(line.sliced(pos + 1));
+    if (use.First == 0 && use.Last == 0)
+        return std::nullopt; // hidden from this user: says nothing about the machine
+    return use;
+}
+
 std::vector<IoPortUse> ParseIoPorts(QByteArrayView text)
 {
     std::vector<IoPortUse> ranges;
     ForEachLine(text, [&](QByteArrayView line) {
-        qsizetype pos = 0;
-        while (pos < line.size() && line[pos] == ' ')
-            ++pos;
-        IoPortUse use;
-        use.Depth = int(pos / 2);
-        if (!ReadHex(line, pos, use.First) || pos >= line.size() || line[pos] != '-')
-            return;
-        ++pos;
-        if (!ReadHex(line, pos, use.Last) || use.Last < use.First)
-            return;
-        while (pos < line.size() && IsBlank(line[pos]))
-            ++pos;
-        if (pos >= line.size() || line[pos] != ':')
-            return;
-        use.Name = CleanName(line.sliced(pos + 1));
-        if (use.First == 0 && use.Last == 0)
-            return; // hidden from this user: says nothing about the machine
-        ranges.push_back(std::move(use));
+        if (auto use = ParseIoPortLine(line))
+            ranges.push_back(std::move(*use));
     });
     return ranges;
+}
+
+std::optional<IrqUse> ParseInterruptLine(QByteArrayView line)
+{
+    const QList<QByteArrayView> tokens = Tokens(line);
+    if (tokens.isEmpty() || !tokens[0].endsWith(':'))
+        return std::nullopt;
+    const int number = SmallNumber(tokens[0].chopped(1));
+    if (number < 0)
+        return std::nullopt; // NMI, LOC and the other per-CPU counters
+    qsizetype i = 1;
+    while (i < tokens.size() && AllDigits(tokens[i]))
+        ++i; // one count per CPU
+    if (i >= tokens.size())
+        return std::nullopt;
+    const QByteArrayView chip = tokens[i++];
+    const bool pic = chip.startsWith("XT-PIC");
+    const bool ioApic = QByteArray(chip.data(), chip.size()).toUpper().contains("IO-APIC");
+    if (!pic && !ioApic)
+        return std::nullopt; // MSI and other chips deliver no legacy line
+    // Current kernels follow the chip with its pin and trigger ("4-edge").
+    int pin = -1;
+    if (i < tokens.size()) {
+        const QByteArrayView hw = tokens[i];
+        const qsizetype dash = hw.indexOf('-');
+        const QByteArrayView digits = dash < 0 ? hw : hw.first(dash);
+        if (AllDigits(digits) && (dash < 0 || dash + 1 < hw.size())) {
+            pin = SmallNumber(digits);
+            ++i;
+        }
+    }
+    // Numbers below 16 are the legacy lines themselves, interrupt overrides
+    // included (the timer's line 0 sits on pin 2); above them the kernel
+    // numbers freely and only the I/O APIC's pin tells the line.
+    int legacy = number;
+    if (ioApic && number >= 16)
+        legacy = pin;
+    if (legacy < 0 || legacy > 15)
+        return std::nullopt;
+    QByteArray devices;
+    for (; i < tokens.size(); ++i) {
+        if (!devices.isEmpty())
+            devices += ' ';
+        devices += tokens[i];
+    }
+    IrqUse use{legacy, CleanName(devices)};
+    if (use.Devices.isEmpty())
+        return std::nullopt;
+    return use;
 }
 
 std::vector<IrqUse> ParseInterrupts(QByteArrayView text)
 {
     std::vector<IrqUse> uses;
     ForEachLine(text, [&](QByteArrayView line) {
-        const QList<QByteArrayView> tokens = Tokens(line);
-        if (tokens.isEmpty() || !tokens[0].endsWith(':'))
-            return;
-        const int number = SmallNumber(tokens[0].chopped(1));
-        if (number < 0)
-            return; // NMI, LOC and the other per-CPU counters
-        qsizetype i = 1;
-        while (i < tokens.size() && AllDigits(tokens[i]))
-            ++i; // one count per CPU
-        if (i >= tokens.size())
-            return;
-        const QByteArrayView chip = tokens[i++];
-        const bool pic = chip.startsWith("XT-PIC");
-        const bool ioApic = QByteArray(chip.data(), chip.size()).toUpper().contains("IO-APIC");
-        if (!pic && !ioApic)
-            return; // MSI and other chips deliver no legacy line
-        // Current kernels follow the chip with its pin and trigger ("4-edge").
-        int pin = -1;
-        if (i < tokens.size()) {
-            const QByteArrayView hw = tokens[i];
-            const qsizetype dash = hw.indexOf('-');
-            const QByteArrayView digits = dash < 0 ? hw : hw.first(dash);
-            if (AllDigits(digits) && (dash < 0 || dash + 1 < hw.size())) {
-                pin = SmallNumber(digits);
-                ++i;
-            }
-        }
-        // Numbers below 16 are the legacy lines themselves, interrupt overrides
-        // included (the timer's line 0 sits on pin 2); above them the kernel
-        // numbers freely and only the I/O APIC's pin tells the line.
-        int legacy = number;
-        if (ioApic && number >= 16)
-            legacy = pin;
-        if (legacy < 0 || legacy > 15)
-            return;
-        QByteArray devices;
-        for (; i < tokens.size(); ++i) {
-            if (!devices.isEmpty())
-                devices += ' ';
-            devices += tokens[i];
-        }
-        IrqUse use{legacy, CleanName(devices)};
-        if (!use.Devices.isEmpty())
-            uses.push_back(std::move(use));
+        if (auto use = ParseInterruptLine(line))
+            uses.push_back(std::move(*use));
     });
     return uses;
 }
@@ -168,10 +181,16 @@ std::vector<IrqUse> ParseInterrupts(QByteArrayView text)
 MachineResources MachineResources::Read(const TextSource &source)
 {
     MachineResources machine;
-    if (const auto ioports = source.ReadFile(QStringLiteral("/proc/ioports"), MaxProcFileBytes))
-        machine.IoPorts = ParseIoPorts(*ioports);
-    if (const auto interrupts =
-            source.ReadFile(QStringLiteral("/proc/interrupts"), MaxProcFileBytes))
-        machine.Irqs = ParseInterrupts(*interrupts);
+    source.ForEachLine(QStringLiteral("/proc/ioports"), MaxProcLineBytes, [&](QByteArrayView line) {
+        if (auto use = ParseIoPortLine(line))
+            machine.IoPorts.push_back(std::move(*use));
+        return machine.IoPorts.size() < MaxKeptIoPorts;
+    });
+    source.ForEachLine(QStringLiteral("/proc/interrupts"), MaxProcLineBytes,
+                       [&](QByteArrayView line) {
+                           if (auto use = ParseInterruptLine(line))
+                               machine.Irqs.push_back(std::move(*use));
+                           return machine.Irqs.size() < MaxKeptIrqs;
+                       });
     return machine;
 }

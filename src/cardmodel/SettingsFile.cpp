@@ -1,15 +1,15 @@
 #include "cardmodel/SettingsFile.h"
 
 #include "cardmodel/ConflictNotes.h"
+#include "cardmodel/OutsideText.h"
+#include "cardmodel/SafeFiles.h"
 #include "platform/SysUtils.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
+#include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <array>
 #include <cmath>
@@ -35,7 +35,7 @@ QString Quoted(const QString &text)
     return QStringLiteral("\"%1\"").arg(text);
 }
 
-// A JSON value as the file has it, shortened.
+// A JSON value as the file has it, shortened, its control characters written out.
 QString Shown(const QJsonValue &value)
 {
     QString text;
@@ -43,10 +43,10 @@ QString Shown(const QJsonValue &value)
         //: Stands for a field missing from the settings file: "It holds nothing."
         text = QCoreApplication::translate("SettingsFile", "nothing");
     } else if (value.isString()) {
-        text = Quoted(value.toString());
+        text = Quoted(ShownOutsideText(value.toString()));
     } else {
         const QByteArray json = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-        text = QString::fromUtf8(json.mid(1, json.size() - 2));
+        text = ShownOutsideText(QString::fromUtf8(json.mid(1, json.size() - 2)));
     }
     if (text.size() > MaxShownValue)
         text = text.left(MaxShownValue - 1) + QChar(0x2026);
@@ -193,6 +193,15 @@ SettingsFileResult Refused(SettingsFileError error)
     return {std::nullopt, std::move(error)};
 }
 
+SettingsFileError TooLarge()
+{
+    return Error({},
+                 QCoreApplication::translate("SettingsFile", "It is larger than a settings file "
+                                                             "can be (%1 bytes).")
+                     .arg(SettingsFileMaxBytes),
+                 {});
+}
+
 } // namespace
 
 QString SettingsFileError::Text() const
@@ -211,12 +220,7 @@ QString SettingsFileError::Text() const
 SettingsFileResult ParseSettingsFile(const QByteArray &bytes)
 {
     if (bytes.size() > SettingsFileMaxBytes)
-        return Refused(
-            Error({},
-                  QCoreApplication::translate("SettingsFile", "It is larger than a settings file "
-                                                              "can be (%1 bytes).")
-                      .arg(SettingsFileMaxBytes),
-                  {}));
+        return Refused(TooLarge());
     QJsonParseError parse;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parse);
     if (parse.error != QJsonParseError::NoError)
@@ -293,28 +297,25 @@ SettingsFileResult ParseSettingsFile(const QByteArray &bytes)
 
 SettingsFileResult ReadSettingsFile(const QString &path)
 {
-    // A pipe or a device could block the reader or never end.
-    const QFileInfo info(path);
-    if (!info.exists())
+    // A pipe or a device could block the reader or never end: not opened.
+    const ReadResult read = ReadRegularFile(path, SettingsFileMaxBytes);
+    switch (read.Status) {
+    case ReadStatus::Read:
+        break;
+    case ReadStatus::Missing:
         return Refused(
             Error({}, QCoreApplication::translate("SettingsFile", "There is no such file."), {}));
-    if (!info.isFile())
+    case ReadStatus::NotRegular:
         return Refused(Error(
             {}, QCoreApplication::translate("SettingsFile", "It is not a regular file."), {}));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Refused(Error({},
-                             QCoreApplication::translate("SettingsFile", "It cannot be read: %1.")
-                                 .arg(file.errorString()),
-                             {}));
-    // One byte past the limit tells a file that is too large.
-    const QByteArray bytes = file.read(SettingsFileMaxBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return Refused(Error({},
-                             QCoreApplication::translate("SettingsFile", "It cannot be read: %1.")
-                                 .arg(file.errorString()),
-                             {}));
-    return ParseSettingsFile(bytes);
+    case ReadStatus::TooLarge:
+        return Refused(TooLarge());
+    case ReadStatus::Unreadable:
+        return Refused(Error(
+            {}, QCoreApplication::translate("SettingsFile", "It cannot be read: %1.").arg(read.Why),
+            {}));
+    }
+    return ParseSettingsFile(read.Bytes);
 }
 
 QByteArray SettingsFileBytes(const CardSettings &s)
@@ -365,19 +366,9 @@ std::optional<SettingsFileError> UnsavableSetting(const CardSettings &s)
 
 bool WriteSettingsFile(const QString &path, const CardSettings &settings, QString *why)
 {
-    QSaveFile file(path);
     const QByteArray bytes = SettingsFileBytes(settings);
-    // The bytes still buffered meet a full disk at the flush. Qt 6.4's commit
-    // flushes them too but does not notice if that fails, and would put an
-    // empty file in place of the earlier one: the flush is checked here.
-    const bool written =
-        file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
-    if (written && file.commit())
-        return true;
-    if (why)
-        *why = file.errorString();
-    file.cancelWriting();
-    return false;
+    return SaveFile(
+        path, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); }, why);
 }
 
 bool SameOptions(const CardSettings &a, const CardSettings &b)

@@ -1,29 +1,25 @@
 #include "cardmodel/TextSource.h"
 
+#include "cardmodel/SafeFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
 std::optional<QByteArray> FileTextSource::ReadFile(const QString &path, qsizetype maxBytes) const
 {
-    QFile file(path);
-    if (maxBytes < 0 || !file.open(QIODevice::ReadOnly))
+    if (maxBytes < 0)
         return std::nullopt;
-    // One byte past the cap tells an over-long file from one that just fits.
-    // Read a piece at a time rather than into a buffer of the cap's size: the
-    // conflict notes read these small files on every keystroke.
-    QByteArray data;
-    char piece[16 * 1024];
-    while (data.size() <= maxBytes) {
-        const qint64 read =
-            file.read(piece, qMin<qint64>(qint64(sizeof piece), maxBytes + 1 - data.size()));
-        if (read <= 0)
-            break;
-        data.append(piece, qsizetype(read));
-    }
-    if (data.size() > maxBytes)
+    ReadResult read = ReadRegularFile(path, maxBytes);
+    if (read.Status != ReadStatus::Read)
         return std::nullopt;
-    return data;
+    return std::move(read.Bytes);
+}
+
+bool FileTextSource::ForEachLine(const QString &path, qsizetype maxLineBytes,
+                                 const std::function<bool(QByteArrayView)> &f) const
+{
+    return ForEachRegularFileLine(path, maxLineBytes, f);
 }
 
 QStringList FileTextSource::ListDir(const QString &dir, const QString &nameFilter) const
@@ -48,6 +44,21 @@ std::optional<QByteArray> MemoryTextSource::ReadFile(const QString &path, qsizet
     if (it == FFiles.constEnd() || it->size() > maxBytes)
         return std::nullopt;
     return *it;
+}
+
+bool MemoryTextSource::ForEachLine(const QString &path, qsizetype maxLineBytes,
+                                   const std::function<bool(QByteArrayView)> &f) const
+{
+    const auto it = FFiles.constFind(path);
+    if (it == FFiles.constEnd())
+        return false;
+    const QByteArrayView text(*it);
+    for (qsizetype start = 0, end; (end = text.indexOf('\n', start)) >= 0; start = end + 1) {
+        const QByteArrayView line = text.sliced(start, end - start);
+        if (line.size() <= maxLineBytes && !f(line))
+            break;
+    }
+    return true;
 }
 
 QStringList MemoryTextSource::ListDir(const QString &dir, const QString &nameFilter) const

@@ -1,7 +1,9 @@
 // File menu commands that keep the settings: open a settings file (also from
 // the recent list or dropped on the window), save them as one.
+#include "app/form/ConfigStore.h"
 #include "app/form/template.h"
 #include "cardmodel/ConflictNotes.h"
+#include "cardmodel/OutsideText.h"
 #include "cardmodel/SettingsFile.h"
 #include "platform/Application.h"
 #include "platform/Menus.h"
@@ -13,7 +15,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
 
@@ -24,15 +25,10 @@ constexpr int StatusWordMs = 8000;
 const QString RecentKey = QStringLiteral("RecentSettingsFiles");
 const QString FolderKey = QStringLiteral("SettingsFolder");
 
-// The user's configuration folder: ~/.config/orvex/tx7q-setup.conf.
-std::unique_ptr<QSettings> Store()
-{
-    return std::make_unique<QSettings>(QStringLiteral("orvex"), QStringLiteral("tx7q-setup"));
-}
-
+// A path as a message shows it: a file's name may hold control characters.
 QString NativePath(const QString &path)
 {
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    return ShownOutsideText(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
 }
 
 QString FileFilter()
@@ -43,7 +39,8 @@ QString FileFilter()
 
 QString StartFolder()
 {
-    const QString remembered = Store()->value(FolderKey).toString();
+    const QString remembered =
+        ConfigStore::Load().value_or(QVariantMap()).value(FolderKey).toString();
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
         return remembered;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -94,20 +91,36 @@ void TMainForm::CreateSettingsFileCommands()
 
 QStringList TMainForm::RecentSettingsFiles() const
 {
-    return Store()->value(RecentKey).toStringList().mid(0, MaxRecentFiles);
+    const std::optional<QVariantMap> values = ConfigStore::Load();
+    return values ? values->value(RecentKey).toStringList().mid(0, MaxRecentFiles) : QStringList();
+}
+
+void TMainForm::NoteRecentListTrouble()
+{
+    // Once a run: the list is only a convenience.
+    if (property("recentListNoted").toBool())
+        return;
+    setProperty("recentListNoted", true);
+    ShowStatusWord(tr("The recent settings list cannot be read or kept in %1.")
+                       .arg(NativePath(ConfigStore::FilePath())));
 }
 
 void TMainForm::RememberRecent(const QString &path, bool keep)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    QStringList files = RecentSettingsFiles();
+    std::optional<QVariantMap> values = ConfigStore::Load();
+    QStringList files =
+        values ? values->value(RecentKey).toStringList().mid(0, MaxRecentFiles) : QStringList();
     files.removeAll(absolute);
     if (keep)
         files.prepend(absolute);
-    auto store = Store();
-    store->setValue(RecentKey, files.mid(0, MaxRecentFiles));
-    if (keep)
-        store->setValue(FolderKey, QFileInfo(absolute).absolutePath());
+    if (values) {
+        values->insert(RecentKey, files.mid(0, MaxRecentFiles));
+        if (keep)
+            values->insert(FolderKey, QFileInfo(absolute).absolutePath());
+    }
+    if (!values || !ConfigStore::Save(*values))
+        NoteRecentListTrouble();
     FillRecentMenu();
 }
 
@@ -119,7 +132,11 @@ void TMainForm::FillRecentMenu()
         RecentSettings1->Remove(old);
         old->deleteLater();
     }
-    const QStringList files = RecentSettingsFiles();
+    const std::optional<QVariantMap> values = ConfigStore::Load();
+    if (!values)
+        NoteRecentListTrouble();
+    const QStringList files =
+        values ? values->value(RecentKey).toStringList().mid(0, MaxRecentFiles) : QStringList();
     for (int i = 0; i < files.size(); ++i) {
         const QByteArray name = QStringLiteral("RecentFile%1").arg(i + 1).toLatin1();
         // A path's own ampersands are not accelerators.
@@ -251,9 +268,9 @@ void TMainForm::SaveSettingsAs1Click(TObject *)
     if (path.isEmpty())
         return;
     if (!WriteSettingsFile(path, settings)) {
-        Application->MessageBox(
-            tr("The settings could not be written to %1.").arg(QDir::toNativeSeparators(path)),
-            QStringLiteral("Setup"), MB_OK | MB_ICONERROR);
+        Application->MessageBox(tr("The settings could not be written to %1.")
+                                    .arg(ShownOutsideText(QDir::toNativeSeparators(path))),
+                                QStringLiteral("Setup"), MB_OK | MB_ICONERROR);
         return;
     }
     FSettingsFile = QFileInfo(path).absoluteFilePath();

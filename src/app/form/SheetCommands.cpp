@@ -4,6 +4,7 @@
 #include "app/sheet/PrintJob.h"
 #include "app/sheet/SettingsSheet.h"
 #include "cardmodel/CardSettings.h"
+#include "cardmodel/OutsideText.h"
 #include "cardmodel/SheetContent.h"
 #include "platform/Application.h"
 #include "platform/Menus.h"
@@ -38,6 +39,18 @@ void TMainForm::CreateSheetCommands()
         File1->Insert(at++, added);
 }
 
+namespace {
+
+// The same box for a saved sheet and one printed to a file.
+void NotWritten(const QString &path)
+{
+    Application->MessageBox(TMainForm::tr("The settings sheet could not be written to %1.")
+                                .arg(ShownOutsideText(QDir::toNativeSeparators(path))),
+                            TMainForm::tr("Setup"), MB_OK | MB_ICONERROR);
+}
+
+} // namespace
+
 void TMainForm::SaveSettingsSheet1Click(TObject *)
 {
     if (!Application)
@@ -56,9 +69,7 @@ void TMainForm::SaveSettingsSheet1Click(TObject *)
     if (path.isEmpty())
         return;
     if (!WriteSettingsSheetPdf(path, CurrentSettings()))
-        Application->MessageBox(tr("The settings sheet could not be written to %1.")
-                                    .arg(QDir::toNativeSeparators(path)),
-                                tr("Setup"), MB_OK | MB_ICONERROR);
+        NotWritten(path);
 }
 
 void TMainForm::PrintSettingsSheet1Click(TObject *)
@@ -75,6 +86,11 @@ void TMainForm::PrintSettingsSheet1Click(TObject *)
     job.paint = [&settings](QPagedPaintDevice &printer) {
         return PaintSettingsSheet(printer, settings);
     };
+    QString file;
+    job.saveToFile = [&](const QString &path, const QPageLayout &layout) {
+        file = path;
+        return WriteSettingsSheetPdf(path, MakeSheetContent(settings), layout);
+    };
     QString why;
     switch (RunPrintJob(job, &why)) {
     case PrintOutcome::Cancelled:
@@ -83,6 +99,9 @@ void TMainForm::PrintSettingsSheet1Click(TObject *)
     case PrintOutcome::PaintFailed:
         Application->MessageBox(tr("The settings sheet could not be printed."), tr("Setup"),
                                 MB_OK | MB_ICONERROR);
+        break;
+    case PrintOutcome::FileNotWritten:
+        NotWritten(file);
         break;
     case PrintOutcome::Unavailable:
         Application->MessageBox(tr("Printing is not available: %1.").arg(why), tr("Setup"),

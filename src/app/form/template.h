@@ -208,6 +208,7 @@ private:
     void FillRecentMenu();
     void OpenRecentSettings(const QString &path);
     void ShowStatusWord(const QString &text);
+    void NoteRecentListTrouble();
     QString FSettingsFile;
 
     // Sheet commands in the File menu and the popups' conflict notes.

@@ -3,6 +3,7 @@
 // Qt's printer and print dialog, so that the program starts without loading
 // Qt's print support, and loads it the first time the user prints.
 
+#include <QPageLayout>
 #include <QPageSize>
 #include <QString>
 #include <functional>
@@ -21,9 +22,12 @@ struct PrintJob
     std::function<int(QDialog &)> execDialog;
     // Paints the document on the printer the dialog set up; false on failure.
     std::function<bool(QPagedPaintDevice &)> paint;
+    // Saves the document as a PDF file when the user prints to one, so that it
+    // goes through the program's safe save; false when it cannot be written.
+    std::function<bool(const QString &path, const QPageLayout &layout)> saveToFile;
 };
 
-enum class PrintOutcome { Cancelled, Printed, PaintFailed, Unavailable };
+enum class PrintOutcome { Cancelled, Printed, PaintFailed, Unavailable, FileNotWritten };
 
 // Shows the print dialog and prints, through the print module. Unavailable,
 // with why, when the module cannot be loaded.
@@ -36,5 +40,5 @@ QStringList PrintModuleDirectories();
 void AddPrintModuleDirectory(const QString &directory);
 
 // The entry point the module exports, versioned with this header.
-#define SETUP_PRINT_ENTRY "tx7q_print_v1"
+#define SETUP_PRINT_ENTRY "tx7q_print_v2"
 using PrintEntry = int (*)(const PrintJob &job);

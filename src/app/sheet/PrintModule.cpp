@@ -5,7 +5,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-extern "C" Q_DECL_EXPORT int tx7q_print_v1(const PrintJob &job)
+extern "C" Q_DECL_EXPORT int tx7q_print_v2(const PrintJob &job)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(job.pageSize);
@@ -14,5 +14,12 @@ extern "C" Q_DECL_EXPORT int tx7q_print_v1(const PrintJob &job)
     dialog.setWindowTitle(job.dialogTitle);
     if (job.execDialog(dialog) != QDialog::Accepted)
         return int(PrintOutcome::Cancelled);
+    // Qt's printer would write over the file as it goes: a full disk would cut
+    // the earlier file short and be reported as printed.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty() &&
+        job.saveToFile)
+        return int(job.saveToFile(printer.outputFileName(), printer.pageLayout())
+                       ? PrintOutcome::Printed
+                       : PrintOutcome::FileNotWritten);
     return int(job.paint(printer) ? PrintOutcome::Printed : PrintOutcome::PaintFailed);
 }

@@ -10,9 +10,8 @@
 
 #include <QFontDatabase>
 #include <QLocale>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QSaveFile>
 
 #include <functional>
 
@@ -315,71 +314,4 @@ bool PaintSettingsSheet(QPagedPaintDevice &device, const SheetContent &c,
     PaintIrqSwitchAndLinux(page, c);
     PaintNotes(page, c);
     return painter.end();
-}
-
-namespace {
-
-// Passes the PDF writer's bytes on and remembers any it could not place: the
-// writer itself carries on past a failed write and still reports success.
-class WriteWatch : public QIODevice
-{
-public:
-    explicit WriteWatch(QIODevice &target) : FTarget(target) { open(QIODevice::WriteOnly); }
-    bool Failed() const { return FFailed; }
-
-protected:
-    qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *data, qint64 length) override
-    {
-        const qint64 written = FTarget.write(data, length);
-        if (written != length)
-            FFailed = true;
-        return written;
-    }
-
-private:
-    QIODevice &FTarget;
-    bool FFailed = false;
-};
-
-} // namespace
-
-bool WriteSettingsSheetPdf(QIODevice &device, const CardSettings &settings)
-{
-    return WriteSettingsSheetPdf(device, MakeSheetContent(settings));
-}
-
-bool WriteSettingsSheetPdf(QIODevice &device, const SheetContent &content)
-{
-    if (!device.isWritable())
-        return false;
-    WriteWatch watch(device);
-    QPdfWriter writer(&watch);
-    writer.setTitle(content.Title);
-    writer.setCreator(QStringLiteral("Setup"));
-    writer.setPageSize(DefaultSheetPageSize());
-    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    writer.setResolution(300);
-    // The painter's end writes the trailer, so every byte has gone out here.
-    const bool painted = PaintSettingsSheet(writer, content);
-    return painted && !watch.Failed();
-}
-
-bool WriteSettingsSheetPdf(const QString &path, const CardSettings &settings)
-{
-    return WriteSettingsSheetPdf(path, MakeSheetContent(settings));
-}
-
-bool WriteSettingsSheetPdf(const QString &path, const SheetContent &content)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // The last bytes are still buffered: a full disk meets them at the flush,
-    // which the commit of Qt 6.4 does without noticing a failure.
-    if (!WriteSettingsSheetPdf(file, content) || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QImage>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QRectF>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QIODevice;
@@ -48,11 +50,17 @@ struct SheetBox
 bool PaintSettingsSheet(QPagedPaintDevice &device, const SheetContent &content,
                         std::vector<SheetBox> *boxes = nullptr);
 bool PaintSettingsSheet(QPagedPaintDevice &device, const CardSettings &settings);
-// Writes the sheet as a PDF onto a device open for writing; false when the page
-// cannot be painted or the device refuses any of the bytes.
-bool WriteSettingsSheetPdf(QIODevice &device, const SheetContent &content);
+// Writes the sheet as a PDF onto a device open for writing, on the default
+// page unless a layout is given; false when the page cannot be painted or the
+// device refuses any of the bytes.
+bool WriteSettingsSheetPdf(QIODevice &device, const SheetContent &content,
+                           const std::optional<QPageLayout> &layout = std::nullopt);
 bool WriteSettingsSheetPdf(QIODevice &device, const CardSettings &settings);
-// Through a temporary file that replaces the named one only once complete: a
-// failed save reports false and leaves no partial file and any earlier one as it was.
-bool WriteSettingsSheetPdf(const QString &path, const SheetContent &content);
+// Saved as SaveFile saves (a regular file replaced only once complete, a
+// device or a FIFO written in place): a failed save reports false and leaves
+// no partial file and any earlier one as it was.
+bool WriteSettingsSheetPdf(const QString &path, const SheetContent &content,
+                           const std::optional<QPageLayout> &layout = std::nullopt);
 bool WriteSettingsSheetPdf(const QString &path, const CardSettings &settings);
+// Onto this process's standard output, for a pipe.
+bool WriteSettingsSheetPdfToStandardOutput(const SheetContent &content);

@@ -6,13 +6,10 @@
 
 #include <cstdio>
 
-// Exit codes beside 0 (done), 1 (no display) and 2 (usage).
-inline constexpr int ExitSettingsRefused = 3; // the settings file could not be opened
-inline constexpr int ExitNotWritten = 4;      // the sheet could not be written
-
-// Each reports an error on err, named after program, and returns the exit code.
-// The summary needs only a core application, the sheet a widget application
-// (its headers are drawn by the library's controls).
+// Each reports an error on err, named after program, and returns the exit code
+// (ExitCodes.h). The summary needs only a core application, the sheet a widget
+// application (its headers are drawn by the library's controls). A pdfPath of
+// "-" is standard output.
 int PrintSettingsSummary(const QString &program, const QString &settingsFile, std::FILE *out,
                          std::FILE *err);
 int WriteSettingsSheet(const QString &program, const QString &pdfPath, const QString &settingsFile,

@@ -1,4 +1,4 @@
-#include "app/ProgramLanguage.h"
+#include "app/translations/ProgramLanguage.h"
 
 #include "setupctrls/Translations.h"
 

@@ -1,6 +1,8 @@
-#include "app/ScriptCommands.h"
+#include "app/commandline/ScriptCommands.h"
 
+#include "app/commandline/ExitCodes.h"
 #include "app/sheet/SettingsSheet.h"
+#include "cardmodel/OutsideText.h"
 #include "cardmodel/SettingsFile.h"
 #include "cardmodel/SheetContent.h"
 #include "cardmodel/TextSource.h"
@@ -8,6 +10,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <unistd.h>
 
 namespace {
 
@@ -22,7 +26,8 @@ std::optional<CardSettings> Settings(const QString &program, const QString &file
             std::fprintf(
                 err, "%s\n",
                 qPrintable(QCoreApplication::translate("ScriptCommands", "%1: %2: %3")
-                               .arg(program, QDir::toNativeSeparators(file), read.Error.Text())));
+                               .arg(program, ShownOutsideText(QDir::toNativeSeparators(file)),
+                                    read.Error.Text())));
             return std::nullopt;
         }
         settings = std::move(*read.Settings);
@@ -52,22 +57,39 @@ int PrintSettingsSummary(const QString &program, const QString &settingsFile, st
                            .arg(program)));
         return ExitNotWritten;
     }
-    return 0;
+    return ExitDone;
 }
 
 int WriteSettingsSheet(const QString &program, const QString &pdfPath, const QString &settingsFile,
                        std::FILE *err)
 {
+    const bool toOutput = pdfPath == QLatin1String("-");
+    // A PDF's bytes would act on a terminal as its commands.
+    if (toOutput && ::isatty(STDOUT_FILENO)) {
+        std::fprintf(err, "%s\n",
+                     qPrintable(QCoreApplication::translate(
+                                    "ScriptCommands",
+                                    "%1: the settings sheet is not written to a terminal; send "
+                                    "standard output to a file or a pipe")
+                                    .arg(program)));
+        return ExitNotWritten;
+    }
     const std::optional<CardSettings> settings = Settings(program, settingsFile, err);
     if (!settings)
         return ExitSettingsRefused;
-    if (!WriteSettingsSheetPdf(pdfPath, *settings)) {
-        std::fprintf(err, "%s\n",
-                     qPrintable(QCoreApplication::translate("ScriptCommands",
-                                                            "%1: the settings sheet could not "
-                                                            "be written to %2")
-                                    .arg(program, QDir::toNativeSeparators(pdfPath))));
+    const SheetContent content = MakeSheetContent(*settings);
+    if (toOutput ? !WriteSettingsSheetPdfToStandardOutput(content)
+                 : !WriteSettingsSheetPdf(pdfPath, content)) {
+        const QString message =
+            toOutput
+                ? QCoreApplication::translate("ScriptCommands", "%1: the settings sheet could not "
+                                                                "be written to standard output")
+                      .arg(program)
+                : QCoreApplication::translate("ScriptCommands", "%1: the settings sheet could not "
+                                                                "be written to %2")
+                      .arg(program, ShownOutsideText(QDir::toNativeSeparators(pdfPath)));
+        std::fprintf(err, "%s\n", qPrintable(message));
         return ExitNotWritten;
     }
-    return 0;
+    return ExitDone;
 }
