@@ -8,7 +8,7 @@ bench=$1
 runs=${2:-7}
 here=$(cd "$(dirname "$0")" && pwd)
 
-QT_QPA_PLATFORM=offscreen "$bench" "$runs" "offscreen, scale 1" || exit 1
+QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=1 "$bench" "$runs" "offscreen, scale 1" || exit 1
 QT_QPA_PLATFORM="offscreen:configfile=$here/offscreen-2x.json" QT_SCALE_FACTOR=2 \
     "$bench" "$runs" "offscreen, scale 2 (2560x2048)" || exit 1
 
@@ -23,6 +23,11 @@ on_x() { # SIZE SCALE
     local xvfb=$!
     local status=0
     for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
+    if [ ! -e /tmp/.X11-unix/X$n ]; then
+        echo "hover: Xvfb did not start on :$n, so no figures on X at $1"
+        kill "$xvfb" 2>/dev/null
+        return 0
+    fi
     env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=":$n" QT_SCALE_FACTOR="$2" \
         "$bench" "$runs" "X, scale $2 ($1)" || status=1
     kill "$xvfb"
