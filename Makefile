@@ -79,8 +79,11 @@ soak: deps
 # Optimised like a user's build, without the tests: the start-up pair first
 # (the program against a bare Qt window, STARTUP_RUNS runs each), then the
 # same pair held to one core (taskset, inherited by both programs), so that
-# work moved to the second core shows, then the Google Benchmark programs.
+# work moved to the second core shows, then the Google Benchmark programs, then
+# hover to popup drawn for every circle (HOVER_RUNS processes per setting) at
+# scale 1 and 2, offscreen and on a private X server.
 STARTUP_RUNS ?= 40
+HOVER_RUNS ?= 7
 bench: deps
 	@cmake -S . -B $(BENCH_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSETUP_SANITIZE=OFF \
 	    -DSETUP_TESTS=OFF -DSETUP_BENCH=ON >/dev/null
@@ -93,6 +96,8 @@ bench: deps
 	@for b in $(BENCH_BUILD)/bench/bench_*; do \
 	    if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; \
 	done
+	@scripts/install-deps bench || echo "hover: Xvfb could not be installed; offscreen figures only"
+	@bench/hover/hover.sh $(BENCH_BUILD)/bench/hover/hover_bench $(HOVER_RUNS)
 
 # Fuzzes each target for FUZZ_SECONDS, starting from its seed corpus in
 # fuzz/corpus; what it finds new is kept in $(FUZZ_BUILD)/corpus, failing inputs
