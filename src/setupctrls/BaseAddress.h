@@ -76,6 +76,9 @@ public:
     /// Whether the switch has been painted; its pictures are read through DrawnControls_p.h.
     bool Painted() const;
 
+    /// A stored form writes its colours as QColor.
+    void setSwitchColor(const QColor &color) { SetSwitchColor(FromQColor(color)); }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     // A focus frame shows while the keyboard put the focus there.

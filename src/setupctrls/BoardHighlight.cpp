@@ -117,6 +117,7 @@ void TBoardHighlight::SetTitle(const QString &value)
 
 void TBoardHighlight::SetRadioPanel(TRadioPanel *value)
 {
+    d->FPendingPanel.clear();
     if (d->FRadioPanel == value)
         return;
     if (!value) {

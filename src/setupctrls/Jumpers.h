@@ -41,6 +41,11 @@ public:
     /// Whether the control has been painted; its pictures are read through DrawnControls_p.h.
     bool Painted() const;
 
+    // A stored form writes its colours as QColor.
+    void setBaseColor(const QColor &color) { SetBaseColor(FromQColor(color)); }
+    void setPinColor(const QColor &color) { SetPinColor(FromQColor(color)); }
+    void setJumperColor(const QColor &color) { SetJumperColor(FromQColor(color)); }
+
 protected:
     explicit TJumperControl(QWidget *parent, QSize size);
     ~TJumperControl() override;
