@@ -90,10 +90,9 @@ TEST_F(FormHandlers, WhatCannotBeBoundIsReportedByComponentEventAndHandler)
 {
     // The misspelt handler, a handler whose parameters do not fit the event,
     // and an event the component does not raise.
-    const std::vector<std::array<QString, 3>> expected = {
-        {"Edit", "OnChange", "EditKeyPress"},
-        {"Jumper", "OnClick", "JumperClickk"},
-        {"Jumper", "OnChange", "ListChange"}};
+    const std::vector<std::array<QString, 3>> expected = {{"Edit", "OnChange", "EditKeyPress"},
+                                                          {"Jumper", "OnClick", "JumperClickk"},
+                                                          {"Jumper", "OnChange", "ListChange"}};
     ASSERT_EQ(unbound.size(), int(expected.size()));
     for (size_t i = 0; i < expected.size(); ++i) {
         const TUnboundHandler &u = unbound[int(i)];

@@ -49,7 +49,9 @@ bool Read(const QString &path, QList<Binding> &bindings)
         } else if (xml.isStartElement() && xml.name() == u"property") {
             const auto attributes = xml.attributes();
             const QString name = attributes.value(QLatin1String("name")).toString();
-            event = attributes.value(QLatin1String("stdset")) == u"0" && IsEventName(name) ? name : QString();
+            event = attributes.value(QLatin1String("stdset")) == u"0" && IsEventName(name)
+                        ? name
+                        : QString();
         } else if (xml.isStartElement() && xml.name() == u"string" && !event.isEmpty() &&
                    !widgets.isEmpty()) {
             bindings.append({QFileInfo(path).fileName(), widgets.last().first,
@@ -68,7 +70,8 @@ bool Read(const QString &path, QList<Binding> &bindings)
 
 QString Identifier(const QString &text)
 {
-    return QString(text).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));
+    return QString(text).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")),
+                                 QStringLiteral("_"));
 }
 
 } // namespace
@@ -78,7 +81,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 5) {
-        std::fprintf(stderr, "usage: ui_handlers OUTPUT FORM_CLASS FORM_HEADER DESCRIPTION.ui...\n");
+        std::fprintf(stderr,
+                     "usage: ui_handlers OUTPUT FORM_CLASS FORM_HEADER DESCRIPTION.ui...\n");
         return 2;
     }
     const QString &formClass = args[2];
@@ -96,13 +100,13 @@ int main(int argc, char **argv)
         // area, and its events are the form's.
         const bool isForm = b.OnRoot && (b.Class == u"QWidget" || b.Class == u"QMainWindow");
         const QString component = isForm ? formClass : b.Class;
-        const QString check = QStringList{Identifier(b.Description), Identifier(b.Component),
-                                          Identifier(b.Event), QStringLiteral("names"),
-                                          Identifier(b.Handler)}
-                                  .join(QStringLiteral("__"));
+        const QString check =
+            QStringList{Identifier(b.Description), Identifier(b.Component), Identifier(b.Event),
+                        QStringLiteral("names"), Identifier(b.Handler)}
+                .join(QStringLiteral("__"));
         out << "\n// " << b.Description << ": " << b.Component << '.' << b.Event << " names "
-            << b.Handler << "\n[[maybe_unused]] void " << check << '(' << formClass
-            << " &form, " << component << " &component)\n{\n    component." << b.Event
+            << b.Handler << "\n[[maybe_unused]] void " << check << '(' << formClass << " &form, "
+            << component << " &component)\n{\n    component." << b.Event
             << " = [&form](auto &&...args) { form." << b.Handler << "(args...); };\n}\n";
     }
     out << "\n} // namespace\n";
@@ -113,7 +117,8 @@ int main(int argc, char **argv)
     if (output.open(QIODevice::ReadOnly) && output.readAll() == text.toUtf8())
         return 0;
     output.close();
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate) || output.write(text.toUtf8()) < 0) {
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        output.write(text.toUtf8()) < 0) {
         std::fprintf(stderr, "ui_handlers: cannot write %s\n", qPrintable(args[1]));
         return 1;
     }

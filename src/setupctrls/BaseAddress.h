@@ -83,6 +83,9 @@ public:
     void setOrientation(TOrientationType v) { SetOrientation(v); }
     void setBaseAddressStr(const QString &v) { SetBaseAddressStr(v); }
 
+    /// A stored form writes its colours as QColor.
+    void setSwitchColor(const QColor &color) { SetSwitchColor(FromQColor(color)); }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     // A focus frame shows while the keyboard put the focus there.

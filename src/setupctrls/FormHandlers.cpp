@@ -41,11 +41,12 @@ template <typename Class, typename... Args>
 EventSlot Event(const char *name, const char *parameters,
                 std::function<void(TObject *, Args...)> Class::*member)
 {
-    return {name, parameters,
-            [](const QObject *component) { return dynamic_cast<const Class *>(component) != nullptr; },
-            [member](QObject *component, QObject *form, int method) {
-                dynamic_cast<Class *>(component)->*member = Invoker<Args...>(form, method);
-            }};
+    return {
+        name, parameters,
+        [](const QObject *component) { return dynamic_cast<const Class *>(component) != nullptr; },
+        [member](QObject *component, QObject *form, int method) {
+            dynamic_cast<Class *>(component)->*member = Invoker<Args...>(form, method);
+        }};
 }
 
 const std::vector<EventSlot> &Events()
@@ -110,8 +111,9 @@ bool IsEventName(const QByteArray &name)
 
 QString ComponentName(const QObject *component)
 {
-    return component->objectName().isEmpty() ? QString::fromLatin1(component->metaObject()->className())
-                                             : component->objectName();
+    return component->objectName().isEmpty()
+               ? QString::fromLatin1(component->metaObject()->className())
+               : component->objectName();
 }
 
 } // namespace
@@ -137,13 +139,15 @@ QList<TUnboundHandler> BindHandlers(QObject *form, QObject *root)
             unbound.append({ComponentName(component), QString::fromLatin1(event), handler});
             if (result == NoSuchEvent)
                 qWarning("%s: %s names the handler %s for its event %s, which a %s does not have",
-                         qUtf8Printable(ComponentName(form)), qUtf8Printable(unbound.last().Component),
-                         qUtf8Printable(handler), event.constData(), raiser->metaObject()->className());
+                         qUtf8Printable(ComponentName(form)),
+                         qUtf8Printable(unbound.last().Component), qUtf8Printable(handler),
+                         event.constData(), raiser->metaObject()->className());
             else
                 qWarning("%s: %s.%s names the handler %s, which %s does not have as an invokable "
                          "method with the event's parameters; the event stays unbound",
-                         qUtf8Printable(ComponentName(form)), qUtf8Printable(unbound.last().Component),
-                         event.constData(), qUtf8Printable(handler), form->metaObject()->className());
+                         qUtf8Printable(ComponentName(form)),
+                         qUtf8Printable(unbound.last().Component), event.constData(),
+                         qUtf8Printable(handler), form->metaObject()->className());
         }
     }
     return unbound;

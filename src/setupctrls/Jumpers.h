@@ -47,6 +47,11 @@ public:
     void setOrientation(TOrientationType v) { SetOrientation(v); }
     void setBorderStyle(TBorderStyle v) { SetBorderStyle(v); }
 
+    // A stored form writes its colours as QColor.
+    void setBaseColor(const QColor &color) { SetBaseColor(FromQColor(color)); }
+    void setPinColor(const QColor &color) { SetPinColor(FromQColor(color)); }
+    void setJumperColor(const QColor &color) { SetJumperColor(FromQColor(color)); }
+
 protected:
     explicit TJumperControl(QWidget *parent, QSize size);
     ~TJumperControl() override;

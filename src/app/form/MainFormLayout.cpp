@@ -1,12 +1,14 @@
 // What the window's stored descriptions cannot hold, around them: the window's
 // own properties, where each panel's description is placed, the lists' items
-// (the card model's), the links between descriptions, the menu and the
-// supporter. The descriptions are MainForm.ui and one .ui per option panel.
+// (the card model's), the circles' panels (in other descriptions, built
+// later), the menu and the supporter. The descriptions are MainForm.ui and one
+// .ui per option panel.
 #include "app/form/FormText.h"
 #include "app/form/template.h"
 #include "cardmodel/CardSettings.h"
 #include "platform/Canvas.h"
 #include "platform/Menus.h"
+#include "setupctrls/FormDescription.h"
 #include "setupctrls/FormHandlers.h"
 
 #include <tuple>
@@ -51,16 +53,17 @@ TMenuItem *MakeMenuItem(QObject *owner, const char *name, const QString &caption
 void TMainForm::CreateComponents()
 {
     SetUpWindow();
-    // Decoding the card drawing is the longest single step of start-up: it
-    // goes on beside the building of the circles and the menu, which loads
-    // the window's font. The option panels come later (Need).
-    TPictureDecode cardDrawing(QStringLiteral(":/card.png"));
+    // The description starts decoding the card drawing, the longest single
+    // step of start-up, which goes on beside the building of the circles and
+    // the menu (that loads the window's font); the menu it names, made here,
+    // and the drawing are taken once both exist. The option panels come later
+    // (Need).
     Ui::TMainForm_MainForm::setupUi(Client());
     // The description's top level stands for the window, which has the name.
     Client()->setObjectName(QString());
     BindHandlers(this, Client());
     CreateMainMenu();
-    BoardImage1->Picture().LoadFromFile(cardDrawing);
+    ResolveFormReferences(this);
     CreateSupporter();
 }
 
@@ -118,9 +121,7 @@ void TMainForm::CreateMainMenu()
     MainMenu1->Add(Help1);
     Help1->Add(Howtousethisprogram1);
     Help1->Add(TechnicalSupport1);
-    BoardImage1->SetMenu(MainMenu1);
     SetMenu(MainMenu1);
-    BoardImage1->SetFirst(CommProtA);
 }
 
 void TMainForm::CreateSupporter()
