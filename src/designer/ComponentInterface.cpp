@@ -82,8 +82,8 @@ QList<ComponentEntry> Components()
          "shown in its circle's popup. Drop the option's controls onto it.",
          "RadioPanel1", QSize(194, 100), true, Make<TRadioPanel>, PanelIcon},
         {"TTwoJumper", "setupctrls/Jumpers.h", "Two-pin jumper",
-         "A drawn two-pin header whose cap is fitted (Closed) or not.", "TwoJumper1",
-         QSize(34, 18), false, Make<TTwoJumper>, ControlIcon<TTwoJumper>},
+         "A drawn two-pin header whose cap is fitted (Closed) or not.", "TwoJumper1", QSize(34, 18),
+         false, Make<TTwoJumper>, ControlIcon<TTwoJumper>},
         {"TThreeJumper", "setupctrls/Jumpers.h", "Three-pin jumper",
          "A drawn three-pin header whose cap joins the left or the right pair "
          "(JumperState).",

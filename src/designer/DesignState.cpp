@@ -25,7 +25,10 @@ namespace {
 class ShowAfterDesignHide : public QObject
 {
 public:
-    explicit ShowAfterDesignHide(QWidget *panel) : QObject(panel) { panel->installEventFilter(this); }
+    explicit ShowAfterDesignHide(QWidget *panel) : QObject(panel)
+    {
+        panel->installEventFilter(this);
+    }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::HideToParent) {

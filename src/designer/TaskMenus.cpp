@@ -23,7 +23,8 @@ QString NoPanel()
 } // namespace
 
 CircleTaskMenu::CircleTaskMenu(TBoardHighlight *circle, QObject *parent)
-    : QObject(parent), FCircle(circle), FChoose(new QAction(QStringLiteral("Choose Radio Panel..."), this))
+    : QObject(parent), FCircle(circle),
+      FChoose(new QAction(QStringLiteral("Choose Radio Panel..."), this))
 {
     connect(FChoose, &QAction::triggered, this, &CircleTaskMenu::ChoosePanel);
 }
