@@ -5,6 +5,7 @@
 #include "platform/Menus.h"
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
+#include "setupctrls/Jumpers.h"
 #include "setupctrls/RadioPanel.h"
 
 #include <QDir>
@@ -12,19 +13,20 @@
 #include <QInputDialog>
 #include <QPluginLoader>
 #include <QUndoStack>
+#include <QtDesigner/QDesignerActionEditorInterface>
 #include <QtDesigner/QDesignerComponents>
 #include <QtDesigner/QDesignerCustomWidgetCollectionInterface>
+#include <QtDesigner/QDesignerDynamicPropertySheetExtension>
 #include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QDesignerFormWindowCursorInterface>
 #include <QtDesigner/QDesignerFormWindowInterface>
 #include <QtDesigner/QDesignerFormWindowManagerInterface>
 #include <QtDesigner/QDesignerIntegration>
-#include <QtDesigner/QDesignerPropertyEditorInterface>
-#include <QtDesigner/QDesignerWidgetBoxInterface>
 #include <QtDesigner/QDesignerObjectInspectorInterface>
-#include <QtDesigner/QDesignerActionEditorInterface>
+#include <QtDesigner/QDesignerPropertyEditorInterface>
 #include <QtDesigner/QDesignerPropertySheetExtension>
 #include <QtDesigner/QDesignerTaskMenuExtension>
+#include <QtDesigner/QDesignerWidgetBoxInterface>
 #include <QtDesigner/QExtensionManager>
 #include <gtest/gtest.h>
 
@@ -127,9 +129,8 @@ TEST(DesignerPlugin, CollectionOffersEveryComponentInItsOwnGroup)
         EXPECT_FALSE(widget->toolTip().isEmpty());
         EXPECT_TRUE(widget->includeFile().startsWith(QLatin1String("setupctrls/")));
         EXPECT_TRUE(widget->domXml().contains(QStringLiteral("class=\"%1\"").arg(widget->name())));
-        EXPECT_EQ(widget->isContainer(),
-                  widget->name() == QLatin1String("TBoardImage") ||
-                      widget->name() == QLatin1String("TRadioPanel"));
+        EXPECT_EQ(widget->isContainer(), widget->name() == QLatin1String("TBoardImage") ||
+                                             widget->name() == QLatin1String("TRadioPanel"));
         // Made outside a form being edited (QUiLoader, a preview): as at run time.
         QWidget parent;
         std::unique_ptr<QWidget> made(widget->createWidget(&parent));
@@ -265,14 +266,47 @@ TEST(DesignerPlugin, GroupIsLinkedOnYesSavedAndUndone)
     }
 }
 
+// Designer edits the TColor properties as colours and saves them as <color>,
+// which a stored form writes back as the same TColor.
+TEST(DesignerPlugin, ColoursAreEditedAndSavedAsColours)
+{
+    DesignedForm f;
+    auto *j1 = f.Find<TTwoJumper>("J1");
+    auto *sheet = qt_extension<QDesignerPropertySheetExtension *>(Core()->extensionManager(), j1);
+    ASSERT_NE(sheet, nullptr);
+    const int pin = sheet->indexOf(QStringLiteral("PinColor"));
+    EXPECT_EQ(sheet->property(pin), QVariant(QColor(16, 32, 48)));
+    EXPECT_EQ(sheet->property(sheet->indexOf(QStringLiteral("Closed"))), QVariant(true))
+        << "other properties read as Designer's own sheet gives them";
+    f.form->cursor()->setWidgetProperty(j1, QStringLiteral("JumperColor"), QColor(Qt::red));
+    EXPECT_EQ(j1->JumperColor(), clRed);
+    const QString saved = f.form->contents();
+    EXPECT_TRUE(saved.contains(QLatin1String("<color>"))) << "saved as a colour";
+    EXPECT_FALSE(saved.contains(QLatin1String("<UInt>")));
+    DesignedForm reopened;
+    reopened.form->setContents(saved);
+    EXPECT_EQ(reopened.Find<TTwoJumper>("J1")->JumperColor(), clRed);
+    EXPECT_EQ(reopened.Find<TTwoJumper>("J1")->PinColor(), TColor(0x302010));
+}
+
 TEST(DesignerPlugin, SavedFormHoldsWhatWasStoredAndNoDesignState)
 {
     DesignedForm f;
     const QString saved = f.form->contents();
     EXPECT_FALSE(saved.contains(QLatin1String("csDesigning")));
     EXPECT_FALSE(saved.contains(QLatin1String("csLoading")));
-    for (const char *stored : {"<cstring>SpeedPanel</cstring>", "<cstring>CircleA</cstring>",
-                               ">board.png</string>", "htOptions</enum>", "jsRight</enum>", "J1Click"})
+    // Nor does the property editor offer the state as a property of its own.
+    auto *panel = f.Find<TRadioPanel>("SpeedPanel");
+    auto *dynamic =
+        qt_extension<QDesignerDynamicPropertySheetExtension *>(Core()->extensionManager(), panel);
+    auto *sheet =
+        qt_extension<QDesignerPropertySheetExtension *>(Core()->extensionManager(), panel);
+    ASSERT_TRUE(dynamic && sheet);
+    for (int i = 0; i < sheet->count(); ++i)
+        EXPECT_FALSE(dynamic->isDynamicProperty(i)) << sheet->propertyName(i).toStdString();
+    for (const char *stored :
+         {"<cstring>SpeedPanel</cstring>", "<cstring>CircleA</cstring>", ">board.png</string>",
+          "htOptions</enum>", "jsRight</enum>", "J1Click"})
         EXPECT_TRUE(saved.contains(QLatin1String(stored))) << stored;
 }
 
@@ -281,7 +315,9 @@ TEST(DesignerPlugin, PreviewShowsTheComponentsAsAtRunTime)
     DesignedForm f;
     Core()->formWindowManager()->setActiveFormWindow(f.form);
     const QWidgetList before = QApplication::topLevelWidgets();
-    Core()->formWindowManager()->action(QDesignerFormWindowManagerInterface::DefaultPreviewAction)
+    Core()
+        ->formWindowManager()
+        ->action(QDesignerFormWindowManagerInterface::DefaultPreviewAction)
         ->trigger();
     QWidget *window = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
