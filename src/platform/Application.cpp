@@ -87,10 +87,10 @@ int TApplication::ExecDialog(QDialog &dialog)
     return dialog.exec();
 }
 
-int TApplication::MessageBox(const QString &text, const QString &caption, unsigned flags)
+namespace {
+
+int ShowMessageBox(const QString &text, const QString &caption, unsigned flags)
 {
-    if (MessageBoxHook)
-        return MessageBoxHook(text, caption, flags);
     QMessageBox box;
     box.setText(text);
     box.setWindowTitle(caption);
@@ -127,15 +127,40 @@ int TApplication::MessageBox(const QString &text, const QString &caption, unsign
     }
 }
 
+unsigned MessageDlgFlags(TMsgDlgType type, TMsgDlgButtons buttons)
+{
+    const unsigned flags = (buttons & mbYes) ? MB_YESNO : MB_OK;
+    return flags | (type == mtError          ? MB_ICONERROR
+                    : type == mtConfirmation ? MB_ICONQUESTION
+                    : type == mtWarning      ? MB_ICONWARNING
+                                             : 0);
+}
+
+int MessageDlgResult(int answer)
+{
+    return answer == IDYES ? mrYes : answer == IDNO ? mrNo : mrOk;
+}
+
+} // namespace
+
+int TApplication::MessageBox(const QString &text, const QString &caption, unsigned flags)
+{
+    if (MessageBoxHook)
+        return MessageBoxHook(text, caption, flags);
+    return ShowMessageBox(text, caption, flags);
+}
+
 int TApplication::MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
 {
-    unsigned flags = (buttons & mbYes) ? MB_YESNO : MB_OK;
-    flags |= type == mtError          ? MB_ICONERROR
-             : type == mtConfirmation ? MB_ICONQUESTION
-             : type == mtWarning      ? MB_ICONWARNING
-                                      : 0;
-    const int answer = MessageBox(text, applicationName(), flags);
-    return answer == IDYES ? mrYes : answer == IDNO ? mrNo : mrOk;
+    return MessageDlgResult(MessageBox(text, applicationName(), MessageDlgFlags(type, buttons)));
+}
+
+int MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
+{
+    if (Application)
+        return Application->MessageDlg(text, type, buttons);
+    return MessageDlgResult(
+        ShowMessageBox(text, QCoreApplication::applicationName(), MessageDlgFlags(type, buttons)));
 }
 
 void TApplication::ShowException(const QString &message)

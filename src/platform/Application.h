@@ -92,6 +92,11 @@ private:
 
 extern PLATFORM_EXPORT TApplication *Application;
 
+/// The message dialog wherever it is asked for: through Application and its
+/// answering function when there is one, else a plain message box, as in a
+/// form designer, which has an application object of its own.
+PLATFORM_EXPORT int MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons);
+
 /// Runs a component event from one of Qt's signals (clicked, activated,
 /// textChanged, ...). Qt's own frames are not exception-safe, so an exception
 /// stops here and goes to the standard error report (stderr alone when there is

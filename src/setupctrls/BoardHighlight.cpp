@@ -117,6 +117,7 @@ void TBoardHighlight::SetTitle(const QString &value)
 
 void TBoardHighlight::SetRadioPanel(TRadioPanel *value)
 {
+    d->FPendingPanel.clear();
     if (d->FRadioPanel == value)
         return;
     if (!value) {
@@ -137,11 +138,11 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel *value)
         if (other->d->FRadioPanel != value)
             continue;
         if (other->d->FTitle != d->FTitle || other->d->FHighlightType != d->FHighlightType) {
-            if (IsDesigning(parent) && Application)
+            if (IsDesigning(parent))
                 //: Form designer: %1 is an option panel's name, %2 a circle's name.
-                Application->MessageDlg(tr("%1 has already been assigned to %2.")
-                                            .arg(value->objectName(), other->objectName()),
-                                        mtError, mbOK);
+                MessageDlg(tr("%1 has already been assigned to %2.")
+                               .arg(value->objectName(), other->objectName()),
+                           mtError, mbOK);
             else
                 RefusedPanelWarning(
                     this, value,
@@ -167,7 +168,7 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel *value)
         const QString question =
             tr("%1's RadioPanel property changed. Synchronize linked component %2?")
                 .arg(objectName(), other->objectName());
-        if (Application && Application->MessageDlg(question, mtConfirmation, mbYes | mbNo) == mrYes)
+        if (MessageDlg(question, mtConfirmation, mbYes | mbNo) == mrYes)
             other->LinkRadioPanel(value);
     }
 }

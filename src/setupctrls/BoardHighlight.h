@@ -75,7 +75,8 @@ class SETUPCTRLS_EXPORT TBoardHighlight : public TGraphicControl
     Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE SetCreatePopup)
     Q_PROPERTY(
         SetupCtrlsTypes::THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
-    Q_PROPERTY(TRadioPanel *RadioPanel READ RadioPanel WRITE SetRadioPanel)
+    Q_PROPERTY(TRadioPanel *RadioPanel READ RadioPanel WRITE SetRadioPanel DESIGNABLE false)
+    Q_PROPERTY(QByteArray RadioPanelName READ radioPanelName WRITE setRadioPanelName)
     Q_PROPERTY(QString Title READ Title WRITE SetTitle)
     Q_MOC_INCLUDE("setupctrls/RadioPanel.h")
 public:
@@ -95,6 +96,12 @@ public:
     void SetTitle(const QString &value);
     /// Stores the panel without any check.
     void LinkRadioPanel(TRadioPanel *panel);
+    /// The panel by name, as a stored form holds it: linked through
+    /// SetRadioPanel() at once when the form already has that panel, otherwise
+    /// kept until ResolveFormReferences() once the form is loaded. An empty
+    /// name clears the panel.
+    QByteArray radioPanelName() const;
+    void setRadioPanelName(const QByteArray &name);
 
     /// A click pins the popup after the platform's click handling.
     void Click() override;
@@ -153,6 +160,12 @@ public:
     /// The circles of this one's group in the parent's order, itself included.
     QList<QPointer<TBoardHighlight>> Group() const;
     QString TitleIdent() const;
+
+    // What uic calls for the stored descriptions.
+    using enum SetupCtrlsTypes::THighlightType;
+    void setCreatePopup(bool v) { SetCreatePopup(v); }
+    void setHighlightType(THighlightType v) { SetHighlightType(v); }
+    void setTitle(const QString &v) { SetTitle(v); }
 
 protected:
     void Dispatch(TMessage &message) override;

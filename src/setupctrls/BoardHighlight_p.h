@@ -16,6 +16,8 @@ public:
     /// of htSettings takes effect.
     THighlightType FHighlightType = htOptions;
     QPointer<TRadioPanel> FRadioPanel;
+    /// A panel named before the form held it.
+    QByteArray FPendingPanel;
     QString FTitle;
     QString FPopupCaption;
     QString FTitleIdent;

@@ -31,6 +31,7 @@ TBoardHighlight *TBoardImage::First() const
 
 void TBoardImage::SetFirst(TBoardHighlight *first)
 {
+    d->FPendingFirst.clear();
     d->FFirst = first;
 }
 
@@ -71,6 +72,7 @@ void TBoardImage::SetTransparent(bool transparent)
 
 bool TBoardImage::CanAutoSize(int &NewWidth, int &NewHeight) const
 {
+    d->TakePendingPicture();
     const int pw = d->FPicture.Width(), ph = d->FPicture.Height();
     if (IsDesigning(this) && (pw <= 0 || ph <= 0))
         return true;
@@ -84,6 +86,7 @@ bool TBoardImage::CanAutoSize(int &NewWidth, int &NewHeight) const
 
 QRect TBoardImage::PictureRect() const
 {
+    d->TakePendingPicture();
     const int pw = d->FPicture.Width(), ph = d->FPicture.Height();
     if (d->FStretch)
         return rect();
@@ -141,6 +144,7 @@ void TBoardImage::Paint()
 
 void TBoardImage::PaintOn(QPainter &painter)
 {
+    d->TakePendingPicture();
     painter.fillRect(rect(), ToQColor(Color()));
     if (IsDesigning(this)) {
         if (d->FScale)
@@ -224,6 +228,7 @@ TMainMenu *TBoardImage::Menu() const
 
 void TBoardImage::SetMenu(TMainMenu *menu)
 {
+    d->FPendingMenu.clear();
     d->FMenu = menu;
 }
 
@@ -264,16 +269,20 @@ bool TBoardImage::Transparent() const
 
 TPicture &TBoardImage::Picture()
 {
+    d->TakePendingPicture();
     return d->FPicture;
 }
 
 const TPicture &TBoardImage::Picture() const
 {
+    d->TakePendingPicture();
     return d->FPicture;
 }
 
 void TBoardImage::SetPicture(const TPicture &picture)
 {
+    d->FDecode.reset();
+    d->FPictureFile.clear();
     d->FPicture.Assign(picture);
 }
 
@@ -289,5 +298,6 @@ int TBoardImage::DesignTop() const
 
 double TBoardImage::AspectRatio() const
 {
+    d->TakePendingPicture();
     return d->FAspectRatio;
 }

@@ -48,15 +48,18 @@ class TBoardHighlight;
 class SETUPCTRLS_EXPORT TBoardImage : public TCustomPanel
 {
     Q_OBJECT
-    Q_PROPERTY(TMainMenu *Menu READ Menu WRITE SetMenu)
-    Q_PROPERTY(TBoardHighlight *First READ First WRITE SetFirst)
+    Q_PROPERTY(TMainMenu *Menu READ Menu WRITE SetMenu DESIGNABLE false)
+    Q_PROPERTY(QByteArray MenuName READ menuName WRITE setMenuName)
+    Q_PROPERTY(TBoardHighlight *First READ First WRITE SetFirst DESIGNABLE false)
+    Q_PROPERTY(QByteArray FirstName READ firstName WRITE setFirstName)
     Q_PROPERTY(bool CenterOnForm READ CenterOnForm WRITE SetCenterOnForm)
     Q_PROPERTY(bool Scale READ Scale WRITE SetScale)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
     Q_PROPERTY(bool Center READ Center WRITE SetCenter)
     Q_PROPERTY(bool Stretch READ Stretch WRITE SetStretch)
     Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
-    Q_PROPERTY(TPicture Picture READ Picture WRITE SetPicture)
+    Q_PROPERTY(TPicture Picture READ Picture WRITE SetPicture DESIGNABLE false)
+    Q_PROPERTY(QString PictureFile READ pictureFile WRITE setPictureFile)
     Q_MOC_INCLUDE("platform/Menus.h")
     Q_MOC_INCLUDE("setupctrls/BoardHighlight.h")
 public:
@@ -86,6 +89,19 @@ public:
     /// Copies picture into the owned picture.
     void SetPicture(const TPicture &picture);
 
+    // As a stored form holds them. A menu or circle named before the form has
+    // it is linked by ResolveFormReferences() once the form is loaded.
+    QByteArray menuName() const;
+    void setMenuName(const QByteArray &name);
+    QByteArray firstName() const;
+    void setFirstName(const QByteArray &name);
+    /// The picture's file or resource path (":/card.png"), loaded as
+    /// TPicture::LoadFromFile() does, with its `@2x` copy. The file decodes on
+    /// a worker while the form goes on being built and is taken at the
+    /// picture's first use. An empty name clears the picture.
+    QString pictureFile() const;
+    void setPictureFile(const QString &file);
+
     /// Always allows the size change; takes the picture's size unless designing
     /// with an empty picture.
     bool CanAutoSize(int &NewWidth, int &NewHeight) const;
@@ -98,6 +114,14 @@ public:
     QRect PictureRect() const;
     /// The picture (and the design-mode frame) on any painter.
     void PaintOn(QPainter &painter) override;
+
+    // What uic calls for the stored descriptions.
+    void setCenterOnForm(bool v) { SetCenterOnForm(v); }
+    void setScale(bool v) { SetScale(v); }
+    void setAutoSize(bool v) { SetAutoSize(v); }
+    void setCenter(bool v) { SetCenter(v); }
+    void setStretch(bool v) { SetStretch(v); }
+    void setTransparent(bool v) { SetTransparent(v); }
 
 protected:
     void Dispatch(TMessage &message) override;

@@ -22,4 +22,17 @@ public:
     int FDesignLeft = 0;
     int FDesignTop = 0;
     QWidget *FWatchedParent = nullptr;
+    // Named by a stored form before the form held them.
+    QByteArray FPendingMenu;
+    QByteArray FPendingFirst;
+    QString FPictureFile;
+    std::unique_ptr<TPictureDecode> FDecode;
+
+    /// A picture named by file is taken at its first use; taking it runs the
+    /// picture change (size, opacity) as any load does.
+    void TakePendingPicture()
+    {
+        if (auto decode = std::move(FDecode))
+            FPicture.LoadFromFile(*decode);
+    }
 };

@@ -15,6 +15,7 @@
 #include "setupctrls/BaseAddress.h"
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
+#include "setupctrls/FormDescription.h"
 #include "setupctrls/HelpForms.h"
 #include "setupctrls/Jumpers.h"
 #include "setupctrls/PopupForm.h"
