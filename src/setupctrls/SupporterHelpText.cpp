@@ -60,14 +60,16 @@ QByteArray CircleKinds()
                           yellowCircles) +
                      Par;
     //: Help window, in large blue letters: the circles that only inform.
-    const QByteArray blueCircles = "{\\cf2\\fs32\\b " + Rtf(TSetupSupporter::tr("Blue circles")) + "}";
+    const QByteArray blueCircles =
+        "{\\cf2\\fs32\\b " + Rtf(TSetupSupporter::tr("Blue circles")) + "}";
     //: Help window: %1 is "Blue circles".
     rtf += Fill(TSetupSupporter::tr("%1 are informational only. They provide information on "
                                     "standard and optional features of the product family."),
                 blueCircles) +
            Par;
     //: Help window, in large red letters: the circles for calibration.
-    const QByteArray redCircles = "{\\cf3\\fs32\\b " + Rtf(TSetupSupporter::tr("Red circles")) + "}";
+    const QByteArray redCircles =
+        "{\\cf3\\fs32\\b " + Rtf(TSetupSupporter::tr("Red circles")) + "}";
     //: Help window, in yellow: the yellow circles, by what they are for.
     const QByteArray setupCircles = "{\\cf1 " + Rtf(TSetupSupporter::tr("setup circles")) + "}";
     //: Help window, in red: the red circles, by what they are for.
