@@ -9,6 +9,7 @@
 #include "setupctrls/BoardImage.h"
 
 #include <QTimerEvent>
+#include <algorithm>
 
 namespace {
 
@@ -306,6 +307,11 @@ std::uint8_t TSetupSupporter::Channels() const
 void TSetupSupporter::SetChannels(std::uint8_t channels)
 {
     d->FChannels = channels;
+}
+
+void TSetupSupporter::WriteChannels(int channels)
+{
+    SetChannels(std::uint8_t(std::clamp(channels, 0, 255)));
 }
 
 bool TSetupSupporter::ChangeButtons() const
