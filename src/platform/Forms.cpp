@@ -346,6 +346,13 @@ QWidget *TForm::Client() const
     return d->FClient;
 }
 
+QPoint TForm::ClientOrigin() const
+{
+    // Not the client widget's own place: the window lays it out below the
+    // menu bar only as it is first shown.
+    return mapToGlobal(QPoint(0, menuHeight()));
+}
+
 int TForm::Tag() const
 {
     return d->FTag;
