@@ -98,6 +98,8 @@ TEST_P(Dio4Circles, PopupOpensBesideItsCircleWithItsOption)
     EXPECT_LE(frame.top(), onScreen.bottom());
     EXPECT_GE(frame.bottom(), onScreen.top());
     EXPECT_GE(frame.top(), onScreen.top() - 60);
+    // Laid out with the window's client origin, it stands exactly level.
+    EXPECT_EQ(frame.top(), onScreen.top());
     ExpectOnScreen(popup);
 }
 

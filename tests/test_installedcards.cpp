@@ -320,6 +320,7 @@ TEST_F(InstalledCards, ReadErrorReachesTheStandardReport)
 
 TEST_F(InstalledCards, WindowOpensAtOnceWithItsControls)
 {
+    main->setGeometry(100, 100, 1000, 800);
     SetCount(1);
     SetConfig(Records(Makers(1)));
     Build();
@@ -331,6 +332,10 @@ TEST_F(InstalledCards, WindowOpensAtOnceWithItsControls)
     EXPECT_EQ(form->FormStyle(), fsStayOnTop);
     EXPECT_EQ(form->Position(), poDefaultPosOnly);
     EXPECT_TRUE(form->isVisible());
+    // Nothing places windows offscreen: it opens over the main window's
+    // middle, not at (0, 0) over its menu.
+    EXPECT_TRUE(main->frameGeometry().contains(form->frameGeometry()))
+        << testing::PrintToString(form->frameGeometry());
     EXPECT_TRUE(form->PCIMemo->isVisible());
     EXPECT_TRUE(form->PCIMemo->isReadOnly());
     EXPECT_TRUE(form->PCIMemo->font().bold());

@@ -135,6 +135,74 @@ TEST(Interface, EnumPropertiesKnowTheirValuesByName)
     EXPECT_STREQ(type.enumerator().valueToKey(htCalibration), "htCalibration");
 }
 
+// A property written by name with a number its type cannot hold is clamped
+// where the setter documents a range (the number never wraps into a byte) and
+// refused where it names no value of an enumeration or flags type: the write
+// fails and the value stays. What each component starts with is known, so
+// every refusal is checked against it.
+TEST(Interface, OutOfRangeWritesAreClampedOrRefusedNeverWrapped)
+{
+    struct Case
+    {
+        const char *name;
+        QVariant written;
+        bool taken;
+        QVariant reads;
+    };
+    TRadioPanel panel;
+    auto *dip = new TBaseAddress(&panel); // 7 switches, upright
+    auto *two = new TTwoJumper(&panel);
+    auto *three = new TThreeJumper(&panel);
+    TBoardHighlight circle; // htSettings
+    TSetupSupporter supporter;
+    const QList<std::pair<QObject *, QList<Case>>> table = {
+        {dip,
+         {{"NumSwitches", 256, true, 10},
+          {"NumSwitches", 300, true, 10},
+          {"NumSwitches", -1, true, 1},
+          {"NumSwitches", 0, true, 1},
+          {"NumSwitches", 11, true, 10},
+          {"NumSwitches", 4, true, 4},
+          {"Orientation", 4, false, QVariant::fromValue(otUp)},
+          {"Orientation", -1, false, QVariant::fromValue(otUp)},
+          {"Orientation", QVariant::fromValue(qulonglong(-1)), false, QVariant::fromValue(otUp)},
+          {"Orientation", 3u, true, QVariant::fromValue(otRight)}}},
+        {two,
+         {{"Orientation", 7, false, QVariant::fromValue(otUp)},
+          {"BorderStyle", 2, false, QVariant::fromValue(bsSingle)},
+          {"BorderStyle", -1, false, QVariant::fromValue(bsSingle)},
+          {"BorderStyle", 0, true, QVariant::fromValue(bsNone)}}},
+        {three,
+         {{"JumperState", 3, false, QVariant::fromValue(jsOpen)},
+          {"JumperState", qlonglong(1) << 32, false, QVariant::fromValue(jsOpen)},
+          {"JumperState", 2, true, QVariant::fromValue(jsRight)}}},
+        {&circle,
+         {{"HighlightType", 3, false, QVariant::fromValue(htSettings)},
+          {"HighlightType", 2, true, QVariant::fromValue(htCalibration)}}},
+        {&panel,
+         {{"FinalAnchors", 16, false, QVariant::fromValue(TAnchors(akLeft | akTop))},
+          {"FinalAnchors", -1, false, QVariant::fromValue(TAnchors(akLeft | akTop))},
+          {"FinalAnchors", 15, true,
+           QVariant::fromValue(TAnchors(akLeft | akTop | akRight | akBottom))}}},
+        {&supporter,
+         {{"Channels", 300, true, 255},
+          {"Channels", 256, true, 255},
+          {"Channels", -1, true, 0},
+          {"Channels", 12, true, 12}}},
+    };
+    for (const auto &[object, cases] : table) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(object->metaObject()->className()) + "::" + c.name + " = " +
+                         c.written.toString().toStdString());
+            EXPECT_EQ(object->setProperty(c.name, c.written), c.taken);
+            EXPECT_EQ(object->property(c.name), c.reads);
+        }
+    }
+    EXPECT_EQ(dip->NumSwitches(), 4);
+    EXPECT_EQ(three->JumperState(), jsRight);
+    EXPECT_EQ(supporter.Channels(), 12);
+}
+
 // The picture is a value: writing copies it into the image's own picture.
 TEST(Interface, PicturePropertyCopiesThePicture)
 {

@@ -6,13 +6,16 @@
 #include "platform/Canvas.h"
 #include "platform/Component.h"
 #include "platform/Forms.h"
+#include "platform/Menus.h"
 #include "platform/StdCtrls.h"
 #include "platform/SysUtils.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -334,6 +337,51 @@ TEST(StandardControls, TypingIntoAComboBoxKeepsTheTypedTextAndSelectsNothing)
     QTest::keyClicks(combo.lineEdit(), QStringLiteral("RS"));
     EXPECT_EQ(seen, QStringList({QStringLiteral("R:-1"), QStringLiteral("RS:-1")}));
     EXPECT_EQ(combo.Text(), QStringLiteral("RS"));
+}
+
+// A list to choose from only: Qt's own setEditable(false) takes the field
+// away; a choice by key or by name still raises OnChange with its item, and
+// typing never leaves the list without one.
+TEST(StandardControls, AComboBoxMadeNotEditableIsChosenFromOnly)
+{
+    TComboBox combo;
+    combo.SetItems({QStringLiteral("TTL"), QStringLiteral("CMOS"), QStringLiteral("LVDS")});
+    combo.setEditable(false);
+    QList<int> seen;
+    combo.OnChange = [&](TObject *) { seen << combo.ItemIndex(); };
+    combo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&combo));
+    combo.setFocus();
+    EXPECT_EQ(combo.lineEdit(), nullptr);
+    QTest::keyClick(&combo, Qt::Key_Down);
+    QTest::keyClicks(&combo, QStringLiteral("L"));
+    EXPECT_EQ(seen, (QList<int>{0, 2}));
+    EXPECT_EQ(combo.Text(), QStringLiteral("LVDS"));
+    QTest::keyClicks(&combo, QStringLiteral("x"));
+    EXPECT_EQ(combo.ItemIndex(), 2);
+    combo.SetItemIndex(1);
+    EXPECT_EQ(combo.Text(), QStringLiteral("CMOS"));
+    EXPECT_EQ(seen.size(), 2) << "a write from code raises nothing";
+}
+
+// Where a point of the client area lies on the screen: below the frame's top,
+// the caption and the menu bar; what a program adds to a circle's place so
+// that a popup opens level with it.
+TEST(Forms, ClientOriginIsWhereTheClientAreaLiesOnTheScreen)
+{
+    TForm form;
+    auto *menu = new TMainMenu(&form);
+    auto *file = new TMenuItem(&form);
+    file->SetCaption(QStringLiteral("&File"));
+    menu->Add(file);
+    form.SetMenu(menu);
+    form.move(100, 50);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.ClientOrigin(), form.Client()->mapToGlobal(QPoint(0, 0)));
+    const QMargins frame = form.windowHandle()->frameMargins();
+    EXPECT_EQ(form.ClientOrigin() - QPoint(form.Left(), form.Top()),
+              QPoint(frame.left(), frame.top() + form.menuBar()->height()));
 }
 
 TEST(Forms, EscapeClicksTheCancelButtonOfItsOwnWindowOnly)

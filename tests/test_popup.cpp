@@ -3,14 +3,17 @@
 #include "TestUtil.h"
 #include "platform/Screen.h"
 #include "platform/StdCtrls.h"
+#include "setupctrls/Accessibility.h"
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/PopupForm.h"
 #include "setupctrls/RadioPanel.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QCursor>
+#include <QLabel>
 #include <QStatusBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -129,6 +132,40 @@ TEST(Popup, BuiltAroundThePanel)
     EXPECT_EQ(host.Child("PreviousButton")->geometry(), QRect(6, 213, 58, 25));
     EXPECT_EQ(memo->geometry(), QRect(6, 119, 274, 88));
     EXPECT_EQ(host.panel->geometry(), QRect(0, 0, 246, 118));
+}
+
+// A note goes in through one call: shown in the status bar, carried by the
+// control that raised it alone, and a notification for a screen reader. The
+// status bar is the popup's own: a program can read it but not replace it.
+TEST(Popup, ShowNoteTellsTheStatusBarAndTheControlThatRaisedIt)
+{
+    Host host;
+    auto *list = new TComboBox(host.panel);
+    auto *edit = new TEdit(host.panel);
+    host.Show();
+    SendMessage(host.a, CM_MOUSEENTER, 0);
+    TPopupForm *popup = host.Popup();
+    ASSERT_NE(popup, nullptr);
+    QStatusBar *status = popup->StatusBar();
+    ASSERT_NE(status, nullptr);
+    QLabel *slot = status->findChild<QLabel *>();
+
+    EXPECT_FALSE(popup->setProperty("PopupStatus", QVariant::fromValue<QStatusBar *>(nullptr)));
+    EXPECT_EQ(popup->property("PopupStatus").value<QStatusBar *>(), status);
+    popup->PopupStatus = nullptr; // a program built against 1.0 may write it
+
+    popup->ShowNote("IRQ4 is used by a serial port", list);
+    EXPECT_EQ(slot->text(), QString("IRQ4 is used by a serial port"));
+    EXPECT_EQ(SetupAccessibility::Note(list), slot->text());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(slot)->role(), QAccessible::Notification);
+
+    popup->ShowNote("200-207 is the classic game port range", edit);
+    EXPECT_EQ(SetupAccessibility::Note(edit), QString("200-207 is the classic game port range"));
+    EXPECT_EQ(SetupAccessibility::Note(list), QString()) << "only the latest cause keeps a note";
+
+    popup->ShowNote(QString(), nullptr);
+    EXPECT_EQ(slot->text(), QString());
+    EXPECT_EQ(SetupAccessibility::Note(edit), QString());
 }
 
 TEST(Popup, FollowsTheBoardImageMovedSinceItsFirstPaint)

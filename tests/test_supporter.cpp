@@ -9,6 +9,7 @@
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/SetupSupporter.h"
 
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -441,6 +442,36 @@ TEST_F(Supporter, WindowsAreKeptOnTheScreen)
     tech->Show();
     EXPECT_LE(tech->Width(), 250);
     EXPECT_LE(tech->Height(), 100);
+}
+
+// Where no window manager places the windows the program leaves to it (as
+// here, offscreen), technical support opens centred on the main window as the
+// help does, not at (0, 0) over the menu; it grows as it opens to show its
+// whole text, which its described size cuts off, and a window the program
+// placed itself keeps its place.
+TEST_F(Supporter, SupportWindowOpensCentredWithItsTextWhole)
+{
+    Screen::SetSizeOverride({1280, 1024});
+    main->setGeometry(50, 50, 1200, 900);
+    Build();
+    TTechForm *tech = sup->TechForm();
+    const int builtHeight = tech->ClientHeight();
+    tech->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tech));
+    EXPECT_EQ(tech->frameGeometry().topLeft(),
+              QRect(50, 50, 1200, 900).center() - QPoint(tech->width() / 2, tech->height() / 2));
+    QScrollBar *scroll = tech->TechMemo->verticalScrollBar();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scroll->maximum() == 0; }))
+        << "the text scrolls by " << scroll->maximum() << " lines";
+    EXPECT_GT(tech->ClientHeight(), builtHeight);
+    EXPECT_EQ(tech->TechMemo->width(), 305);
+    EXPECT_EQ(tech->CloseButton->y(), tech->TechMemo->geometry().bottom() + 9);
+    EXPECT_EQ(tech->CloseButton->geometry().bottom(), tech->ClientHeight() - 1);
+
+    TForm placed;
+    placed.move(30, 40);
+    placed.Show();
+    EXPECT_EQ(placed.frameGeometry().topLeft(), QPoint(30, 40));
 }
 
 TEST_F(Supporter, FirstTickShowsHelpOnceAndStopsTheTimer)

@@ -15,8 +15,6 @@ constexpr int BoardHeight = 300;
 const QPoint BoardPlace(20, 40);
 // Between a circle and its popup.
 constexpr int Gap = 8;
-// Room for the popup's frame, which is not known before it opens.
-constexpr int FrameAllowance = 12;
 
 // Where the parts sit on the drawing.
 const QRect SwitchBox(52, 62, 96, 34);
@@ -180,6 +178,7 @@ TDio4Form::TDio4Form(QWidget *owner) : TForm(owner)
     PullupBCircle = AddCircle("PullupBCircle", Around(PullupBHeader, 18),
                               QStringLiteral("Pull-ups &2-3"), PullupBPanel, Side::Left);
     BoardImage1->SetFirst(AddressCircle);
+    OnActivate = [this](TObject *) { PlacePanels(); };
 
     SetSup = new TSetupSupporter(this);
     SetSup->setObjectName(QStringLiteral("SetSup"));
@@ -296,9 +295,11 @@ TRadioPanel *TDio4Form::BuildPullup(const char *name, const QString &jumperName,
     return panel;
 }
 
-// A popup opens where its panel was laid out on the window, moved as far as the
-// board image moves when it centres itself. So the panel goes beside the
-// circle's place on the board, taken at the board's own place on the window.
+// A popup opens where its panel was laid out on the window, taken as a place
+// on the screen and moved as far as the board image moves when it centres
+// itself. So the panel goes beside the circle's place on the board, taken at
+// the board's own place on the window, plus where the window's client area
+// lies on the screen (its caption and menu bar above it).
 TBoardHighlight *TDio4Form::AddCircle(const char *name, const QRect &onBoard, const QString &title,
                                       TRadioPanel *panel, Side side)
 {
@@ -306,11 +307,29 @@ TBoardHighlight *TDio4Form::AddCircle(const char *name, const QRect &onBoard, co
     // The title first: it decides the circle's group, which the panel joins.
     circle->SetTitle(title);
     circle->SetRadioPanel(panel);
-    const QRect onWindow = onBoard.translated(BoardImage1->pos());
-    const int left = side == Side::Right ? onWindow.right() + 1 + Gap
-                                         : onWindow.left() - Gap - FrameAllowance - panel->width();
-    panel->move(left, onWindow.top());
+    FPanelPlaces.append({panel, onBoard.translated(BoardImage1->pos()), side});
+    PlacePanels();
     return circle;
+}
+
+// ClientOrigin() is exact once the window system has framed the window, so
+// the panels are placed again as it is first activated, before any popup can
+// open; a panel already taken into its popup stays there.
+void TDio4Form::PlacePanels()
+{
+    const QPoint origin = ClientOrigin();
+    // The popup's frame is not known before it opens; the main window's is
+    // taken for it.
+    const int frame = origin.x() - Left();
+    for (const PanelPlace &place : FPanelPlaces) {
+        if (place.panel->InPopup())
+            continue;
+        const QRect &circle = place.circle;
+        const int left = place.side == Side::Right
+                             ? circle.right() + 1 + Gap
+                             : circle.left() - Gap - 2 * frame - place.panel->width();
+        place.panel->move(QPoint(left, circle.top()) + origin);
+    }
 }
 
 // Before the first idle moment the supporter's windows do not exist yet.

@@ -57,4 +57,15 @@ private:
                              TComboBox *&box, TTwoJumper *&jumper);
     TBoardHighlight *AddCircle(const char *name, const QRect &onBoard, const QString &title,
                                TRadioPanel *panel, Side side);
+    void PlacePanels();
+
+    // Each panel, the place of its circle on the window, and the side its
+    // popup opens on.
+    struct PanelPlace
+    {
+        TRadioPanel *panel;
+        QRect circle;
+        Side side;
+    };
+    QList<PanelPlace> FPanelPlaces;
 };

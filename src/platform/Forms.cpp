@@ -7,6 +7,7 @@
 #include "platform/Controls.h"
 #include "platform/Menus.h"
 #include "platform/Screen.h"
+#include "platform/Screen_p.h"
 #include "platform/StdCtrls.h"
 
 #include <QCloseEvent>
@@ -17,6 +18,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QWindow>
+#include <utility>
 
 TForm::TForm(QWidget *owner) : QMainWindow(owner), d(std::make_unique<TFormPrivate>())
 {
@@ -160,6 +162,8 @@ void TForm::applyPosition()
     if (d->FPlaced)
         return;
     d->FPlaced = true;
+    if (const auto beforePlacing = std::exchange(d->FBeforePlacing, nullptr))
+        beforePlacing();
     // A client-aligned form takes the screen's work area, whether or not a window
     // manager honours its maximised state (a bare X server has none).
     if (Align(this) == alClient) {
@@ -169,12 +173,19 @@ void TForm::applyPosition()
         }
         return;
     }
+    QWidget *main = Application ? Application->MainForm() : nullptr;
+    TPosition position = d->FPosition;
+    // A window left for the window system to place, where nothing will, would
+    // open at (0, 0) over the main window's menu: it is centred as the help is.
+    if ((position == poDefault || position == poDefaultPosOnly) && !testAttribute(Qt::WA_Moved) &&
+        !Screen::WindowManagerPlaces())
+        position = main && main != this ? poMainFormCenter : poScreenCenter;
     QRect area;
-    if (d->FPosition == poScreenCenter) {
+    if (position == poScreenCenter) {
         if (QScreen *screen = QGuiApplication::primaryScreen())
             area = screen->geometry();
-    } else if (d->FPosition == poMainFormCenter) {
-        if (QWidget *main = Application ? Application->MainForm() : nullptr)
+    } else if (position == poMainFormCenter) {
+        if (main)
             area = main->frameGeometry();
     }
     if (area.isValid())
@@ -333,6 +344,13 @@ TForm::~TForm() = default;
 QWidget *TForm::Client() const
 {
     return d->FClient;
+}
+
+QPoint TForm::ClientOrigin() const
+{
+    // Not the client widget's own place: the window lays it out below the
+    // menu bar only as it is first shown.
+    return mapToGlobal(QPoint(0, menuHeight()));
 }
 
 int TForm::Tag() const

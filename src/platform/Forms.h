@@ -40,6 +40,14 @@ public:
     ~TForm() override;
 
     QWidget *Client() const;
+    /// Where the client area's top-left corner lies on the screen: the form's
+    /// place, its frame's left edge, and its caption and menu bar below the
+    /// top. A popup opens at its panel's place taken as a screen position, so
+    /// on the main window a panel laid out at a circle's place plus this opens
+    /// level with the circle. Exact once the window system has framed the
+    /// shown form; before, it counts the menu bar alone (and the frame where
+    /// Qt knows it, offscreen).
+    QPoint ClientOrigin() const;
 
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString &caption) { setWindowTitle(caption); }

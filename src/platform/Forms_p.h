@@ -3,6 +3,8 @@
 
 #include "platform/Forms.h"
 
+#include <functional>
+
 class TFormPrivate
 {
 public:
@@ -14,4 +16,9 @@ public:
     TFormBorderStyle FBorderStyle = bsSizeable;
     TPosition FPosition = poDefaultPosOnly;
     bool FPlaced = false;
+    // Runs once, as the form is first shown, before it is placed: a form
+    // that sizes itself then is placed by the size it takes.
+    std::function<void()> FBeforePlacing;
+
+    static TFormPrivate *Of(TForm *form) { return form->d.get(); }
 };

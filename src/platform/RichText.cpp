@@ -154,11 +154,9 @@ private:
         }
     }
 
-    void ControlWord(const QByteArray &word, bool hasParam, int param)
+    // A control word inside the colour or font table.
+    void TableWord(const QByteArray &word, int param)
     {
-        Flush();
-        if (state.dest == Destination::Skip)
-            return;
         if (state.dest == Destination::ColourTable) {
             if (word == "red")
                 red = param, colourGiven = true;
@@ -166,13 +164,19 @@ private:
                 green = param, colourGiven = true;
             else if (word == "blue")
                 blue = param, colourGiven = true;
-            return;
+        } else if (word == "f") {
+            fontNumber = param;
+            fontName.clear();
         }
-        if (state.dest == Destination::FontTable) {
-            if (word == "f") {
-                fontNumber = param;
-                fontName.clear();
-            }
+    }
+
+    void ControlWord(const QByteArray &word, bool hasParam, int param)
+    {
+        Flush();
+        if (state.dest == Destination::Skip)
+            return;
+        if (state.dest == Destination::ColourTable || state.dest == Destination::FontTable) {
+            TableWord(word, param);
             return;
         }
         static const QHash<QByteArray, char16_t> specials = {

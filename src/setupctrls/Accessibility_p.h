@@ -4,11 +4,12 @@
 
 #include "setupctrls/setupctrls_export.h"
 
+class QAccessibleInterface;
+class QWidget;
+
 #ifdef SETUP_ATSPI_EVENTS
 #include <QDBusMessage>
 #include <QString>
-
-class QAccessibleInterface;
 
 namespace SetupAccessibility {
 
@@ -23,15 +24,29 @@ SETUPCTRLS_TEST_EXPORT QDBusMessage FocusLostSignal(QAccessibleInterface *iface,
 SETUPCTRLS_TEST_EXPORT QDBusMessage ParentChangeSignal(QAccessibleInterface *iface,
                                                        const QString &sender);
 
+// What Qt's bridge leaves unsaid, sent on the bus while a screen reader
+// listens (AtSpiEvents.cpp): iface's new description in words; the loss of
+// the focus by the field of list, an editable TComboBox, whenever list loses
+// it; moved's new parent widget (a panel taken into a popup).
+void SendDescriptionChange(QAccessibleInterface *iface);
+void FollowFieldFocus(QWidget *list);
+void TellMoved(QWidget *moved);
+
+} // namespace SetupAccessibility
+#else
+namespace SetupAccessibility {
+
+// Qt's own bridge says all of it.
+inline void SendDescriptionChange(QAccessibleInterface *) {}
+inline void FollowFieldFocus(QWidget *) {}
+inline void TellMoved(QWidget *) {}
+
 } // namespace SetupAccessibility
 #endif
 
-class QWidget;
-
 namespace SetupAccessibility {
 
-// Tells assistive technology that moved has a new parent widget, where Qt's
-// bridge would not (a panel taken into a popup).
-void TellMoved(QWidget *moved);
+// Whether w is a status bar's label that Announce() made a notification.
+bool IsNotice(const QWidget *w);
 
 } // namespace SetupAccessibility

@@ -57,6 +57,11 @@ void TBaseAddress::SetNumSwitches(quint8 count)
     StoreAndRepaint(this, d->FNumSwitches, count);
 }
 
+void TBaseAddress::WriteNumSwitches(int count)
+{
+    SetNumSwitches(quint8(std::clamp(count, 1, kMaxSwitches)));
+}
+
 int TBaseAddress::SwitchCount() const
 {
     return std::min<int>(d->FNumSwitches, kMaxSwitches);

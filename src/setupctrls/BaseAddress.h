@@ -18,7 +18,8 @@ class TBaseAddressPrivate;
 ///   digits and masks the value to the switches' window (Mask()); more than 8
 ///   significant digits raise EConvertError (platform/SysUtils.h) and change nothing.
 /// - NumSwitches(): how many switches (1 to 10, 7 by default); the lowest address
-///   line shown is 10 - NumSwitches().
+///   line shown is 10 - NumSwitches(). Written by name (setProperty(), a
+///   property editor), a count outside 1 to 10 is taken as the nearest of them.
 /// - OnIsOne(): a lever at ON means a 1 bit (off by default: ON means 0).
 /// - LeftToRight(): the highest address line on the left when set; otherwise the
 ///   lowest.
@@ -38,7 +39,7 @@ class SETUPCTRLS_EXPORT TBaseAddress : public TGraphicControl
     Q_PROPERTY(bool OnIsOne READ OnIsOne WRITE SetOnIsOne)
     Q_PROPERTY(bool LeftToRight READ LeftToRight WRITE SetLeftToRight)
     Q_PROPERTY(SetupCtrlsTypes::TOrientationType Orientation READ Orientation WRITE SetOrientation)
-    Q_PROPERTY(int NumSwitches READ NumSwitches WRITE SetNumSwitches)
+    Q_PROPERTY(int NumSwitches READ NumSwitches WRITE WriteNumSwitches)
     Q_PROPERTY(QString BaseAddressStr READ BaseAddressStr WRITE SetBaseAddressStr)
 public:
     explicit TBaseAddress(QWidget *parent = nullptr);
@@ -95,6 +96,8 @@ protected:
 private:
     friend struct TOrientedPicturePrivate;
 
+    // The property's writer: an int, clamped, never wrapped into a byte.
+    void WriteNumSwitches(int count);
     void Paint();
     /// Draws the switch upright on a W x H canvas filled with the background.
     void Draw(TCanvas &canvas, int W, int H);

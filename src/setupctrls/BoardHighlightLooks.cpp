@@ -41,6 +41,69 @@ private:
     int FSaved;
 };
 
+// The disc's bound 0.5929 at extended precision: an e that rounds to 0.5929
+// in float lies just below it and still counts as inside, so the float bound
+// is the first float above it.
+float DiscBound()
+{
+    static const float bound = [] {
+        float f = 0.5929f;
+        if (static_cast<long double>(f) < 0.5929L)
+            f = std::nextafter(f, 1.0f);
+        return f;
+    }();
+    return bound;
+}
+
+// A ring's colour laid over a pixel of the image (blue in the lowest byte).
+// Made and used while round-to-nearest-even holds.
+class RingColour
+{
+public:
+    RingColour(TColor color, float intensity) : FIntensity(intensity)
+    {
+        const TColor rgb = ColorToRGB(color);
+        // Pixel byte order: blue lowest; the colour's matching bytes in that order.
+        FColour[0] = double((rgb >> 16) & 0xFF);
+        FColour[1] = double((rgb >> 8) & 0xFF);
+        FColour[2] = double(rgb & 0xFF);
+        // Inside the disc every pixel takes the same weights: each byte's
+        // result is looked up rather than worked out again.
+        const float l = 0.16f * intensity;
+        const float m = 1.0f - l;
+        const double dl = double(l), dm = double(m);
+        for (int i = 0; i < 3; ++i)
+            for (int b = 0; b < 256; ++b)
+                FDisc[i][b] = quint8(RoundInMode(double(b) * dm + FColour[i] * dl) & 0xFF);
+    }
+
+    // base with the colour at weight h times the intensity.
+    quint32 Blend(quint32 base, float h) const
+    {
+        const float l = h * FIntensity;
+        const float m = 1.0f - l;
+        const double dl = double(l), dm = double(m);
+        quint32 out = base & 0xFF000000u;
+        for (int i = 0; i < 3; ++i) {
+            const double b = double((base >> (8 * i)) & 0xFF);
+            out |= quint32(RoundInMode(b * dm + FColour[i] * dl) & 0xFF) << (8 * i);
+        }
+        return out;
+    }
+
+    quint32 Disc(quint32 base) const
+    {
+        return (base & 0xFF000000u) | quint32(FDisc[0][base & 0xFF]) |
+               quint32(FDisc[1][(base >> 8) & 0xFF]) << 8 |
+               quint32(FDisc[2][(base >> 16) & 0xFF]) << 16;
+    }
+
+private:
+    double FColour[3];
+    float FIntensity;
+    quint8 FDisc[3][256];
+};
+
 } // namespace
 
 void TBoardHighlight::DrawRing(QImage &Image, int W1, int H1, TColor Color, float Intensity,
@@ -48,51 +111,18 @@ void TBoardHighlight::DrawRing(QImage &Image, int W1, int H1, TColor Color, floa
 {
     if (W1 <= 0 || H1 <= 0 || Image.width() <= W1 || Image.height() <= H1)
         return;
-    const TColor rgb = ColorToRGB(Color);
-    // Pixel byte order: blue lowest; the colour's matching bytes in that order.
-    const double colour[3] = {double((rgb >> 16) & 0xFF), double((rgb >> 8) & 0xFF),
-                              double(rgb & 0xFF)};
     // Every step is a 32-bit float, rounded before it is used further.
     const float sx = 2.0f / float(W1);
     const float sy = 2.0f / float(H1);
-    // The disc's bound 0.5929 at extended precision: an e that rounds to
-    // 0.5929 in float lies just below it and still counts as inside, so the
-    // float bound is the first float above it.
-    static const float discBound = [] {
-        float f = 0.5929f;
-        if (static_cast<long double>(f) < 0.5929L)
-            f = std::nextafter(f, 1.0f);
-        return f;
-    }();
+    const float discBound = DiscBound();
     const RoundToNearest evenHalves;
+    const RingColour ring(Color, Intensity);
     // u depends on the column alone: its square is worked out once per column.
     std::vector<float> u2s(size_t(W1) + 1);
     for (int x = 0; x <= W1; ++x) {
         const float su = float(x) * sx;
         const float u = su - 1.0f;
         u2s[size_t(x)] = u * u;
-    }
-    const auto blend = [&colour, Intensity](quint32 base, float h) {
-        const float l = h * Intensity;
-        const float m = 1.0f - l;
-        const double dl = double(l), dm = double(m);
-        quint32 out = base & 0xFF000000u;
-        for (int i = 0; i < 3; ++i) {
-            const double b = double((base >> (8 * i)) & 0xFF);
-            out |= quint32(RoundInMode(b * dm + colour[i] * dl) & 0xFF) << (8 * i);
-        }
-        return out;
-    };
-    // Inside the disc every pixel takes the same weights: each byte's result
-    // is looked up rather than worked out again.
-    quint8 disc[3][256];
-    {
-        const float l = 0.16f * Intensity;
-        const float m = 1.0f - l;
-        const double dl = double(l), dm = double(m);
-        for (int i = 0; i < 3; ++i)
-            for (int b = 0; b < 256; ++b)
-                disc[i][b] = quint8(RoundInMode(double(b) * dm + colour[i] * dl) & 0xFF);
     }
     for (int y = 0; y <= H1; ++y) {
         auto *row = reinterpret_cast<quint32 *>(Image.scanLine(y));
@@ -105,9 +135,7 @@ void TBoardHighlight::DrawRing(QImage &Image, int W1, int H1, TColor Color, floa
                 continue;
             const quint32 base = row[x];
             if (e < discBound) {
-                row[x] = (base & 0xFF000000u) | quint32(disc[0][base & 0xFF]) |
-                         quint32(disc[1][(base >> 8) & 0xFF]) << 8 |
-                         quint32(disc[2][(base >> 16) & 0xFF]) << 16;
+                row[x] = ring.Disc(base);
                 continue;
             }
             const float r = std::sqrt(e);
@@ -118,11 +146,11 @@ void TBoardHighlight::DrawRing(QImage &Image, int W1, int H1, TColor Color, floa
                 h = 2.0f * h;
                 if (h > 1.0f) {
                     // The image format keeps its fourth byte opaque.
-                    row[x] = blend(0xFFFFFFFFu, 2.0f - h);
+                    row[x] = ring.Blend(0xFFFFFFFFu, 2.0f - h);
                     continue;
                 }
             }
-            row[x] = blend(base, h);
+            row[x] = ring.Blend(base, h);
         }
     }
 }

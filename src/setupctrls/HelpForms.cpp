@@ -3,14 +3,19 @@
 
 #include "platform/Anchors.h"
 #include "platform/Canvas.h"
+#include "platform/Forms_p.h"
 #include "platform/RichText.h"
 #include "platform/Screen.h"
 #include "platform/StdCtrls.h"
 #include "platform/SysUtils.h"
 #include "setupctrls/BoardImage.h"
 
+#include <QScrollBar>
+#include <QStyle>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <cmath>
 
 namespace {
 
@@ -27,6 +32,33 @@ TButton *MakeButton(QWidget *parent, const QString &caption, QRect bounds, TNoti
     // Controls added to a window that is already open must be shown themselves.
     button->show();
     return button;
+}
+
+// The height memo's text takes as the edit lays it out at memo's width,
+// its margins and frame included.
+int WholeTextHeight(TMemo *memo)
+{
+    memo->ensurePolished();
+    const int margin = int(memo->document()->documentMargin());
+    const int scrollBar =
+        memo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, memo->verticalScrollBar());
+    const qreal width = memo->width() - 2 * memo->frameWidth() - scrollBar - 2 * margin;
+    qreal height = 0;
+    for (const QString &paragraph : memo->Lines()) {
+        QTextLayout layout(paragraph, memo->font());
+        QTextOption option;
+        option.setWrapMode(memo->wordWrapMode());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(width);
+            height += line.height();
+        }
+        layout.endLayout();
+    }
+    // The edit counts its last line as shown only with a pixel to spare.
+    return int(std::ceil(height)) + 2 * margin + 1 + 2 * memo->frameWidth();
 }
 
 } // namespace
@@ -150,6 +182,14 @@ void TTechForm::BuildChildren(const QString &companyName, const QString &callHow
             "CD at hand.")
              .arg(companyName)});
     AddCloseButton(TechMemo, 165, true, std::move(onClose));
+    // Built to its described size the memo cuts the text off. As the window is
+    // first shown, before it is placed, it grows by what the text needs: the
+    // memo, anchored to every edge, takes the room, the button keeps to the
+    // bottom.
+    TFormPrivate::Of(this)->FBeforePlacing = [this] {
+        if (const int more = WholeTextHeight(TechMemo) - TechMemo->height(); more > 0)
+            SetClientHeight(ClientHeight() + more);
+    };
 }
 
 void TPCIForm::BuildChildren(TNotifyEvent onClose)

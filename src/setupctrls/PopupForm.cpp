@@ -2,6 +2,7 @@
 #include "setupctrls/PopupForm_p.h"
 
 #include "platform/StdCtrls.h"
+#include "setupctrls/Accessibility.h"
 #include "setupctrls/Accessibility_p.h"
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/RadioPanel.h"
@@ -164,7 +165,7 @@ TButton *TPopupForm::BuildChrome(TRadioPanel *panel)
     statusPanel->setFrameShape(QFrame::NoFrame);
     status->addWidget(statusPanel, 1);
     SetAnchors(status, akLeft | akRight | akBottom);
-    PopupStatus = status;
+    d->FStatus = PopupStatus = status;
 
     auto makeButton = [client](const char *name, const QString &caption, QRect bounds,
                                TAnchors anchors) {
@@ -221,13 +222,13 @@ TButton *TPopupForm::BuildChrome(TRadioPanel *panel)
 
 void TPopupForm::SetStatusNote(const QString &text)
 {
-    QLabel *slot = PopupStatus ? PopupStatus->findChild<QLabel *>() : nullptr;
+    QLabel *slot = d->FStatus ? d->FStatus->findChild<QLabel *>() : nullptr;
     if (!slot)
         return;
     slot->setText(text);
     slot->setToolTip(text);
     slot->setWordWrap(true);
-    if (QLayout *layout = PopupStatus->layout())
+    if (QLayout *layout = d->FStatus->layout())
         layout->activate();
     const QFontMetrics metrics(slot->font());
     const int wrapped = text.isEmpty()
@@ -247,9 +248,9 @@ void TPopupForm::SetStatusNote(const QString &text)
     QWidget *client = Client();
     QList<QPair<QWidget *, QRect>> kept;
     for (QObject *child : client->children())
-        if (auto *w = qobject_cast<QWidget *>(child); w && w != PopupStatus && !w->isWindow())
+        if (auto *w = qobject_cast<QWidget *>(child); w && w != d->FStatus && !w->isWindow())
             kept.append({w, w->geometry()});
-    const QRect status = PopupStatus->geometry();
+    const QRect status = d->FStatus->geometry();
     // The height is taken before the smallest size changes, which may resize.
     const int clientHeight = ClientHeight() + delta;
     setMinimumSize(QSize(minimumWidth(), std::max(0, minimumHeight() + delta)));
@@ -259,8 +260,32 @@ void TPopupForm::SetStatusNote(const QString &text)
         w->setGeometry(place);
         UpdateAnchorRules(w);
     }
-    PopupStatus->setGeometry(status.adjusted(0, 0, 0, delta));
-    UpdateAnchorRules(PopupStatus);
+    d->FStatus->setGeometry(status.adjusted(0, 0, 0, delta));
+    UpdateAnchorRules(d->FStatus);
+}
+
+QStatusBar *TPopupForm::StatusBar() const
+{
+    return d->FStatus;
+}
+
+void TPopupForm::ShowNote(const QString &note, QWidget *cause)
+{
+    QLabel *slot = d->FStatus ? d->FStatus->findChild<QLabel *>() : nullptr;
+    if (!slot)
+        return;
+    const bool appears = !note.isEmpty() && slot->text() != note;
+    SetStatusNote(note);
+    // Every note once: a drawn control holding the focus says its new note
+    // with its new state.
+    const bool saidByCause = cause && cause->hasFocus() && qobject_cast<TGraphicControl *>(cause);
+    if (appears && !saidByCause)
+        SetupAccessibility::Announce(slot);
+    for (QWidget *control : Client()->findChildren<QWidget *>())
+        if (control != cause)
+            SetupAccessibility::SetNote(control, QString());
+    if (cause)
+        SetupAccessibility::SetNote(cause, note);
 }
 
 void TPopupForm::Dispatch(TMessage &message)

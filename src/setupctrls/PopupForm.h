@@ -22,21 +22,22 @@ class TRadioPanel;
 /// Previous / Next (which walk the menu's titles) and Done, and a status bar.
 ///
 /// ### Properties
-/// - PopupStatus: the status bar, empty unless the program writes into it (a note
-///   about the value being chosen, a calibration run's progress); SetStatusNote()
-///   writes a note there that is always shown whole.
+/// - PopupStatus: the status bar (read only), empty unless the program writes
+///   into it (a note about the value being chosen, a calibration run's
+///   progress); ShowNote() writes a note there that is always shown whole and
+///   tells assistive technology.
 /// - CloseOnLeave(): set once the mouse has entered the window; the window then
 ///   hides when the mouse leaves it, unless it is pinned.
 /// - Tag(): the circle's HighlightType() as a number.
 ///
 /// ### The program supplies
 /// Nothing: the program never creates a popup. It reaches one through
-/// TBoardHighlight::Popup(), and may write into PopupStatus.
+/// TBoardHighlight::Popup(), and may write into its status bar.
 
 class SETUPCTRLS_EXPORT TPopupForm : public TForm
 {
     Q_OBJECT
-    Q_PROPERTY(QStatusBar *PopupStatus MEMBER PopupStatus)
+    Q_PROPERTY(QStatusBar *PopupStatus READ StatusBar)
     Q_PROPERTY(bool CloseOnLeave READ CloseOnLeave WRITE SetCloseOnLeave)
     Q_MOC_INCLUDE(<QStatusBar>)
 public:
@@ -44,6 +45,9 @@ public:
     explicit TPopupForm(TBoardHighlight *owner);
     ~TPopupForm() override;
 
+    /// The status bar, null until BuildChrome(). Kept for programs built
+    /// against 1.0, which read it here; the popup itself uses StatusBar(), so
+    /// writing this changes nothing it does.
     QStatusBar *PopupStatus = nullptr;
 
     TBoardHighlight *Highlight() const;
@@ -64,6 +68,15 @@ public:
     /// that nothing else in it moves; an empty text gives the room back. The
     /// full text is also the bar's tool tip.
     void SetStatusNote(const QString &text);
+    /// The status bar that BuildChrome() made; null before.
+    QStatusBar *StatusBar() const;
+    /// Shows note as SetStatusNote() does, raised by cause, a control of this
+    /// popup (or null), and tells assistive technology: cause alone carries
+    /// the note in its description (the popup's other controls lose theirs),
+    /// and a note that newly appears is spoken once as a notification, unless
+    /// cause is a drawn control holding the focus, which says it with its
+    /// new state. Nothing happens before BuildChrome().
+    void ShowNote(const QString &note, QWidget *cause);
 
 protected:
     void Dispatch(TMessage &message) override;

@@ -7,6 +7,7 @@ class TPopupFormPrivate
 {
 public:
     TBoardHighlight *FHighlight = nullptr;
+    QStatusBar *FStatus = nullptr;
     bool FCloseOnLeave = false;
     int FNoteGrowth = 0; // pixels the window grew for a long status note
 };

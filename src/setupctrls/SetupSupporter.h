@@ -54,7 +54,9 @@ struct SETUPCTRLS_EXPORT TCalibControls
 ///   names in the header and the help text ("ORVEX TX-7Q Series Setup Program").
 /// - CallHow(): how to reach support, in the technical support text.
 /// - MultiPort(): add the note about repeating the setup for each port.
-/// - Channels(): channels per calibration pass (8 by default).
+/// - Channels(): channels per calibration pass (8 by default). Written by name
+///   (setProperty(), a property editor), a number outside 0 to 255 is taken as
+///   the nearest of them.
 /// - ChangeButtons(): whether a run's start and end change the run buttons (on).
 /// - Registry(): where the installed-cards list is read; the PCI bus by default.
 ///
@@ -88,7 +90,7 @@ class SETUPCTRLS_EXPORT TSetupSupporter : public QObject
     Q_PROPERTY(bool UseCardNameB READ UseCardNameB WRITE SetUseCardNameB)
     Q_PROPERTY(QString CallHow READ CallHow WRITE SetCallHow)
     Q_PROPERTY(bool MultiPort READ MultiPort WRITE SetMultiPort)
-    Q_PROPERTY(quint8 Channels READ Channels WRITE SetChannels)
+    Q_PROPERTY(int Channels READ Channels WRITE WriteChannels)
     Q_PROPERTY(bool ChangeButtons READ ChangeButtons WRITE SetChangeButtons)
     Q_PROPERTY(bool bSeries READ bSeries WRITE SetbSeries)
     Q_PROPERTY(THelpForm *HelpForm READ HelpForm)
@@ -178,6 +180,8 @@ protected:
 private:
     class MessageWindow;
 
+    // The Channels property's writer: 0 to 255, clamped, never wrapped.
+    void WriteChannels(int channels);
     void BuildForms();
     /// The Close buttons' handler; it outlives nothing but may outlive the supporter.
     TNotifyEvent CloseHandler();

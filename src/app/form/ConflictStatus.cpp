@@ -5,35 +5,17 @@
 #include "cardmodel/ConflictNotes.h"
 #include "cardmodel/IrqRules.h"
 #include "cardmodel/MachineResources.h"
-#include "setupctrls/Accessibility.h"
 #include "setupctrls/PopupForm.h"
-
-#include <QLabel>
-#include <QStatusBar>
 
 namespace {
 
 // The panel's popup, once it has taken the panel in; nothing before that.
 // The control whose choice raised the note carries it for a screen reader,
-// which speaks it where the user is; no other control keeps an older one.
+// which speaks it where the user is.
 void SetPopupStatusText(QWidget *panel, const QString &text, QWidget *cause)
 {
-    auto *popup = qobject_cast<TPopupForm *>(panel->window());
-    if (!popup || !popup->PopupStatus)
-        return;
-    if (auto *slot = popup->PopupStatus->findChild<QLabel *>()) {
-        const bool appears = !text.isEmpty() && slot->text() != text;
-        popup->SetStatusNote(text);
-        // Said once as it appears, not again while it stays. A drawn control
-        // that holds the focus says its new note with its new state.
-        const bool saidByCause = cause->inherits("TGraphicControl") && cause->hasFocus();
-        if (appears && !saidByCause)
-            SetupAccessibility::Announce(slot);
-    }
-    for (QWidget *control : panel->findChildren<QWidget *>())
-        if (control != cause)
-            SetupAccessibility::SetNote(control, QString());
-    SetupAccessibility::SetNote(cause, text);
+    if (auto *popup = qobject_cast<TPopupForm *>(panel->window()))
+        popup->ShowNote(text, cause);
 }
 
 void RunAfter(TNotifyEvent &event, std::function<void(TObject *)> after)
