@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QMetaType>
 
+#include <utility>
+
 namespace {
 
 template <typename Target, typename Number> void RefuseOutside(qint64 lowest, qint64 highest)
@@ -41,6 +43,11 @@ template <typename Target> void RefuseNumbersOutside(qint64 lowest, qint64 highe
 
 void RegisterPropertyChecks()
 {
+    // Runs with every application object a process makes (the command line
+    // makes one before the window's), and Qt keeps one converter per pair.
+    static bool registered = false;
+    if (std::exchange(registered, true))
+        return;
     RefuseNumbersOutside<TOrientationType>(otUp, otRight);
     RefuseNumbersOutside<TJumperState>(jsOpen, jsRight);
     RefuseNumbersOutside<THighlightType>(htOptions, htCalibration);

@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BasePanel</name>
+    <message>
+        <location filename="../form/BasePanel.ui" line="+14"/>
+        <source>Enter the base address(in hex, from 100 to 3F0) on the left, then set the card&apos;s address switch to match the one on the right.</source>
+        <translation>Geben Sie links die Basisadresse ein (hexadezimal, von 100 bis 3F0) und stellen Sie dann den Adressschalter der Karte wie rechts gezeigt ein.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Address switch</source>
+        <translation>Adressschalter</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Base address (hexadecimal)</source>
+        <translation>Basisadresse (hexadezimal)</translation>
+    </message>
+</context>
+<context>
+    <name>BiasPanel</name>
+    <message>
+        <location filename="../form/BiasPanel.ui" line="+14"/>
+        <source>Set the BIAS jumpers to allow a greater pull up and pull down.</source>
+        <translation>Die BIAS-Brücken schalten stärkere Pull-up- und Pull-down-Widerstände zu.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>For RS-485 operation, there must be a bias on the RX+ and RX- lines. If this board is to provide the bias, install these jumpers.</source>
+        <translation>Im RS-485-Betrieb brauchen die Leitungen RX+ und RX- einen Bias, der ihren Ruhepegel festlegt. Soll diese Karte ihn liefern, stecken Sie diese Brücken.</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Receive-line bias</source>
+        <translation>Bias der Empfangsleitungen</translation>
+    </message>
+</context>
+<context>
     <name>CardSettings</name>
     <message>
         <location filename="../../cardmodel/CardSettings.cpp" line="+19"/>
@@ -279,43 +315,44 @@
     </message>
 </context>
 <context>
+    <name>ComProtPanel</name>
+    <message>
+        <location filename="../form/ComProtPanel.ui" line="+14"/>
+        <source>Set these jumpers to select RS-232 or RS-422/485 protocol. RS-232 is what is found in most personal computers. It is the type of connection that serial ports in PCs use. However there are limitations to this specification. RS-422 allows for longer distances, but is also limited to a two-node connection. RS-485 allows multiple nodes, and is a two-wire connection, making it very flexible.</source>
+        <translation>Mit diesen Steckbrücken wählen Sie das Protokoll RS-232 oder RS-422/485. RS-232 findet sich in den meisten PCs; es ist die Verbindungsart der seriellen Schnittstellen von PCs. Diese Norm hat jedoch Grenzen. RS-422 erlaubt größere Entfernungen, ist aber ebenfalls auf eine Verbindung zwischen zwei Teilnehmern beschränkt. RS-485 erlaubt mehrere Teilnehmer und ist eine Zweidrahtverbindung, was es sehr flexibel macht.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>These jumpers must be installed in order for the card to work properly.</source>
+        <translation>Diese Steckbrücken müssen gesteckt sein, damit die Karte richtig arbeitet.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Communication protocol</source>
+        <translation>Kommunikationsprotokoll</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
-        <location filename="../CommandLine.cpp" line="+122"/>
+        <location filename="../commandline/CommandLine.cpp" line="+66"/>
         <source>%1: %2</source>
         <extracomment>On standard error: the program&apos;s name, then the message.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+23"/>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <extracomment>%1 the program&apos;s name.</extracomment>
         <translation>Mit „%1 --help“ erhalten Sie weitere Informationen.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Shows how to set the jumpers and switches of the ORVEX TX-7Q serial card.
-FILE is a settings file (.tx7q) to start with, or to make the sheet or the
-summary of; without it the card&apos;s first settings are used.
-
-Exit status: 0 done, 1 no display found, 2 usage error, 3 the settings
-file could not be opened, 4 the sheet or summary could not be written.</source>
-        <extracomment>.tx7q is the settings files&apos; extension: keep it as it is.</extracomment>
-        <translation>Zeigt, wie die Steckbrücken und Schalter der seriellen Karte ORVEX TX-7Q zu setzen sind.
-FILE ist eine Einstellungsdatei (.tx7q), mit der begonnen oder aus der das
-Einstellungsblatt oder die Übersicht erstellt wird; ohne sie gelten die
-Anfangseinstellungen der Karte.
-
-Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
-3 Einstellungsdatei nicht lesbar, 4 Blatt oder Übersicht nicht schreibbar.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+36"/>
         <source>Settings file to open.</source>
         <translation>Zu öffnende Einstellungsdatei.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-28"/>
         <source>Show this help and exit.</source>
         <translation>Diese Hilfe anzeigen und beenden.</translation>
     </message>
@@ -325,10 +362,10 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>Die Version des Programms anzeigen und beenden.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Write the settings sheet as a PDF file to &lt;OUT.pdf&gt; and exit; needs no display.</source>
+        <location line="+3"/>
+        <source>Write the settings sheet as a PDF file to &lt;OUT.pdf&gt; (- for standard output) and exit; needs no display.</source>
         <extracomment>&lt;OUT.pdf&gt; is the option&apos;s value as --help names it: keep it as it is.</extracomment>
-        <translation>Das Einstellungsblatt als PDF-Datei in &lt;OUT.pdf&gt; schreiben und beenden; braucht keine Anzeige.</translation>
+        <translation>Das Einstellungsblatt als PDF-Datei nach &lt;OUT.pdf&gt; schreiben (- für die Standardausgabe) und beenden; braucht keine Anzeige.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -336,13 +373,34 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>Die Übersicht der Einstellungen auf die Standardausgabe schreiben und beenden; braucht keine Anzeige.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+10"/>
+        <source>Shows how to set the jumpers and switches of the ORVEX TX-7Q serial card.
+FILE is a settings file (.tx7q) to start with, or to make the sheet or the
+summary of; without it the card&apos;s first settings are used.
+
+Exit status: 0 done, 1 no display found, 2 usage error, 3 the settings
+file could not be opened, 4 the sheet or summary could not be written.
+A save stopped by SIGTERM or SIGINT leaves any earlier file as it was
+and no temporary file.</source>
+        <extracomment>.tx7q is the settings files&apos; extension: keep it as it is.</extracomment>
+        <translation>Zeigt, wie die Steckbrücken und Schalter der seriellen Karte ORVEX TX-7Q zu setzen sind.
+DATEI ist eine Einstellungsdatei (.tx7q), mit der begonnen oder aus der das
+Einstellungsblatt oder die Übersicht erstellt wird; ohne sie gelten die
+Anfangseinstellungen der Karte.
+
+Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
+3 Einstellungsdatei nicht lesbar, 4 Blatt oder Übersicht nicht schreibbar.
+Ein durch SIGTERM oder SIGINT abgebrochenes Speichern lässt eine frühere
+Datei unverändert und keine temporäre Datei zurück.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>%1 what the user gave that the program does not take.</extracomment>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>--sheet and --summary cannot be given together</source>
         <translation>--sheet und --summary können nicht zusammen angegeben werden</translation>
     </message>
@@ -352,7 +410,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>--sheet braucht den Namen der zu schreibenden PDF-Datei</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-83"/>
         <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it in a desktop session or under xvfb-run</source>
         <extracomment>DISPLAY, WAYLAND_DISPLAY and xvfb-run are names: keep them as they are.</extracomment>
         <translation>keine Anzeige gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt); starten Sie das Programm in einer Desktop-Sitzung oder mit xvfb-run</translation>
@@ -551,6 +609,37 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
     </message>
 </context>
 <context>
+    <name>EchoPanel</name>
+    <message>
+        <location filename="../form/EchoPanel.ui" line="+14"/>
+        <source>Set this jumper to enable local echoing of transmitted characters back to the receiver. It is used to confirm (locally) that a character was transmitted. This jumper must be installed for full-duplex RS-422 mode.</source>
+        <translation>Mit dieser Steckbrücke schalten Sie das lokale Echo ein: gesendete Zeichen werden an den Empfänger zurückgegeben. So lässt sich (lokal) bestätigen, dass ein Zeichen gesendet wurde. Für den Vollduplexbetrieb mit RS-422 muss diese Brücke gesteckt sein.</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>Local echo</source>
+        <translation>Lokales Echo</translation>
+    </message>
+</context>
+<context>
+    <name>IRQPanel</name>
+    <message>
+        <location filename="../form/IRQPanel.ui" line="+14"/>
+        <source>Set these jumpers to specify what IRQ the TX-7Q generates interrupts on. If either port is set to &quot;None&quot;, no interrupts will be generated on that port.</source>
+        <translation>Mit diesen Steckbrücken legen Sie fest, auf welcher IRQ-Leitung die TX-7Q Interrupts auslöst. Steht ein Port auf „Keiner“, löst dieser Port keine Interrupts aus.</translation>
+    </message>
+    <message>
+        <location line="+227"/>
+        <source>COM-A interrupt</source>
+        <translation>Interrupt von COM-A</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>COM-B interrupt</source>
+        <translation>Interrupt von COM-B</translation>
+    </message>
+</context>
+<context>
     <name>IrqRules</name>
     <message>
         <location filename="../../cardmodel/IrqRules.cpp" line="+33"/>
@@ -566,6 +655,53 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
     </message>
 </context>
 <context>
+    <name>MainForm</name>
+    <message>
+        <location filename="../form/MainForm.ui" line="+50"/>
+        <location line="+13"/>
+        <source>&amp;Communication Protocol</source>
+        <translation>Kommunikations&amp;protokoll</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+13"/>
+        <source>Auto &amp;RTS</source>
+        <translation>Auto-&amp;RTS</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+13"/>
+        <source>&amp;Echo</source>
+        <extracomment>The option that sends every character sent back to its sender (local echo).</extracomment>
+        <translation>&amp;Echo</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+13"/>
+        <source>&amp;Bias</source>
+        <extracomment>The receive lines&apos; bias resistors (RS-485 fail-safe bias), not a voltage offset.</extracomment>
+        <translation>&amp;Bias</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+13"/>
+        <source>&amp;Port Termination</source>
+        <translation>&amp;Leitungsabschluss</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+13"/>
+        <source>&amp;IRQ Level</source>
+        <translation>&amp;Interrupt-Leitung (IRQ)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+13"/>
+        <source>Base &amp;Address</source>
+        <translation>Basis&amp;adresse</translation>
+    </message>
+</context>
+<context>
     <name>PrintJob</name>
     <message>
         <location filename="../sheet/PrintJob.cpp" line="+42"/>
@@ -575,20 +711,53 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
     </message>
 </context>
 <context>
+    <name>RTSPanel</name>
+    <message>
+        <location filename="../form/RTSPanel.ui" line="+14"/>
+        <source>Auto ON--RTS is hardware controlled.</source>
+        <translation>Auto EIN – RTS wird von der Hardware gesteuert.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Auto OFF--RTS is not hardware controlled.</source>
+        <translation>Auto AUS – RTS wird nicht von der Hardware gesteuert.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set this jumper to select whether the RTS line is controlled through hardware or not. If the Auto jumper is not installed the RTS (Ready to Send) line is controlled through software. RTS specifies whether the software is transmitting data or waiting to receive it. This line will be set and cleared automatically when this jumper is installed.</source>
+        <translation>Mit dieser Steckbrücke wählen Sie, ob die RTS-Leitung von der Hardware gesteuert wird. Ist die Auto-Brücke nicht gesteckt, wird die RTS-Leitung (Ready to Send, Sendeanforderung) von der Software gesteuert. RTS zeigt an, ob die Software Daten sendet oder auf den Empfang wartet. Ist diese Brücke gesteckt, wird die Leitung automatisch gesetzt und zurückgesetzt.</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>Automatic RTS</source>
+        <translation>Automatisches RTS</translation>
+    </message>
+</context>
+<context>
     <name>ScriptCommands</name>
     <message>
-        <location filename="../ScriptCommands.cpp" line="+24"/>
+        <location filename="../commandline/ScriptCommands.cpp" line="+28"/>
         <source>%1: %2: %3</source>
         <extracomment>On standard error: program name, file, then why (may span lines).</extracomment>
         <translation>%1: %2: %3</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>%1: the summary could not be written to standard output</source>
         <translation>%1: die Übersicht konnte nicht auf die Standardausgabe geschrieben werden</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
+        <source>%1: the settings sheet is not written to a terminal; send standard output to a file or a pipe</source>
+        <translation>%1: das Einstellungsblatt wird nicht auf ein Terminal geschrieben; leiten Sie die Standardausgabe in eine Datei oder eine Pipe um</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1: the settings sheet could not be written to standard output</source>
+        <translation>%1: das Einstellungsblatt konnte nicht auf die Standardausgabe geschrieben werden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1: the settings sheet could not be written to %2</source>
         <translation>%1: das Einstellungsblatt konnte nicht in %2 geschrieben werden</translation>
     </message>
@@ -668,7 +837,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>Es enthält %1, das außerhalb des Bereichs der Karte liegt.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+26"/>
         <source>Field %1: %2</source>
         <extracomment>%1 is a field name of the settings file, %2 what is wrong with it.</extracomment>
         <translation>Feld %1: %2</translation>
@@ -680,12 +849,12 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>Erlaubt: %1.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-17"/>
         <source>It is larger than a settings file can be (%1 bytes).</source>
         <translation>Sie ist größer, als eine Einstellungsdatei sein kann (%1&#xa0;Byte).</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+31"/>
         <source>It is not a settings file: %1 at byte %2.</source>
         <extracomment>%1 is the JSON parser&apos;s reason, %2 a byte offset.</extracomment>
         <translation>Es ist keine Einstellungsdatei: %1 bei Byte %2.</translation>
@@ -722,7 +891,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>eine andere Leitung als die von Port A, oder %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>There is no such file.</source>
         <translation>Diese Datei gibt es nicht.</translation>
     </message>
@@ -732,8 +901,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>Es ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>It cannot be read: %1.</source>
         <translation>Sie kann nicht gelesen werden: %1.</translation>
     </message>
@@ -812,58 +980,16 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>Pins 1-2 geben die Leitung an COM-B, Pins 2-3 an COM-A</translation>
     </message>
     <message>
-        <location filename="../form/MainFormLayout.cpp" line="+103"/>
-        <location filename="../form/SheetCommands.cpp" line="+61"/>
-        <location line="+23"/>
-        <location line="+4"/>
+        <location filename="../form/MainFormLayout.cpp" line="+68"/>
+        <location filename="../form/SheetCommands.cpp" line="+49"/>
+        <location line="+51"/>
+        <location line="+7"/>
         <source>Setup</source>
         <extracomment>The main window&apos;s title: the program&apos;s name.</extracomment>
         <translation>Setup</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <location line="+1"/>
-        <source>&amp;Communication Protocol</source>
-        <translation>Kommunikations&amp;protokoll</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>Auto &amp;RTS</source>
-        <translation>Auto-&amp;RTS</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Echo</source>
-        <extracomment>The option that sends every character sent back to its sender (local echo).</extracomment>
-        <translation>&amp;Echo</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Bias</source>
-        <extracomment>The receive lines&apos; bias resistors (RS-485 fail-safe bias), not a voltage offset.</extracomment>
-        <translation>&amp;Bias</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <location line="+1"/>
-        <source>&amp;Port Termination</source>
-        <translation>&amp;Leitungsabschluss</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>&amp;IRQ Level</source>
-        <translation>&amp;Interrupt-Leitung (IRQ)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>Base &amp;Address</source>
-        <translation>Basis&amp;adresse</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <source>%1, port A</source>
         <extracomment>A circle as a screen reader names it: its option, then its port.</extracomment>
         <translation>%1, Port A</translation>
@@ -900,118 +1026,13 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>&amp;Technischer Support</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
         <source>between 8 am and 5 pm Pacific Time at 1-800-555-0142</source>
         <extracomment>Completes the support window&apos;s sentence &quot;call ... &quot;: when and where to call.</extracomment>
         <translation>zwischen 8 und 17&#xa0;Uhr pazifischer Zeit unter 1-800-555-0142</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <source>Set these jumpers to select RS-232 or RS-422/485 protocol. RS-232 is what is found in most personal computers. It is the type of connection that serial ports in PCs use. However there are limitations to this specification. RS-422 allows for longer distances, but is also limited to a two-node connection. RS-485 allows multiple nodes, and is a two-wire connection, making it very flexible.</source>
-        <translation>Mit diesen Steckbrücken wählen Sie das Protokoll RS-232 oder RS-422/485. RS-232 findet sich in den meisten PCs; es ist die Verbindungsart der seriellen Schnittstellen von PCs. Diese Norm hat jedoch Grenzen. RS-422 erlaubt größere Entfernungen, ist aber ebenfalls auf eine Verbindung zwischen zwei Teilnehmern beschränkt. RS-485 erlaubt mehrere Teilnehmer und ist eine Zweidrahtverbindung, was es sehr flexibel macht.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>These jumpers must be installed in order for the card to work properly.</source>
-        <translation>Diese Steckbrücken müssen gesteckt sein, damit die Karte richtig arbeitet.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Communication protocol</source>
-        <translation>Kommunikationsprotokoll</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Auto ON--RTS is hardware controlled.</source>
-        <translation>Auto EIN – RTS wird von der Hardware gesteuert.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Auto OFF--RTS is not hardware controlled.</source>
-        <translation>Auto AUS – RTS wird nicht von der Hardware gesteuert.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Set this jumper to select whether the RTS line is controlled through hardware or not. If the Auto jumper is not installed the RTS (Ready to Send) line is controlled through software. RTS specifies whether the software is transmitting data or waiting to receive it. This line will be set and cleared automatically when this jumper is installed.</source>
-        <translation>Mit dieser Steckbrücke wählen Sie, ob die RTS-Leitung von der Hardware gesteuert wird. Ist die Auto-Brücke nicht gesteckt, wird die RTS-Leitung (Ready to Send, Sendeanforderung) von der Software gesteuert. RTS zeigt an, ob die Software Daten sendet oder auf den Empfang wartet. Ist diese Brücke gesteckt, wird die Leitung automatisch gesetzt und zurückgesetzt.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Automatic RTS</source>
-        <translation>Automatisches RTS</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Set this jumper to enable local echoing of transmitted characters back to the receiver. It is used to confirm (locally) that a character was transmitted. This jumper must be installed for full-duplex RS-422 mode.</source>
-        <translation>Mit dieser Steckbrücke schalten Sie das lokale Echo ein: gesendete Zeichen werden an den Empfänger zurückgegeben. So lässt sich (lokal) bestätigen, dass ein Zeichen gesendet wurde. Für den Vollduplexbetrieb mit RS-422 muss diese Brücke gesteckt sein.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Local echo</source>
-        <translation>Lokales Echo</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Set the BIAS jumpers to allow a greater pull up and pull down.</source>
-        <translation>Die BIAS-Brücken schalten stärkere Pull-up- und Pull-down-Widerstände zu.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>For RS-485 operation, there must be a bias on the RX+ and RX- lines. If this board is to provide the bias, install these jumpers.</source>
-        <translation>Im RS-485-Betrieb brauchen die Leitungen RX+ und RX- einen Bias, der ihren Ruhepegel festlegt. Soll diese Karte ihn liefern, stecken Sie diese Brücken.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Receive-line bias</source>
-        <translation>Bias der Empfangsleitungen</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Installing the TERM jumper applies a 120 ohm load across the input for RS-422 mode and across the transmit/receive input/output for RS-485 operation. </source>
-        <translation>Die gesteckte TERM-Brücke legt im RS-422-Betrieb einen Abschlusswiderstand von 120&#xa0;Ohm über den Eingang, im RS-485-Betrieb über den Sende-/Empfangsanschluss. </translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>In RS-485 operations, where there are multiple terminals, only the RS-485 ports at each end of the network should have terminating resistors. </source>
-        <translation>Bei RS-485 mit mehreren Teilnehmern sollten nur die RS-485-Ports an beiden Enden des Netzes Abschlusswiderstände haben. </translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Line termination</source>
-        <translation>Leitungsabschluss</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Set these jumpers to specify what IRQ the TX-7Q generates interrupts on. If either port is set to &quot;None&quot;, no interrupts will be generated on that port.</source>
-        <translation>Mit diesen Steckbrücken legen Sie fest, auf welcher IRQ-Leitung die TX-7Q Interrupts auslöst. Steht ein Port auf „Keiner“, löst dieser Port keine Interrupts aus.</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>COM-A interrupt</source>
-        <translation>Interrupt von COM-A</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>COM-B interrupt</source>
-        <translation>Interrupt von COM-B</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Enter the base address(in hex, from 100 to 3F0) on the left, then set the card&apos;s address switch to match the one on the right.</source>
-        <translation>Geben Sie links die Basisadresse ein (hexadezimal, von 100 bis 3F0) und stellen Sie dann den Adressschalter der Karte wie rechts gezeigt ein.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Base address (hexadecimal)</source>
-        <translation>Basisadresse (hexadezimal)</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Address switch</source>
-        <translation>Adressschalter</translation>
-    </message>
-    <message>
-        <location filename="../form/SheetCommands.cpp" line="-61"/>
+        <location filename="../form/SheetCommands.cpp" line="-79"/>
         <source>Save Settings &amp;Sheet...</source>
         <translation>Einstellungsblatt &amp;speichern …</translation>
     </message>
@@ -1026,7 +1047,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>Übersicht der Einstellungen &amp;kopieren</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+26"/>
         <source>Save Settings Sheet</source>
         <translation>Einstellungsblatt speichern</translation>
     </message>
@@ -1036,32 +1057,32 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>PDF-Dokumente (*.pdf)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-14"/>
         <source>The settings sheet could not be written to %1.</source>
         <translation>Das Einstellungsblatt konnte nicht in %1 geschrieben werden.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+37"/>
         <source>Print Settings Sheet</source>
         <translation>Einstellungsblatt drucken</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>The settings sheet could not be printed.</source>
         <translation>Das Einstellungsblatt konnte nicht gedruckt werden.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Printing is not available: %1.</source>
         <translation>Drucken ist nicht möglich: %1.</translation>
     </message>
     <message>
-        <location filename="../form/SettingsFileCommands.cpp" line="+40"/>
+        <location filename="../form/SettingsFileCommands.cpp" line="+36"/>
         <source>TX-7Q settings (*.%1)</source>
         <translation>TX-7Q-Einstellungen (*.%1)</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>&amp;Open Settings...</source>
         <translation>Einstellungen ö&amp;ffnen …</translation>
     </message>
@@ -1076,7 +1097,12 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>&amp;Zuletzt geöffnete Einstellungen</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+21"/>
+        <source>The recent settings list cannot be read or kept in %1.</source>
+        <translation>Die Liste der zuletzt geöffneten Einstellungen kann in %1 weder gelesen noch gespeichert werden.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>%1 is no longer there and has left the recent list.</source>
         <translation>%1 ist nicht mehr vorhanden und wurde aus der Liste entfernt.</translation>
     </message>
@@ -1122,12 +1148,12 @@ Drücken Sie im Feld der Basisadresse die Eingabetaste, um daraus eine gültige 
         <translation>Einstellungen speichern unter</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>The settings could not be written to %1.</source>
         <translation>Die Einstellungen konnten nicht in %1 geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../form/OptionHandlers.cpp" line="+136"/>
+        <location filename="../form/OptionHandlers.cpp" line="+141"/>
         <source>Protocol jumper %1</source>
         <extracomment>A screen reader&apos;s name for one of the five protocol jumpers; %1 is 1 to 5.</extracomment>
         <translation>Protokoll-Steckbrücke %1</translation>
@@ -1136,6 +1162,24 @@ Drücken Sie im Feld der Basisadresse die Eingabetaste, um daraus eine gültige 
         <location line="+1"/>
         <source>pins 1-2 select RS-232, pins 2-3 RS-422/485</source>
         <translation>Pins 1-2 wählen RS-232, Pins 2-3 RS-422/485</translation>
+    </message>
+</context>
+<context>
+    <name>TermPanel</name>
+    <message>
+        <location filename="../form/TermPanel.ui" line="+14"/>
+        <source>Installing the TERM jumper applies a 120 ohm load across the input for RS-422 mode and across the transmit/receive input/output for RS-485 operation. </source>
+        <translation>Die gesteckte TERM-Brücke legt im RS-422-Betrieb einen Abschlusswiderstand von 120&#xa0;Ohm über den Eingang, im RS-485-Betrieb über den Sende-/Empfangsanschluss. </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>In RS-485 operations, where there are multiple terminals, only the RS-485 ports at each end of the network should have terminating resistors. </source>
+        <translation>Bei RS-485 mit mehreren Teilnehmern sollten nur die RS-485-Ports an beiden Enden des Netzes Abschlusswiderstände haben. </translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Line termination</source>
+        <translation>Leitungsabschluss</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>BasePanel</name>
+    <message>
+        <location filename="../form/BasePanel.ui" line="+14"/>
+        <source>Enter the base address(in hex, from 100 to 3F0) on the left, then set the card&apos;s address switch to match the one on the right.</source>
+        <translation>Saisissez à gauche l’adresse de base (en hexadécimal, de 100 à 3F0), puis réglez le commutateur d’adresse de la carte comme celui de droite.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Address switch</source>
+        <translation>Commutateur d’adresse</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Base address (hexadecimal)</source>
+        <translation>Adresse de base (hexadécimale)</translation>
+    </message>
+</context>
+<context>
+    <name>BiasPanel</name>
+    <message>
+        <location filename="../form/BiasPanel.ui" line="+14"/>
+        <source>Set the BIAS jumpers to allow a greater pull up and pull down.</source>
+        <translation>Les cavaliers BIAS ajoutent des résistances de rappel (pull-up et pull-down) plus fortes.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>For RS-485 operation, there must be a bias on the RX+ and RX- lines. If this board is to provide the bias, install these jumpers.</source>
+        <translation>En RS-485, les lignes RX+ et RX- doivent être polarisées. Si cette carte doit fournir la polarisation, installez ces cavaliers.</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Receive-line bias</source>
+        <translation>Polarisation des lignes de réception</translation>
+    </message>
+</context>
+<context>
     <name>CardSettings</name>
     <message>
         <location filename="../../cardmodel/CardSettings.cpp" line="+19"/>
@@ -279,42 +315,44 @@
     </message>
 </context>
 <context>
+    <name>ComProtPanel</name>
+    <message>
+        <location filename="../form/ComProtPanel.ui" line="+14"/>
+        <source>Set these jumpers to select RS-232 or RS-422/485 protocol. RS-232 is what is found in most personal computers. It is the type of connection that serial ports in PCs use. However there are limitations to this specification. RS-422 allows for longer distances, but is also limited to a two-node connection. RS-485 allows multiple nodes, and is a two-wire connection, making it very flexible.</source>
+        <translation>Ces cavaliers sélectionnent le protocole RS-232 ou RS-422/485. RS-232 est celui de la plupart des ordinateurs personnels&#xa0;: c’est le type de liaison qu’utilisent les ports série des PC. Cette norme a cependant ses limites. RS-422 permet de plus grandes distances, mais se limite elle aussi à une liaison entre deux nœuds. RS-485 permet plusieurs nœuds sur une liaison à deux fils, ce qui la rend très souple.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>These jumpers must be installed in order for the card to work properly.</source>
+        <translation>Ces cavaliers doivent être installés pour que la carte fonctionne correctement.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Communication protocol</source>
+        <translation>Protocole de communication</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
-        <location filename="../CommandLine.cpp" line="+122"/>
+        <location filename="../commandline/CommandLine.cpp" line="+66"/>
         <source>%1: %2</source>
         <extracomment>On standard error: the program&apos;s name, then the message.</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+23"/>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <extracomment>%1 the program&apos;s name.</extracomment>
         <translation>Essayez «&#x202f;%1 --help&#x202f;» pour plus d’informations.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Shows how to set the jumpers and switches of the ORVEX TX-7Q serial card.
-FILE is a settings file (.tx7q) to start with, or to make the sheet or the
-summary of; without it the card&apos;s first settings are used.
-
-Exit status: 0 done, 1 no display found, 2 usage error, 3 the settings
-file could not be opened, 4 the sheet or summary could not be written.</source>
-        <extracomment>.tx7q is the settings files&apos; extension: keep it as it is.</extracomment>
-        <translation>Montre comment régler les cavaliers et les commutateurs de la carte série ORVEX TX-7Q.
-FILE est un fichier de réglages (.tx7q) avec lequel démarrer, ou dont faire la
-fiche ou le résumé&#x202f;; sans lui, les réglages d’origine de la carte s’appliquent.
-
-Code de sortie&#xa0;: 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation,
-3 fichier de réglages illisible, 4 fiche ou résumé impossible à écrire.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+36"/>
         <source>Settings file to open.</source>
         <translation>Fichier de réglages à ouvrir.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-28"/>
         <source>Show this help and exit.</source>
         <translation>Afficher cette aide et quitter.</translation>
     </message>
@@ -324,10 +362,10 @@ Code de sortie&#xa0;: 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilis
         <translation>Afficher la version du programme et quitter.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Write the settings sheet as a PDF file to &lt;OUT.pdf&gt; and exit; needs no display.</source>
+        <location line="+3"/>
+        <source>Write the settings sheet as a PDF file to &lt;OUT.pdf&gt; (- for standard output) and exit; needs no display.</source>
         <extracomment>&lt;OUT.pdf&gt; is the option&apos;s value as --help names it: keep it as it is.</extracomment>
-        <translation>Écrire la fiche de réglages en PDF dans &lt;OUT.pdf&gt; et quitter&#x202f;; ne nécessite pas d’affichage graphique.</translation>
+        <translation>Écrire la fiche de réglages en PDF dans &lt;OUT.pdf&gt; (- pour la sortie standard) et quitter&#x202f;; sans affichage.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -335,13 +373,33 @@ Code de sortie&#xa0;: 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilis
         <translation>Écrire le résumé des réglages sur la sortie standard et quitter&#x202f;; ne nécessite pas d’affichage graphique.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+10"/>
+        <source>Shows how to set the jumpers and switches of the ORVEX TX-7Q serial card.
+FILE is a settings file (.tx7q) to start with, or to make the sheet or the
+summary of; without it the card&apos;s first settings are used.
+
+Exit status: 0 done, 1 no display found, 2 usage error, 3 the settings
+file could not be opened, 4 the sheet or summary could not be written.
+A save stopped by SIGTERM or SIGINT leaves any earlier file as it was
+and no temporary file.</source>
+        <extracomment>.tx7q is the settings files&apos; extension: keep it as it is.</extracomment>
+        <translation>Montre comment régler les cavaliers et les commutateurs de la carte série ORVEX TX-7Q.
+FICHIER est un fichier de réglages (.tx7q) avec lequel démarrer, ou dont faire la
+fiche ou le résumé&#x202f;; sans lui, les réglages d’origine de la carte s’appliquent.
+
+Code de sortie&#xa0;: 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation,
+3 fichier de réglages illisible, 4 fiche ou résumé impossible à écrire.
+Un enregistrement interrompu par SIGTERM ou SIGINT laisse intact un fichier
+antérieur et ne laisse aucun fichier temporaire.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>%1 what the user gave that the program does not take.</extracomment>
         <translation>argument inattendu «&#x202f;%1&#x202f;»</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>--sheet and --summary cannot be given together</source>
         <translation>--sheet et --summary ne peuvent pas être donnés ensemble</translation>
     </message>
@@ -351,7 +409,7 @@ Code de sortie&#xa0;: 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilis
         <translation>--sheet demande le nom du fichier PDF à écrire</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-83"/>
         <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it in a desktop session or under xvfb-run</source>
         <extracomment>DISPLAY, WAYLAND_DISPLAY and xvfb-run are names: keep them as they are.</extracomment>
         <translation>aucun affichage trouvé (DISPLAY et WAYLAND_DISPLAY ne sont pas définies)&#x202f;; lancez le programme dans une session de bureau ou avec xvfb-run</translation>
@@ -550,6 +608,37 @@ Code de sortie&#xa0;: 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilis
     </message>
 </context>
 <context>
+    <name>EchoPanel</name>
+    <message>
+        <location filename="../form/EchoPanel.ui" line="+14"/>
+        <source>Set this jumper to enable local echoing of transmitted characters back to the receiver. It is used to confirm (locally) that a character was transmitted. This jumper must be installed for full-duplex RS-422 mode.</source>
+        <translation>Ce cavalier active l’écho local&#xa0;: les caractères émis sont renvoyés au récepteur. Il sert à confirmer (localement) qu’un caractère a été émis. Ce cavalier doit être installé pour le mode RS-422 en duplex intégral.</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>Local echo</source>
+        <translation>Écho local</translation>
+    </message>
+</context>
+<context>
+    <name>IRQPanel</name>
+    <message>
+        <location filename="../form/IRQPanel.ui" line="+14"/>
+        <source>Set these jumpers to specify what IRQ the TX-7Q generates interrupts on. If either port is set to &quot;None&quot;, no interrupts will be generated on that port.</source>
+        <translation>Ces cavaliers indiquent sur quelle ligne IRQ la TX-7Q génère ses interruptions. Si un port est réglé sur «&#x202f;Aucune&#x202f;», ce port ne génère aucune interruption.</translation>
+    </message>
+    <message>
+        <location line="+227"/>
+        <source>COM-A interrupt</source>
+        <translation>Interruption de COM-A</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>COM-B interrupt</source>
+        <translation>Interruption de COM-B</translation>
+    </message>
+</context>
+<context>
     <name>IrqRules</name>
     <message>
         <location filename="../../cardmodel/IrqRules.cpp" line="+33"/>
@@ -565,6 +654,53 @@ Code de sortie&#xa0;: 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilis
     </message>
 </context>
 <context>
+    <name>MainForm</name>
+    <message>
+        <location filename="../form/MainForm.ui" line="+50"/>
+        <location line="+13"/>
+        <source>&amp;Communication Protocol</source>
+        <translation>&amp;Protocole de communication</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+13"/>
+        <source>Auto &amp;RTS</source>
+        <translation>RTS &amp;automatique</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+13"/>
+        <source>&amp;Echo</source>
+        <extracomment>The option that sends every character sent back to its sender (local echo).</extracomment>
+        <translation>&amp;Écho</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+13"/>
+        <source>&amp;Bias</source>
+        <extracomment>The receive lines&apos; bias resistors (RS-485 fail-safe bias), not a voltage offset.</extracomment>
+        <translation>Pola&amp;risation</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+13"/>
+        <source>&amp;Port Termination</source>
+        <translation>&amp;Terminaison du port</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+13"/>
+        <source>&amp;IRQ Level</source>
+        <translation>Ligne d’&amp;interruption (IRQ)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+13"/>
+        <source>Base &amp;Address</source>
+        <translation>Adresse de &amp;base</translation>
+    </message>
+</context>
+<context>
     <name>PrintJob</name>
     <message>
         <location filename="../sheet/PrintJob.cpp" line="+42"/>
@@ -574,20 +710,53 @@ Code de sortie&#xa0;: 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilis
     </message>
 </context>
 <context>
+    <name>RTSPanel</name>
+    <message>
+        <location filename="../form/RTSPanel.ui" line="+14"/>
+        <source>Auto ON--RTS is hardware controlled.</source>
+        <translation>Auto ACTIVÉ – RTS est piloté par le matériel.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Auto OFF--RTS is not hardware controlled.</source>
+        <translation>Auto DÉSACTIVÉ – RTS n’est pas piloté par le matériel.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set this jumper to select whether the RTS line is controlled through hardware or not. If the Auto jumper is not installed the RTS (Ready to Send) line is controlled through software. RTS specifies whether the software is transmitting data or waiting to receive it. This line will be set and cleared automatically when this jumper is installed.</source>
+        <translation>Ce cavalier sélectionne le pilotage de la ligne RTS, par le matériel ou non. Si le cavalier Auto n’est pas installé, la ligne RTS (Ready to Send, demande d’émission) est pilotée par le logiciel. RTS indique si le logiciel émet des données ou attend d’en recevoir. Quand ce cavalier est installé, la ligne est activée et désactivée automatiquement.</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>Automatic RTS</source>
+        <translation>RTS automatique</translation>
+    </message>
+</context>
+<context>
     <name>ScriptCommands</name>
     <message>
-        <location filename="../ScriptCommands.cpp" line="+24"/>
+        <location filename="../commandline/ScriptCommands.cpp" line="+28"/>
         <source>%1: %2: %3</source>
         <extracomment>On standard error: program name, file, then why (may span lines).</extracomment>
         <translation>%1&#xa0;: %2&#xa0;: %3</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>%1: the summary could not be written to standard output</source>
         <translation>%1&#xa0;: le résumé n’a pas pu être écrit sur la sortie standard</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
+        <source>%1: the settings sheet is not written to a terminal; send standard output to a file or a pipe</source>
+        <translation>%1&#xa0;: la fiche de réglages n’est pas écrite sur un terminal&#x202f;; redirigez la sortie standard vers un fichier ou un tube</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1: the settings sheet could not be written to standard output</source>
+        <translation>%1&#xa0;: la fiche de réglages n’a pas pu être écrite sur la sortie standard</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>%1: the settings sheet could not be written to %2</source>
         <translation>%1&#xa0;: la fiche de réglages n’a pas pu être écrite dans %2</translation>
     </message>
@@ -667,7 +836,7 @@ Code de sortie&#xa0;: 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilis
         <translation>Il contient %1, hors de la plage de la carte.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+26"/>
         <source>Field %1: %2</source>
         <extracomment>%1 is a field name of the settings file, %2 what is wrong with it.</extracomment>
         <translation>Champ %1&#xa0;: %2</translation>
@@ -679,12 +848,12 @@ Code de sortie&#xa0;: 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilis
         <translation>Valeurs admises&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-17"/>
         <source>It is larger than a settings file can be (%1 bytes).</source>
         <translation>Il est plus grand qu’un fichier de réglages ne peut l’être (%1&#xa0;octets).</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+31"/>
         <source>It is not a settings file: %1 at byte %2.</source>
         <extracomment>%1 is the JSON parser&apos;s reason, %2 a byte offset.</extracomment>
         <translation>Ce n’est pas un fichier de réglages&#xa0;: %1 à l’octet %2.</translation>
@@ -721,7 +890,7 @@ Code de sortie&#xa0;: 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilis
         <translation>une autre ligne que celle du port A, ou %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>There is no such file.</source>
         <translation>Ce fichier n’existe pas.</translation>
     </message>
@@ -731,8 +900,7 @@ Code de sortie&#xa0;: 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilis
         <translation>Ce n’est pas un fichier ordinaire.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>It cannot be read: %1.</source>
         <translation>Il ne peut pas être lu&#xa0;: %1.</translation>
     </message>
@@ -811,58 +979,16 @@ Code de sortie&#xa0;: 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilis
         <translation>les broches 1-2 donnent la ligne à COM-B, les broches 2-3 à COM-A</translation>
     </message>
     <message>
-        <location filename="../form/MainFormLayout.cpp" line="+103"/>
-        <location filename="../form/SheetCommands.cpp" line="+61"/>
-        <location line="+23"/>
-        <location line="+4"/>
+        <location filename="../form/MainFormLayout.cpp" line="+68"/>
+        <location filename="../form/SheetCommands.cpp" line="+49"/>
+        <location line="+51"/>
+        <location line="+7"/>
         <source>Setup</source>
         <extracomment>The main window&apos;s title: the program&apos;s name.</extracomment>
         <translation>Setup</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <location line="+1"/>
-        <source>&amp;Communication Protocol</source>
-        <translation>&amp;Protocole de communication</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>Auto &amp;RTS</source>
-        <translation>RTS &amp;automatique</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Echo</source>
-        <extracomment>The option that sends every character sent back to its sender (local echo).</extracomment>
-        <translation>&amp;Écho</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Bias</source>
-        <extracomment>The receive lines&apos; bias resistors (RS-485 fail-safe bias), not a voltage offset.</extracomment>
-        <translation>Pola&amp;risation</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <location line="+1"/>
-        <source>&amp;Port Termination</source>
-        <translation>&amp;Terminaison du port</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>&amp;IRQ Level</source>
-        <translation>Ligne d’&amp;interruption (IRQ)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>Base &amp;Address</source>
-        <translation>Adresse de &amp;base</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <source>%1, port A</source>
         <extracomment>A circle as a screen reader names it: its option, then its port.</extracomment>
         <translation>%1, port A</translation>
@@ -899,118 +1025,13 @@ Code de sortie&#xa0;: 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilis
         <translation>Assistance &amp;technique</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
         <source>between 8 am and 5 pm Pacific Time at 1-800-555-0142</source>
         <extracomment>Completes the support window&apos;s sentence &quot;call ... &quot;: when and where to call.</extracomment>
         <translation>entre 8&#xa0;h et 17&#xa0;h, heure du Pacifique, au 1-800-555-0142</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <source>Set these jumpers to select RS-232 or RS-422/485 protocol. RS-232 is what is found in most personal computers. It is the type of connection that serial ports in PCs use. However there are limitations to this specification. RS-422 allows for longer distances, but is also limited to a two-node connection. RS-485 allows multiple nodes, and is a two-wire connection, making it very flexible.</source>
-        <translation>Ces cavaliers sélectionnent le protocole RS-232 ou RS-422/485. RS-232 est celui de la plupart des ordinateurs personnels&#xa0;: c’est le type de liaison qu’utilisent les ports série des PC. Cette norme a cependant ses limites. RS-422 permet de plus grandes distances, mais se limite elle aussi à une liaison entre deux nœuds. RS-485 permet plusieurs nœuds sur une liaison à deux fils, ce qui la rend très souple.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>These jumpers must be installed in order for the card to work properly.</source>
-        <translation>Ces cavaliers doivent être installés pour que la carte fonctionne correctement.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Communication protocol</source>
-        <translation>Protocole de communication</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Auto ON--RTS is hardware controlled.</source>
-        <translation>Auto ACTIVÉ – RTS est piloté par le matériel.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Auto OFF--RTS is not hardware controlled.</source>
-        <translation>Auto DÉSACTIVÉ – RTS n’est pas piloté par le matériel.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Set this jumper to select whether the RTS line is controlled through hardware or not. If the Auto jumper is not installed the RTS (Ready to Send) line is controlled through software. RTS specifies whether the software is transmitting data or waiting to receive it. This line will be set and cleared automatically when this jumper is installed.</source>
-        <translation>Ce cavalier sélectionne le pilotage de la ligne RTS, par le matériel ou non. Si le cavalier Auto n’est pas installé, la ligne RTS (Ready to Send, demande d’émission) est pilotée par le logiciel. RTS indique si le logiciel émet des données ou attend d’en recevoir. Quand ce cavalier est installé, la ligne est activée et désactivée automatiquement.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Automatic RTS</source>
-        <translation>RTS automatique</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Set this jumper to enable local echoing of transmitted characters back to the receiver. It is used to confirm (locally) that a character was transmitted. This jumper must be installed for full-duplex RS-422 mode.</source>
-        <translation>Ce cavalier active l’écho local&#xa0;: les caractères émis sont renvoyés au récepteur. Il sert à confirmer (localement) qu’un caractère a été émis. Ce cavalier doit être installé pour le mode RS-422 en duplex intégral.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Local echo</source>
-        <translation>Écho local</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Set the BIAS jumpers to allow a greater pull up and pull down.</source>
-        <translation>Les cavaliers BIAS ajoutent des résistances de rappel (pull-up et pull-down) plus fortes.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>For RS-485 operation, there must be a bias on the RX+ and RX- lines. If this board is to provide the bias, install these jumpers.</source>
-        <translation>En RS-485, les lignes RX+ et RX- doivent être polarisées. Si cette carte doit fournir la polarisation, installez ces cavaliers.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Receive-line bias</source>
-        <translation>Polarisation des lignes de réception</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Installing the TERM jumper applies a 120 ohm load across the input for RS-422 mode and across the transmit/receive input/output for RS-485 operation. </source>
-        <translation>Le cavalier TERM installé place une charge de 120&#xa0;ohms sur l’entrée en mode RS-422, et sur l’entrée/sortie d’émission/réception en RS-485. </translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>In RS-485 operations, where there are multiple terminals, only the RS-485 ports at each end of the network should have terminating resistors. </source>
-        <translation>En RS-485 avec plusieurs terminaux, seuls les ports RS-485 aux deux extrémités du réseau doivent avoir une résistance de terminaison. </translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Line termination</source>
-        <translation>Terminaison de ligne</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Set these jumpers to specify what IRQ the TX-7Q generates interrupts on. If either port is set to &quot;None&quot;, no interrupts will be generated on that port.</source>
-        <translation>Ces cavaliers indiquent sur quelle ligne IRQ la TX-7Q génère ses interruptions. Si un port est réglé sur «&#x202f;Aucune&#x202f;», ce port ne génère aucune interruption.</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>COM-A interrupt</source>
-        <translation>Interruption de COM-A</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>COM-B interrupt</source>
-        <translation>Interruption de COM-B</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Enter the base address(in hex, from 100 to 3F0) on the left, then set the card&apos;s address switch to match the one on the right.</source>
-        <translation>Saisissez à gauche l’adresse de base (en hexadécimal, de 100 à 3F0), puis réglez le commutateur d’adresse de la carte comme celui de droite.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Base address (hexadecimal)</source>
-        <translation>Adresse de base (hexadécimale)</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Address switch</source>
-        <translation>Commutateur d’adresse</translation>
-    </message>
-    <message>
-        <location filename="../form/SheetCommands.cpp" line="-61"/>
+        <location filename="../form/SheetCommands.cpp" line="-79"/>
         <source>Save Settings &amp;Sheet...</source>
         <translation>&amp;Enregistrer la fiche de réglages…</translation>
     </message>
@@ -1025,7 +1046,7 @@ Code de sortie&#xa0;: 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilis
         <translation>&amp;Copier le résumé des réglages</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+26"/>
         <source>Save Settings Sheet</source>
         <translation>Enregistrer la fiche de réglages</translation>
     </message>
@@ -1035,32 +1056,32 @@ Code de sortie&#xa0;: 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilis
         <translation>Documents PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-14"/>
         <source>The settings sheet could not be written to %1.</source>
         <translation>La fiche de réglages n’a pas pu être écrite dans %1.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+37"/>
         <source>Print Settings Sheet</source>
         <translation>Imprimer la fiche de réglages</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>The settings sheet could not be printed.</source>
         <translation>La fiche de réglages n’a pas pu être imprimée.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Printing is not available: %1.</source>
         <translation>L’impression n’est pas disponible&#xa0;: %1.</translation>
     </message>
     <message>
-        <location filename="../form/SettingsFileCommands.cpp" line="+40"/>
+        <location filename="../form/SettingsFileCommands.cpp" line="+36"/>
         <source>TX-7Q settings (*.%1)</source>
         <translation>Réglages TX-7Q (*.%1)</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>&amp;Open Settings...</source>
         <translation>&amp;Ouvrir des réglages…</translation>
     </message>
@@ -1075,7 +1096,12 @@ Code de sortie&#xa0;: 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilis
         <translation>Réglages &amp;récents</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+21"/>
+        <source>The recent settings list cannot be read or kept in %1.</source>
+        <translation>La liste des réglages récents ne peut être ni lue ni conservée dans %1.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>%1 is no longer there and has left the recent list.</source>
         <translation>%1 n’existe plus et a été retiré de la liste des fichiers récents.</translation>
     </message>
@@ -1121,12 +1147,12 @@ Appuyez sur Entrée dans le champ de l’adresse de base pour la rendre valide.<
         <translation>Enregistrer les réglages sous</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>The settings could not be written to %1.</source>
         <translation>Les réglages n’ont pas pu être écrits dans %1.</translation>
     </message>
     <message>
-        <location filename="../form/OptionHandlers.cpp" line="+136"/>
+        <location filename="../form/OptionHandlers.cpp" line="+141"/>
         <source>Protocol jumper %1</source>
         <extracomment>A screen reader&apos;s name for one of the five protocol jumpers; %1 is 1 to 5.</extracomment>
         <translation>Cavalier de protocole %1</translation>
@@ -1135,6 +1161,24 @@ Appuyez sur Entrée dans le champ de l’adresse de base pour la rendre valide.<
         <location line="+1"/>
         <source>pins 1-2 select RS-232, pins 2-3 RS-422/485</source>
         <translation>les broches 1-2 sélectionnent RS-232, les broches 2-3 RS-422/485</translation>
+    </message>
+</context>
+<context>
+    <name>TermPanel</name>
+    <message>
+        <location filename="../form/TermPanel.ui" line="+14"/>
+        <source>Installing the TERM jumper applies a 120 ohm load across the input for RS-422 mode and across the transmit/receive input/output for RS-485 operation. </source>
+        <translation>Le cavalier TERM installé place une charge de 120&#xa0;ohms sur l’entrée en mode RS-422, et sur l’entrée/sortie d’émission/réception en RS-485. </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>In RS-485 operations, where there are multiple terminals, only the RS-485 ports at each end of the network should have terminating resistors. </source>
+        <translation>En RS-485 avec plusieurs terminaux, seuls les ports RS-485 aux deux extrémités du réseau doivent avoir une résistance de terminaison. </translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Line termination</source>
+        <translation>Terminaison de ligne</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>SetupAccessibility</name>
     <message>
-        <location filename="../Accessibility.cpp" line="+40"/>
+        <location filename="../Accessibility.cpp" line="+22"/>
         <source>cap on pins 1-2</source>
         <extracomment>Spoken by a screen reader: a jumper&apos;s cap joins pins 1 and 2.</extracomment>
         <translation>Brücke auf Pins 1-2</translation>
@@ -22,7 +22,7 @@
         <translation>offen</translation>
     </message>
     <message>
-        <location line="+194"/>
+        <location filename="../AccessibleInterfaces.cpp" line="+84"/>
         <source>Jumper</source>
         <extracomment>Spoken by a screen reader for a jumper (pin header) the program left unnamed.</extracomment>
         <translation>Steckbrücke</translation>
@@ -65,7 +65,7 @@
     <name>TApplication</name>
     <message>
         <location filename="../../platform/Application.cpp" line="+79"/>
-        <location line="+90"/>
+        <location line="+115"/>
         <location line="+16"/>
         <source>Unknown error</source>
         <extracomment>An exception that carried no message of its own.</extracomment>
@@ -82,7 +82,7 @@
 <context>
     <name>TBoardHighlight</name>
     <message>
-        <location filename="../BoardHighlight.cpp" line="+142"/>
+        <location filename="../BoardHighlight.cpp" line="+143"/>
         <source>%1 has already been assigned to %2.</source>
         <extracomment>Form designer: %1 is an option panel&apos;s name, %2 a circle&apos;s name.</extracomment>
         <translation>%1 ist bereits %2 zugewiesen.</translation>
@@ -130,7 +130,7 @@
 <context>
     <name>THelpForm</name>
     <message>
-        <location filename="../HelpForms.cpp" line="+63"/>
+        <location filename="../HelpForms.cpp" line="+95"/>
         <source>How to use this program</source>
         <extracomment>Title above the help text.</extracomment>
         <translation>Anleitung zu diesem Programm</translation>
@@ -160,7 +160,7 @@
 <context>
     <name>TPopupForm</name>
     <message>
-        <location filename="../PopupForm.cpp" line="+181"/>
+        <location filename="../PopupForm.cpp" line="+182"/>
         <source>Previous</source>
         <extracomment>Button of an option&apos;s small popup: the option before this one in the menu. The button is 58 pixels wide: a short word.</extracomment>
         <translation>Zurück</translation>
@@ -252,7 +252,7 @@
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../SetupSupporter.cpp" line="+242"/>
+        <location filename="../SupporterHelpText.cpp" line="+139"/>
         <location filename="../InstalledCards.cpp" line="+5"/>
         <source>Display %1 Cards Installed</source>
         <extracomment>File menu entry opening the list of installed cards; %1 is the card&apos;s name.</extracomment>
@@ -271,7 +271,7 @@
         <translation>Keine Karte in der Registry gefunden</translation>
     </message>
     <message>
-        <location filename="../SetupSupporter.cpp" line="-115"/>
+        <location filename="../SetupSupporter.cpp" line="+106"/>
         <source>%1 Series Setup Program</source>
         <extracomment>The bold header above the card; %1 is the card&apos;s name.</extracomment>
         <translation>Einrichtungsprogramm der Serie %1</translation>
@@ -295,7 +295,7 @@
         <translation>Keine %1 gefunden</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location filename="../SupporterHelpText.cpp" line="-100"/>
         <source>%1 %2 Series Setup Program</source>
         <extracomment>Help window, first line: %1 is the maker&apos;s name, %2 the card&apos;s name.</extracomment>
         <translation>Einrichtungsprogramm der Serie %1 %2</translation>
@@ -312,7 +312,7 @@
         <translation>Dieses Programm hilft Ihnen, die Steckbrücken (Jumper) und Einstellungen dieses Produkts zu konfigurieren. Halten Sie das Produkt bereit, wenn Sie dieses Programm zum ersten Mal verwenden.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
         <source>%1 provide information on configuring jumpers and switches.</source>
         <extracomment>Help window: %1 is &quot;Yellow circles&quot;.</extracomment>
         <translation>%1 informieren über das Setzen von Steckbrücken und Schaltern.</translation>
@@ -324,7 +324,7 @@
         <translation>Gelbe Kreise</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>%1 are informational only. They provide information on standard and optional features of the product family.</source>
         <extracomment>Help window: %1 is &quot;Blue circles&quot;.</extracomment>
         <translation>%1 dienen nur der Information. Sie erläutern Standard- und Zusatzfunktionen der Produktfamilie.</translation>
@@ -336,49 +336,49 @@
         <translation>Blaue Kreise</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>%1 handle calibration and types of configuration that require actually controlling the hardware device. Run this setup program again once the card is installed.</source>
         <extracomment>Help window: %1 is &quot;Red circles&quot;.</extracomment>
         <translation>%1 dienen der Kalibrierung und Einstellungen, bei denen das Gerät tatsächlich angesteuert werden muss. Starten Sie dieses Einrichtungsprogramm erneut, sobald die Karte eingebaut ist.</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-7"/>
         <source>Red circles</source>
         <extracomment>Help window, in large red letters: the circles for calibration.</extracomment>
         <translation>Rote Kreise</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Repeat the %1 (using the same settings) to configure this program, then perform the %2.</source>
         <extracomment>Help window: %1 is &quot;setup circles&quot;, %2 &quot;calibration circles&quot;.</extracomment>
         <translation>Gehen Sie die %1 (mit denselben Einstellungen) erneut durch, um dieses Programm einzurichten, und arbeiten Sie dann die %2 ab.</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-11"/>
         <source>setup circles</source>
         <extracomment>Help window, in yellow: the yellow circles, by what they are for.</extracomment>
         <translation>Einrichtungskreise</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>calibration circles</source>
         <extracomment>Help window, in red: the red circles, by what they are for.</extracomment>
         <translation>Kalibrierkreise</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+21"/>
         <source>%1 Recommended monitor resolution for this setup program is 1280x960 or larger. On a lower resolution the screen will get crowded quickly. On a higher resolution you will probably want to resize these screens larger.</source>
         <extracomment>Help window: %1 is &quot;General Tips:&quot;.</extracomment>
         <translation>%1 Für dieses Einrichtungsprogramm wird eine Bildschirmauflösung von 1280&#xa0;×&#xa0;960 oder mehr empfohlen. Bei geringerer Auflösung wird der Bildschirm schnell unübersichtlich. Bei höherer Auflösung möchten Sie diese Fenster wahrscheinlich größer ziehen.</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-3"/>
         <source>General Tips:</source>
         <extracomment>Help window, in large bold letters: a heading for the hints after it.</extracomment>
         <translation>Allgemeine Hinweise:</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Mouse over the highlight circles to see configuration or information popups for %1, %2, and %3. Click a highlight circle to make its popup remain on-screen.</source>
         <extracomment>Help window: %1 is &quot;setup&quot;, %2 &quot;features&quot;, %3 &quot;calibration&quot;.</extracomment>
         <translation>Fahren Sie mit der Maus über die Markierungskreise, um Einstell- und Infofenster zu %1, %2 und %3 zu sehen. Klicken Sie auf einen Markierungskreis, damit sein Fenster geöffnet bleibt.</translation>
@@ -407,7 +407,7 @@
         <translation>Sie können beliebig viele dieser Fenster gleichzeitig geöffnet haben.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>%1 Make sure to set the jumpers for each option group — the configuration options for each port are handled identically; this program only shows the setup once, but you need to perform this setup for each group of options on your device.</source>
         <extracomment>Help window: %1 is &quot;Note:&quot;.</extracomment>
         <translation>%1 Setzen Sie die Steckbrücken für jede Optionsgruppe – die Einstellungen sind für jeden Port gleich; dieses Programm zeigt die Einrichtung nur einmal, Sie müssen sie aber für jede Optionsgruppe Ihres Geräts vornehmen.</translation>
@@ -419,13 +419,13 @@
         <translation>Hinweis:</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>To see a list of %1 cards installed, click &quot;%2&quot; under the File menu.</source>
         <extracomment>Help window: %1 is the card&apos;s name; %2 the File menu&apos;s entry &quot;Display %1 Cards Installed&quot;.</extracomment>
         <translation>Eine Liste der installierten %1-Karten erhalten Sie im Menü „Datei“ mit „%2“.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../SetupSupporter.cpp" line="+25"/>
         <source>Help</source>
         <extracomment>Caption of the help window.</extracomment>
         <translation>Hilfe</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>SetupAccessibility</name>
     <message>
-        <location filename="../Accessibility.cpp" line="+40"/>
+        <location filename="../Accessibility.cpp" line="+22"/>
         <source>cap on pins 1-2</source>
         <extracomment>Spoken by a screen reader: a jumper&apos;s cap joins pins 1 and 2.</extracomment>
         <translation>cavalier sur les broches 1-2</translation>
@@ -22,7 +22,7 @@
         <translation>ouvert</translation>
     </message>
     <message>
-        <location line="+194"/>
+        <location filename="../AccessibleInterfaces.cpp" line="+84"/>
         <source>Jumper</source>
         <extracomment>Spoken by a screen reader for a jumper (pin header) the program left unnamed.</extracomment>
         <translation>Cavalier</translation>
@@ -65,7 +65,7 @@
     <name>TApplication</name>
     <message>
         <location filename="../../platform/Application.cpp" line="+79"/>
-        <location line="+90"/>
+        <location line="+115"/>
         <location line="+16"/>
         <source>Unknown error</source>
         <extracomment>An exception that carried no message of its own.</extracomment>
@@ -82,7 +82,7 @@
 <context>
     <name>TBoardHighlight</name>
     <message>
-        <location filename="../BoardHighlight.cpp" line="+142"/>
+        <location filename="../BoardHighlight.cpp" line="+143"/>
         <source>%1 has already been assigned to %2.</source>
         <extracomment>Form designer: %1 is an option panel&apos;s name, %2 a circle&apos;s name.</extracomment>
         <translation>%1 est déjà affecté à %2.</translation>
@@ -130,7 +130,7 @@
 <context>
     <name>THelpForm</name>
     <message>
-        <location filename="../HelpForms.cpp" line="+63"/>
+        <location filename="../HelpForms.cpp" line="+95"/>
         <source>How to use this program</source>
         <extracomment>Title above the help text.</extracomment>
         <translation>Utilisation de ce programme</translation>
@@ -160,7 +160,7 @@
 <context>
     <name>TPopupForm</name>
     <message>
-        <location filename="../PopupForm.cpp" line="+181"/>
+        <location filename="../PopupForm.cpp" line="+182"/>
         <source>Previous</source>
         <extracomment>Button of an option&apos;s small popup: the option before this one in the menu. The button is 58 pixels wide: a short word.</extracomment>
         <translation>Précédent</translation>
@@ -252,7 +252,7 @@
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <location filename="../SetupSupporter.cpp" line="+242"/>
+        <location filename="../SupporterHelpText.cpp" line="+139"/>
         <location filename="../InstalledCards.cpp" line="+5"/>
         <source>Display %1 Cards Installed</source>
         <extracomment>File menu entry opening the list of installed cards; %1 is the card&apos;s name.</extracomment>
@@ -271,7 +271,7 @@
         <translation>Aucune carte trouvée dans le registre</translation>
     </message>
     <message>
-        <location filename="../SetupSupporter.cpp" line="-115"/>
+        <location filename="../SetupSupporter.cpp" line="+106"/>
         <source>%1 Series Setup Program</source>
         <extracomment>The bold header above the card; %1 is the card&apos;s name.</extracomment>
         <translation>Programme de configuration de la série %1</translation>
@@ -295,7 +295,7 @@
         <translation>Aucune %1 trouvée</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location filename="../SupporterHelpText.cpp" line="-100"/>
         <source>%1 %2 Series Setup Program</source>
         <extracomment>Help window, first line: %1 is the maker&apos;s name, %2 the card&apos;s name.</extracomment>
         <translation>Programme de configuration de la série %1 %2</translation>
@@ -312,7 +312,7 @@
         <translation>Ce programme vous aide à configurer les cavaliers et les réglages de ce produit. Ayez le produit en main lors de la première utilisation de ce programme.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+15"/>
         <source>%1 provide information on configuring jumpers and switches.</source>
         <extracomment>Help window: %1 is &quot;Yellow circles&quot;.</extracomment>
         <translation>%1 renseignent sur le réglage des cavaliers et des commutateurs.</translation>
@@ -324,7 +324,7 @@
         <translation>Les cercles jaunes</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>%1 are informational only. They provide information on standard and optional features of the product family.</source>
         <extracomment>Help window: %1 is &quot;Blue circles&quot;.</extracomment>
         <translation>%1 sont purement informatifs. Ils renseignent sur les fonctions standard et optionnelles de la famille de produits.</translation>
@@ -336,49 +336,49 @@
         <translation>Les cercles bleus</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>%1 handle calibration and types of configuration that require actually controlling the hardware device. Run this setup program again once the card is installed.</source>
         <extracomment>Help window: %1 is &quot;Red circles&quot;.</extracomment>
         <translation>%1 servent à l’étalonnage et aux réglages qui exigent de piloter réellement le matériel. Relancez ce programme de configuration une fois la carte installée.</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-7"/>
         <source>Red circles</source>
         <extracomment>Help window, in large red letters: the circles for calibration.</extracomment>
         <translation>Les cercles rouges</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Repeat the %1 (using the same settings) to configure this program, then perform the %2.</source>
         <extracomment>Help window: %1 is &quot;setup circles&quot;, %2 &quot;calibration circles&quot;.</extracomment>
         <translation>Reprenez les %1 (avec les mêmes réglages) pour configurer ce programme, puis effectuez les %2.</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-11"/>
         <source>setup circles</source>
         <extracomment>Help window, in yellow: the yellow circles, by what they are for.</extracomment>
         <translation>cercles de configuration</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>calibration circles</source>
         <extracomment>Help window, in red: the red circles, by what they are for.</extracomment>
         <translation>cercles d’étalonnage</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+21"/>
         <source>%1 Recommended monitor resolution for this setup program is 1280x960 or larger. On a lower resolution the screen will get crowded quickly. On a higher resolution you will probably want to resize these screens larger.</source>
         <extracomment>Help window: %1 is &quot;General Tips:&quot;.</extracomment>
         <translation>%1 La résolution d’écran recommandée pour ce programme de configuration est de 1280&#xa0;×&#xa0;960 ou plus. Avec une résolution inférieure, l’écran est vite encombré. Avec une résolution supérieure, vous voudrez sans doute agrandir ces fenêtres.</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-3"/>
         <source>General Tips:</source>
         <extracomment>Help window, in large bold letters: a heading for the hints after it.</extracomment>
         <translation>Conseils généraux&#xa0;:</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Mouse over the highlight circles to see configuration or information popups for %1, %2, and %3. Click a highlight circle to make its popup remain on-screen.</source>
         <extracomment>Help window: %1 is &quot;setup&quot;, %2 &quot;features&quot;, %3 &quot;calibration&quot;.</extracomment>
         <translation>Survolez les cercles de repérage avec la souris pour afficher les fenêtres de configuration ou d’information sur %1, %2 et %3. Cliquez sur un cercle pour que sa fenêtre reste affichée.</translation>
@@ -407,7 +407,7 @@
         <translation>Vous pouvez afficher en même temps autant de ces fenêtres que vous le souhaitez.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>%1 Make sure to set the jumpers for each option group — the configuration options for each port are handled identically; this program only shows the setup once, but you need to perform this setup for each group of options on your device.</source>
         <extracomment>Help window: %1 is &quot;Note:&quot;.</extracomment>
         <translation>%1 Veillez à placer les cavaliers de chaque groupe d’options – les options de configuration sont les mêmes pour chaque port&#x202f;; ce programme ne montre la configuration qu’une fois, mais vous devez l’effectuer pour chaque groupe d’options de votre appareil.</translation>
@@ -419,13 +419,13 @@
         <translation>Remarque&#xa0;:</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>To see a list of %1 cards installed, click &quot;%2&quot; under the File menu.</source>
         <extracomment>Help window: %1 is the card&apos;s name; %2 the File menu&apos;s entry &quot;Display %1 Cards Installed&quot;.</extracomment>
         <translation>Pour voir la liste des cartes %1 installées, cliquez sur «&#x202f;%2&#x202f;» dans le menu Fichier.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../SetupSupporter.cpp" line="+25"/>
         <source>Help</source>
         <extracomment>Caption of the help window.</extracomment>
         <translation>Aide</translation>
