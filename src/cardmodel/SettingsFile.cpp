@@ -217,6 +217,37 @@ QString SettingsFileError::Text() const
     return text;
 }
 
+// What the file is comes first: its version, then the card.
+std::optional<SettingsFileError> WhatItIs(const QJsonObject &root)
+{
+    const QString formatField = QStringLiteral("format");
+    const QJsonValue format = root.value(formatField);
+    const double version = format.toDouble(-1);
+    // Compared as a double: a number past int's range must not be converted.
+    if (!format.isDouble() || version < 1 || std::floor(version) != version)
+        return NotAllowed(formatField, format,
+                          QCoreApplication::translate("SettingsFile", "a whole number from 1 to %1")
+                              .arg(SettingsFormatVersion));
+    if (version > SettingsFormatVersion)
+        return Error(formatField,
+                     QCoreApplication::translate("SettingsFile",
+                                                 "It was saved in format %1 by a newer "
+                                                 "program.")
+                         .arg(version),
+                     QCoreApplication::translate("SettingsFile", "a whole number from 1 to %1")
+                         .arg(SettingsFormatVersion));
+    const QString cardField = QStringLiteral("card");
+    const QJsonValue card = root.value(cardField);
+    if (card.toString() != QLatin1String(TheCardName))
+        return Error(cardField,
+                     QCoreApplication::translate("SettingsFile",
+                                                 "It holds %1, the settings of another "
+                                                 "card.")
+                         .arg(Shown(card)),
+                     Quoted(QLatin1String(TheCardName)));
+    return std::nullopt;
+}
+
 SettingsFileResult ParseSettingsFile(const QByteArray &bytes)
 {
     if (bytes.size() > SettingsFileMaxBytes)
@@ -240,33 +271,8 @@ SettingsFileResult ParseSettingsFile(const QByteArray &bytes)
                   {}));
     const QJsonObject root = document.object();
 
-    // What the file is comes first: its version, then the card.
-    const QString formatField = QStringLiteral("format");
-    const QJsonValue format = root.value(formatField);
-    const double version = format.toDouble(-1);
-    // Compared as a double: a number past int's range must not be converted.
-    if (!format.isDouble() || version < 1 || std::floor(version) != version)
-        return Refused(
-            NotAllowed(formatField, format,
-                       QCoreApplication::translate("SettingsFile", "a whole number from 1 to %1")
-                           .arg(SettingsFormatVersion)));
-    if (version > SettingsFormatVersion)
-        return Refused(Error(
-            formatField,
-            QCoreApplication::translate("SettingsFile", "It was saved in format %1 by a newer "
-                                                        "program.")
-                .arg(version),
-            QCoreApplication::translate("SettingsFile", "a whole number from 1 to %1")
-                .arg(SettingsFormatVersion)));
-    const QString cardField = QStringLiteral("card");
-    const QJsonValue card = root.value(cardField);
-    if (card.toString() != QLatin1String(TheCardName))
-        return Refused(Error(cardField,
-                             QCoreApplication::translate("SettingsFile",
-                                                         "It holds %1, the settings of another "
-                                                         "card.")
-                                 .arg(Shown(card)),
-                             Quoted(QLatin1String(TheCardName))));
+    if (auto error = WhatItIs(root))
+        return Refused(*error);
 
     CardSettings s;
     int protocol = s.Protocol;

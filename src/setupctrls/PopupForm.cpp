@@ -153,19 +153,29 @@ void TPopupForm::TakePanel(TRadioPanel *panel, const QString &caption)
     Client()->resize(width(), ClientHeight());
 }
 
+namespace {
+
+// The status bar along the client's foot, with the one panel its notes go in.
+QStatusBar *MakeStatusBar(QWidget *client)
+{
+    auto *status = new QStatusBar(client);
+    status->setObjectName(QStringLiteral("PopupStatus"));
+    status->setGeometry(0, client->height() - 19, client->width(), 19);
+    auto *statusPanel = new QLabel(status);
+    statusPanel->setFrameShape(QFrame::NoFrame);
+    status->addWidget(statusPanel, 1);
+    SetAnchors(status, akLeft | akRight | akBottom);
+    return status;
+}
+
+} // namespace
+
 TButton *TPopupForm::BuildChrome(TRadioPanel *panel)
 {
     QWidget *client = Client();
     const int cw = client->width(), ch = client->height();
     const int bw = ButtonWidthFor(client);
-    auto *status = new QStatusBar(client);
-    status->setObjectName(QStringLiteral("PopupStatus"));
-    status->setGeometry(0, ch - 19, cw, 19);
-    auto *statusPanel = new QLabel(status);
-    statusPanel->setFrameShape(QFrame::NoFrame);
-    status->addWidget(statusPanel, 1);
-    SetAnchors(status, akLeft | akRight | akBottom);
-    d->FStatus = PopupStatus = status;
+    d->FStatus = PopupStatus = MakeStatusBar(client);
 
     auto makeButton = [client](const char *name, const QString &caption, QRect bounds,
                                TAnchors anchors) {
