@@ -1,4 +1,5 @@
 #include "designer/DesignState.h"
+#include "designer/ComponentSheet.h"
 #include "designer/TaskMenus.h"
 
 #include "platform/Component.h"
@@ -98,8 +99,12 @@ void WatchForm(QDesignerFormEditorInterface *core, QDesignerFormWindowInterface 
 
 void InstallExtensions(QDesignerFormEditorInterface *core)
 {
-    if (QExtensionManager *manager = core ? core->extensionManager() : nullptr)
-        InstallTaskMenus(manager);
+    QExtensionManager *manager = core ? core->extensionManager() : nullptr;
+    if (!manager)
+        return;
+    InstallTaskMenus(manager);
+    manager->registerExtensions(new ComponentSheetFactory(manager),
+                                Q_TYPEID(QDesignerPropertySheetExtension));
 }
 
 void EnterDesignState(QDesignerFormEditorInterface *core, QWidget *widget, QWidget *parent)

@@ -7,7 +7,7 @@ class QWidget;
 
 namespace SetupCtrlsDesigner {
 
-/// Once per Designer: the task menus.
+/// Once per Designer: the task menus and the colour sheets.
 void InstallExtensions(QDesignerFormEditorInterface *core);
 /// A widget made inside a form being edited is designed; it is loading until
 /// the form has been read, and then the references the form names are linked.

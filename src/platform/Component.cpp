@@ -3,8 +3,10 @@
 #include <QVariant>
 
 namespace {
-constexpr const char *kDesigning = "csDesigning";
-constexpr const char *kLoading = "csLoading";
+// Qt's prefix for dynamic properties of its own use: a form designer neither
+// shows nor saves them, so the state never reaches a stored form.
+constexpr const char *kDesigning = "_q_csDesigning";
+constexpr const char *kLoading = "_q_csLoading";
 
 // Depth first, each object before its children: the order findChildren lists
 // them in, without building the list. Qt folds case one code unit for one, so

@@ -22,8 +22,8 @@ PLATFORM_EXPORT QObject *FindComponent(const QObject *owner, const QString &name
 /// stem followed by the smallest number >= 1 that no component of owner carries.
 PLATFORM_EXPORT QString UniqueName(const QObject *owner, const QString &stem);
 
-/// Component state. No form designer exists, but the behaviours that depend on
-/// these states are part of the components and tests switch them on.
+/// Component state: Designing while a form designer (Qt Designer, through the
+/// components' plugin) edits the component, Loading while it reads a form.
 enum class TComponentStateFlag { Designing = 1, Loading = 2 };
 PLATFORM_EXPORT bool IsDesigning(const QObject *obj);
 PLATFORM_EXPORT bool IsLoading(const QObject *obj);

@@ -101,10 +101,6 @@ public:
     /// a render of the whole window.
     virtual void PaintOn(QPainter &painter);
 
-    // What uic calls for the stored descriptions.
-    using enum TBevelCut;
-    void setBevelOuter(TBevelCut v) { SetBevelOuter(v); }
-
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

@@ -125,11 +125,8 @@ public:
     void SetAlignment(TAlignment alignment);
 
     // What uic calls for the stored descriptions.
-    using enum TAlignment;
-    using QLabel::setAlignment;
     void setCaption(const QString &v) { SetCaption(v); }
     void setAutoSize(bool v) { SetAutoSize(v); }
-    void setAlignment(TAlignment v) { SetAlignment(v); }
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -3,7 +3,6 @@
 // (the card model's), the circles' panels (in other descriptions, built
 // later), the menu and the supporter. The descriptions are MainForm.ui and one
 // .ui per option panel.
-#include "app/form/FormText.h"
 #include "app/form/template.h"
 #include "cardmodel/CardSettings.h"
 #include "platform/Canvas.h"
@@ -12,11 +11,6 @@
 #include "setupctrls/FormHandlers.h"
 
 #include <tuple>
-
-QString FormText(const char *source, const char *disambiguation, int n)
-{
-    return QCoreApplication::translate("TMainForm", source, disambiguation, n);
-}
 
 namespace {
 
@@ -58,7 +52,7 @@ void TMainForm::CreateComponents()
     // the menu (that loads the window's font); the menu it names, made here,
     // and the drawing are taken once both exist. The option panels come later
     // (Need).
-    Ui::TMainForm_MainForm::setupUi(Client());
+    Ui::MainForm::setupUi(Client());
     // The description's top level stands for the window, which has the name.
     Client()->setObjectName(QString());
     BindHandlers(this, Client());
@@ -143,20 +137,22 @@ void TMainForm::CreateSupporter()
 // their controls are created in tab order, which sets the focus chain.
 void TMainForm::CreateOptionPanels()
 {
-    ComProtPanel = BuildPanel(this, static_cast<Ui::TMainForm_ComProtPanel &>(*this), {0, 263});
+    ComProtPanel = BuildPanel(this, static_cast<Ui::ComProtPanel &>(*this), {0, 263});
     COMBox->SetItems(ProtocolItems());
-    RTSPanel = BuildPanel(this, static_cast<Ui::TMainForm_RTSPanel &>(*this), {212, 475});
+    RTSPanel = BuildPanel(this, static_cast<Ui::RTSPanel &>(*this), {212, 475});
     AutoBox->SetItems(AutoRtsItems());
-    EchoPanel = BuildPanel(this, static_cast<Ui::TMainForm_EchoPanel &>(*this), {512, 451});
+    EchoPanel = BuildPanel(this, static_cast<Ui::EchoPanel &>(*this), {512, 451});
     EchoBox->SetItems(EchoItems());
-    BiasPanel = BuildPanel(this, static_cast<Ui::TMainForm_BiasPanel &>(*this), {0, 401});
+    BiasPanel = BuildPanel(this, static_cast<Ui::BiasPanel &>(*this), {0, 401});
     BiasBox->SetItems(BiasItems());
-    TermPanel = BuildPanel(this, static_cast<Ui::TMainForm_TermPanel &>(*this), {4, 109});
+    TermPanel = BuildPanel(this, static_cast<Ui::TermPanel &>(*this), {4, 109});
     TermBox->SetItems(TermItems());
-    IRQPanel = BuildPanel(this, static_cast<Ui::TMainForm_IRQPanel &>(*this), {472, 35});
+    IRQPanel = BuildPanel(this, static_cast<Ui::IRQPanel &>(*this), {472, 35});
     const QStringList irqItems = IrqListItems();
     IRQBoxA->SetItems(irqItems);
     IRQBoxB->SetItems(irqItems);
-    BasePanel = BuildPanel(this, static_cast<Ui::TMainForm_BasePanel &>(*this), {672, 256});
+    BasePanel = BuildPanel(this, static_cast<Ui::BasePanel &>(*this), {672, 256});
+    // An alignment of the platform's own, which Designer cannot show.
+    BaseFeedbackLabel->SetAlignment(taCenter);
     WidenListsForTranslations();
 }

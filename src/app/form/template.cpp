@@ -16,9 +16,8 @@ static void initResources()
 }
 
 TMainForm::TMainForm(QWidget *parent, TLateBuild lateBuild)
-    : TForm(parent), Ui::TMainForm_MainForm(), Ui::TMainForm_ComProtPanel(),
-      Ui::TMainForm_RTSPanel(), Ui::TMainForm_EchoPanel(), Ui::TMainForm_BiasPanel(),
-      Ui::TMainForm_TermPanel(), Ui::TMainForm_IRQPanel(), Ui::TMainForm_BasePanel(),
+    : TForm(parent), Ui::MainForm(), Ui::ComProtPanel(), Ui::RTSPanel(), Ui::EchoPanel(),
+      Ui::BiasPanel(), Ui::TermPanel(), Ui::IRQPanel(), Ui::BasePanel(),
       FSystemSource(std::make_shared<FileTextSource>()), FLate(std::make_unique<TLateParts>(*this))
 {
     initResources();

@@ -48,14 +48,14 @@ class TLateParts;
 // The components of the stored descriptions are the fields of the Ui_ bases,
 // named as there; each is null until its description is built.
 class TMainForm : public TForm,
-                  public Ui::TMainForm_MainForm,
-                  public Ui::TMainForm_ComProtPanel,
-                  public Ui::TMainForm_RTSPanel,
-                  public Ui::TMainForm_EchoPanel,
-                  public Ui::TMainForm_BiasPanel,
-                  public Ui::TMainForm_TermPanel,
-                  public Ui::TMainForm_IRQPanel,
-                  public Ui::TMainForm_BasePanel
+                  public Ui::MainForm,
+                  public Ui::ComProtPanel,
+                  public Ui::RTSPanel,
+                  public Ui::EchoPanel,
+                  public Ui::BiasPanel,
+                  public Ui::TermPanel,
+                  public Ui::IRQPanel,
+                  public Ui::BasePanel
 {
     Q_OBJECT
 public:
