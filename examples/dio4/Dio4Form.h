@@ -11,7 +11,7 @@
 #include "setupctrls/SetupCtrls.h"
 #include "ui_Dio4Form.h"
 
-class TDio4Form : public TForm, public Ui::TDio4Form
+class TDio4Form : public TForm, public Ui::Dio4Form
 {
     Q_OBJECT
 public:

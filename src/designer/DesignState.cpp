@@ -121,8 +121,8 @@ void InstallExtensions(QDesignerFormEditorInterface *core)
         return;
     InstallTaskMenus(manager);
     if (QDesignerFormWindowManagerInterface *forms = core->formWindowManager())
-        QObject::connect(forms, &QDesignerFormWindowManagerInterface::activeFormWindowChanged,
-                         core, [](QDesignerFormWindowInterface *form) {
+        QObject::connect(forms, &QDesignerFormWindowManagerInterface::activeFormWindowChanged, core,
+                         [](QDesignerFormWindowInterface *form) {
                              QTimer::singleShot(0, form, [form = QPointer(form)] {
                                  RetakeResourcePictures(form);
                              });
