@@ -39,7 +39,8 @@ bool IsUneditable(const QString &name)
 
 } // namespace
 
-ComponentSheet::ComponentSheet(QObject *object, QDesignerPropertySheetExtension *sheet, QObject *parent)
+ComponentSheet::ComponentSheet(QObject *object, QDesignerPropertySheetExtension *sheet,
+                               QObject *parent)
     : QObject(parent), FObject(object), FSheet(sheet)
 {
 }
@@ -70,12 +71,15 @@ void ComponentSheet::setProperty(int index, const QVariant &value)
         FSheet->setProperty(index, value);
 }
 
-ComponentSheetFactory::ComponentSheetFactory(QExtensionManager *manager) : QExtensionFactory(manager) {}
+ComponentSheetFactory::ComponentSheetFactory(QExtensionManager *manager)
+    : QExtensionFactory(manager)
+{
+}
 
 // Designer's own sheet comes from the factory after this one: asked again
 // while this one asks, this one declines.
 QObject *ComponentSheetFactory::createExtension(QObject *object, const QString &iid,
-                                            QObject *parent) const
+                                                QObject *parent) const
 {
     if (FAskingDesigner || iid != QLatin1String(Q_TYPEID(QDesignerPropertySheetExtension)) ||
         !IsComponent(object))
