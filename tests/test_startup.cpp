@@ -313,4 +313,37 @@ TEST_F(Startup, EntryRunsUntilExitAndEndsWithZero)
     EXPECT_FALSE(main->isVisible());
 }
 
+// A reader asks for what it reads: the panels and the rows come into being at
+// their first settings, and the panels' first entries then keep them.
+TEST_F(Startup, AReaderMakesTheRowsItReadsWhichTheirPanelsFirstEntriesKeep)
+{
+    const TMainForm &form = *main;
+    ASSERT_FALSE(form.LatePartsBuilt());
+    const TIrqRow row = form.CurrentIrqRow();
+    EXPECT_TRUE(form.LatePartsBuilt());
+    for (int t = 1; t <= IrqJumperCount; ++t) {
+        ASSERT_NE(main->IRQJumpers[t], nullptr) << t;
+        EXPECT_EQ(row.States[t], jsOpen) << t;
+    }
+    EXPECT_EQ(row.ListA, 0);
+    EXPECT_EQ(row.ListB, 0);
+    EXPECT_EQ(form.CurrentSettings().Protocol, jsRight);
+    ASSERT_NE(main->ComProtJumpers[0], nullptr);
+
+    // The user's step on each row, then each panel's first entry.
+    TThreeJumper *irq = main->IRQJumpers[1];
+    irq->Click();
+    main->ComProtJumpers[2]->Click();
+    const TJumperState irqState = irq->JumperState();
+    const TJumperState protocol = main->ComProtJumpers[0]->JumperState();
+    EXPECT_NE(protocol, jsRight);
+    Fire(main->IRQPanel->OnEnter, main->IRQPanel);
+    Fire(main->ComProtPanel->OnEnter, main->ComProtPanel);
+    EXPECT_EQ(main->IRQJumpers[1], irq);
+    EXPECT_EQ(main->IRQPanel->findChildren<TThreeJumper *>().size(), IrqJumperCount);
+    EXPECT_EQ(main->ComProtPanel->findChildren<TThreeJumper *>().size(), ProtocolJumperCount);
+    EXPECT_EQ(irq->JumperState(), irqState);
+    EXPECT_EQ(main->ComProtJumpers[0]->JumperState(), protocol);
+}
+
 } // namespace

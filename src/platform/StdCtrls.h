@@ -49,6 +49,7 @@ private:
 class PLATFORM_EXPORT TComboBox : public QComboBox
 {
     Q_OBJECT
+    Q_PROPERTY(bool TypingKept READ TypingKept WRITE SetTypingKept)
 public:
     explicit TComboBox(QWidget *parent = nullptr);
     ~TComboBox() override;
@@ -67,6 +68,9 @@ public:
     bool TypingKept() const;
     void SetTypingKept(bool kept);
     TNotifyEvent OnChange;
+
+    // What uic calls for the stored descriptions.
+    void setTypingKept(bool v) { SetTypingKept(v); }
 
 private:
     friend class TComboBoxPrivate;
@@ -105,6 +109,8 @@ enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 class PLATFORM_EXPORT TLabel : public QLabel
 {
     Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
 public:
     explicit TLabel(QWidget *parent = nullptr);
     ~TLabel() override;
@@ -114,6 +120,10 @@ public:
     void SetAutoSize(bool autoSize);
     TAlignment Alignment() const;
     void SetAlignment(TAlignment alignment);
+
+    // What uic calls for the stored descriptions.
+    void setCaption(const QString &v) { SetCaption(v); }
+    void setAutoSize(bool v) { SetAutoSize(v); }
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -76,6 +76,13 @@ public:
     /// Whether the switch has been painted; its pictures are read through DrawnControls_p.h.
     bool Painted() const;
 
+    // What uic calls for the stored descriptions.
+    using enum SetupCtrlsTypes::TOrientationType;
+    void setOnIsOne(bool v) { SetOnIsOne(v); }
+    void setLeftToRight(bool v) { SetLeftToRight(v); }
+    void setOrientation(TOrientationType v) { SetOrientation(v); }
+    void setBaseAddressStr(const QString &v) { SetBaseAddressStr(v); }
+
     /// A stored form writes its colours as QColor.
     void setSwitchColor(const QColor &color) { SetSwitchColor(FromQColor(color)); }
 

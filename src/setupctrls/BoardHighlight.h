@@ -161,6 +161,12 @@ public:
     QList<QPointer<TBoardHighlight>> Group() const;
     QString TitleIdent() const;
 
+    // What uic calls for the stored descriptions.
+    using enum SetupCtrlsTypes::THighlightType;
+    void setCreatePopup(bool v) { SetCreatePopup(v); }
+    void setHighlightType(THighlightType v) { SetHighlightType(v); }
+    void setTitle(const QString &v) { SetTitle(v); }
+
 protected:
     void Dispatch(TMessage &message) override;
     void paintEvent(QPaintEvent *event) override;

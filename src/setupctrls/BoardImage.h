@@ -115,6 +115,14 @@ public:
     /// The picture (and the design-mode frame) on any painter.
     void PaintOn(QPainter &painter) override;
 
+    // What uic calls for the stored descriptions.
+    void setCenterOnForm(bool v) { SetCenterOnForm(v); }
+    void setScale(bool v) { SetScale(v); }
+    void setAutoSize(bool v) { SetAutoSize(v); }
+    void setCenter(bool v) { SetCenter(v); }
+    void setStretch(bool v) { SetStretch(v); }
+    void setTransparent(bool v) { SetTransparent(v); }
+
 protected:
     void Dispatch(TMessage &message) override;
     void Paint() override;

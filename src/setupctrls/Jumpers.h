@@ -41,6 +41,12 @@ public:
     /// Whether the control has been painted; its pictures are read through DrawnControls_p.h.
     bool Painted() const;
 
+    // What uic calls for the stored descriptions.
+    using enum SetupCtrlsTypes::TOrientationType;
+    using enum TBorderStyle;
+    void setOrientation(TOrientationType v) { SetOrientation(v); }
+    void setBorderStyle(TBorderStyle v) { SetBorderStyle(v); }
+
     // A stored form writes its colours as QColor.
     void setBaseColor(const QColor &color) { SetBaseColor(FromQColor(color)); }
     void setPinColor(const QColor &color) { SetPinColor(FromQColor(color)); }
@@ -101,6 +107,9 @@ public:
     /// Toggles the cap, lets a radio panel group it, then fires OnClick.
     void Click() override;
 
+    // What uic calls for the stored descriptions.
+    void setClosed(bool v) { SetClosed(v); }
+
 protected:
     void DrawHeader(TCanvas &canvas, int W, int H) override;
 };
@@ -142,6 +151,11 @@ public:
 
     /// Moves the cap to its next place, then fires OnClick.
     void Click() override;
+
+    // What uic calls for the stored descriptions.
+    using enum SetupCtrlsTypes::TJumperState;
+    void setJumperState(TJumperState v) { SetJumperState(v); }
+    void setAllowOpen(bool v) { SetAllowOpen(v); }
 
 protected:
     void DrawHeader(TCanvas &canvas, int W, int H) override;

@@ -76,6 +76,12 @@ public:
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeactivate;
 
+    // What uic calls for the stored descriptions.
+    void setRadioEnabled(bool v) { SetRadioEnabled(v); }
+    void setLines(const QStringList &v) { SetLines(v); }
+    void setMemoHeight(int v) { SetMemoHeight(v); }
+    void setFinalAnchors(TAnchors v) { SetFinalAnchors(v); }
+
 protected:
     void Paint() override;
 

@@ -11,8 +11,7 @@ namespace {
 void ShowRow(TMainForm &form, const TIrqRow &row)
 {
     for (int k = 1; k <= IrqJumperCount; ++k)
-        if (TThreeJumper *jumper = form.IRQJumpers[k])
-            jumper->SetJumperState(row.States[k]);
+        form.IRQJumpers[k]->SetJumperState(row.States[k]);
     if (form.IRQBoxA->ItemIndex() != row.ListA)
         form.IRQBoxA->SetItemIndex(row.ListA);
     if (form.IRQBoxB->ItemIndex() != row.ListB)
@@ -23,11 +22,10 @@ void ShowRow(TMainForm &form, const TIrqRow &row)
 
 TIrqRow TMainForm::CurrentIrqRow() const
 {
-    // Building the panels changes no option: they start at the first settings.
-    const_cast<TMainForm *>(this)->BuildLateParts();
+    Need(lpIrqRow);
     TIrqRow row;
     for (int k = 1; k <= IrqJumperCount; ++k)
-        row.States[k] = IRQJumpers[k] ? IRQJumpers[k]->JumperState() : jsOpen;
+        row.States[k] = IRQJumpers[k]->JumperState();
     row.ListA = IRQBoxA->ItemIndex();
     row.ListB = IRQBoxB->ItemIndex();
     return row;
@@ -35,9 +33,11 @@ TIrqRow TMainForm::CurrentIrqRow() const
 
 void TMainForm::IRQPanelEnter(TObject *)
 {
-    if (FIRQSetUp)
-        return;
-    FIRQSetUp = true;
+    Need(lpIrqRow);
+}
+
+void TMainForm::BuildIrqRow()
+{
     for (int t = 1; t < int(IRQJumpers.size()); ++t) {
         auto *jumper = new TThreeJumper(IRQPanel);
         IRQJumpers[t] = jumper;
@@ -61,7 +61,7 @@ void TMainForm::IRQJumperClick(TObject *Sender)
 {
     const auto *clicked = qobject_cast<const TGraphicControl *>(Sender);
     const int t = clicked ? clicked->Tag() : 0;
-    if (t < 1 || t >= int(IRQJumpers.size()) || !IRQJumpers[t])
+    if (t < 1 || t >= int(IRQJumpers.size()))
         return;
     TIrqRow row = CurrentIrqRow();
     IrqJumperChanged(row, t);
@@ -80,8 +80,6 @@ void TMainForm::IRQBoxBChange(TObject *)
 
 void TMainForm::IRQBoxChange(TComboBox *box, TJumperState state)
 {
-    if (!FIRQSetUp)
-        return;
     int i = box->ItemIndex();
     if (i < 0) {
         // Typed text: an item's name (any case) chooses that item; anything else

@@ -3,6 +3,8 @@
 // no handler re-enters another.
 #include "app/form/template.h"
 
+#include "app/form/LateParts.h"
+
 #include <vector>
 
 namespace {
@@ -37,12 +39,11 @@ void SetState(TThreeJumper *jumper, int state)
     jumper->SetJumperState(TJumperState(state));
 }
 
-// The helper every panel shares. Jumpers not built yet are skipped.
+// The helper every panel shares.
 template <typename Jumper> void ShowRow(const OptionTable<Jumper> &table, int row)
 {
     for (size_t j = 0; j < table.Jumpers.size(); ++j)
-        if (table.Jumpers[j])
-            SetState(table.Jumpers[j], table.Rows[size_t(row)][j]);
+        SetState(table.Jumpers[j], table.Rows[size_t(row)][j]);
 }
 
 // The list's choice sets the jumpers.
@@ -58,7 +59,7 @@ template <typename Jumper> void ListChanged(const OptionTable<Jumper> &table)
 template <typename Jumper> void JumperChanged(const OptionTable<Jumper> &table, TObject *sender)
 {
     for (size_t j = 0; j < table.Jumpers.size(); ++j) {
-        if (!table.Jumpers[j] || table.Jumpers[j] != sender)
+        if (table.Jumpers[j] != sender)
             continue;
         const int state = StateOf(table.Jumpers[j]);
         for (int row = 0; row < int(table.Rows.size()); ++row) {
@@ -77,6 +78,7 @@ template <typename Jumper> void JumperChanged(const OptionTable<Jumper> &table, 
 // anything else removed.
 OptionTable<TThreeJumper> Protocol(const TMainForm &f)
 {
+    f.Need(lpProtocolRow);
     const auto all = [&f](TJumperState s) { return std::vector<int>(f.ComProtJumpers.size(), s); };
     return {f.COMBox,
             {f.ComProtJumpers.begin(), f.ComProtJumpers.end()},
@@ -120,8 +122,11 @@ bool FirstEntry(bool &setUp)
 
 void TMainForm::ComProtPanelEnter(TObject *)
 {
-    if (!FirstEntry(FComProtSetUp))
-        return;
+    Need(lpProtocolRow);
+}
+
+void TMainForm::BuildProtocolRow()
+{
     for (int i = 0; i < int(ComProtJumpers.size()); ++i) {
         auto *jumper = new TThreeJumper(ComProtPanel);
         ComProtJumpers[i] = jumper;
@@ -270,11 +275,11 @@ void TMainForm::SetUpPanelsBeforeChoices()
             Fire(change, sender);
         };
     };
-    guard(ComProtPanel, COMBox, FComProtSetUp);
+    guard(ComProtPanel, COMBox, FLate->ProtocolRowBuilt);
     guard(RTSPanel, AutoBox, FRTSSetUp);
     guard(EchoPanel, EchoBox, FEchoSetUp);
     guard(BiasPanel, BiasBox, FBiasSetUp);
     guard(TermPanel, TermBox, FTermSetUp);
-    guard(IRQPanel, IRQBoxA, FIRQSetUp);
-    guard(IRQPanel, IRQBoxB, FIRQSetUp);
+    guard(IRQPanel, IRQBoxA, FLate->IrqRowBuilt);
+    guard(IRQPanel, IRQBoxB, FLate->IrqRowBuilt);
 }

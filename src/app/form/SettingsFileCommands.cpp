@@ -88,7 +88,7 @@ void TMainForm::CreateSettingsFileCommands()
     File1->Insert(0, OpenSettings1);
     File1->Insert(1, SaveSettingsAs1);
     File1->Insert(2, RecentSettings1);
-    // Filled with the late parts (BuildLateParts).
+    // Filled with the late parts (Need).
     setAcceptDrops(true);
 }
 
@@ -203,7 +203,7 @@ void TMainForm::ApplySettings(const CardSettings &s)
     // Each panel is set up as at its first entry, then each list makes the
     // choice the user would; the jumpers, the switch and the notes follow
     // through the lists' own handlers.
-    BuildLateParts();
+    Need(lpOptionPanels);
     Enter(ComProtPanel);
     Choose(COMBox, s.Protocol == jsRight ? 0 : s.Protocol == jsLeft ? 1 : 2);
     Enter(RTSPanel);

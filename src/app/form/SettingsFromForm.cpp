@@ -5,24 +5,19 @@
 
 CardSettings TMainForm::CurrentSettings() const
 {
-    // Building the panels changes no option: they start at the first settings.
-    const_cast<TMainForm *>(this)->BuildLateParts();
+    Need(lpProtocolRow);
     CardSettings s;
     s.When = QDateTime::currentDateTime();
     if (SetSup && !SetSup->CardNameA().isEmpty())
         s.CardName = SetSup->CardNameA();
 
-    // The protocol row exists from its panel's first entry; before it the
-    // value's first setting stands.
-    if (ComProtJumpers[0])
-        s.Protocol = ComProtJumpers[0]->JumperState();
+    s.Protocol = ComProtJumpers[0]->JumperState();
     s.AutoFitted = AutoJumper->Closed();
     s.RtsFitted = RTSJumper->Closed();
     s.EchoFitted = Echo2Jumper->Closed();
     s.BiasFitted = BiasJumper->Closed();
     s.TermFitted = Term2Jumper->Closed();
 
-    // Before the interrupt panel's first entry both ports are None.
     const TIrqRow row = CurrentIrqRow();
     s.IrqA = IrqLineOfItem(IrqPortLine(row, IrqPortA));
     s.IrqB = IrqLineOfItem(IrqPortLine(row, IrqPortB));

@@ -1,5 +1,7 @@
 #include "app/form/template.h"
 
+#include "app/form/LateParts.h"
+
 #include "cardmodel/TextSource.h"
 #include "platform/Application.h"
 
@@ -14,35 +16,61 @@ static void initResources()
 }
 
 TMainForm::TMainForm(QWidget *parent, TLateBuild lateBuild)
-    : TForm(parent), FSystemSource(std::make_shared<FileTextSource>())
+    : TForm(parent), Ui::MainForm(), Ui::ComProtPanel(), Ui::RTSPanel(), Ui::EchoPanel(),
+      Ui::BiasPanel(), Ui::TermPanel(), Ui::IRQPanel(), Ui::BasePanel(),
+      FSystemSource(std::make_shared<FileTextSource>()), FLate(std::make_unique<TLateParts>(*this))
 {
     initResources();
     CreateComponents();
     CreateSheetCommands();
     CreateSettingsFileCommands();
     if (lateBuild == lbNow)
-        BuildLateParts();
+        Need(lpOptionPanels);
     else
-        BuildLatePartsAtFirstUse();
+        FLate->BuildAtFirstUse();
     Fire(OnCreate, this);
 }
 
-void TMainForm::BuildLateParts()
+TMainForm::~TMainForm() = default;
+
+void TMainForm::Need(TLatePart part) const
 {
-    if (FLatePartsBuilt)
-        return;
-    FLatePartsBuilt = true; // also for a call from inside the build
-    if (FFirstUseWatch) {
-        // Called from inside the watch when input or a screen reader came first.
-        qApp->removeEventFilter(FFirstUseWatch);
-        FFirstUseWatch->deleteLater();
-        FFirstUseWatch = nullptr;
+    FLate->Need(part);
+}
+
+bool TMainForm::LatePartsBuilt() const
+{
+    return FLate->PanelsBuilt;
+}
+
+// Each flag is set as its build starts, so a request from inside it returns.
+void TLateParts::Need(TLatePart part)
+{
+    if (!PanelsBuilt)
+        BuildPanels();
+    if (part == lpProtocolRow && !ProtocolRowBuilt) {
+        ProtocolRowBuilt = true;
+        Form.BuildProtocolRow();
+    } else if (part == lpIrqRow && !IrqRowBuilt) {
+        IrqRowBuilt = true;
+        Form.BuildIrqRow();
     }
-    CreateOptionPanels();
-    GivePanelsToCircles();
-    HookConflictNotes();
-    SetUpPanelsBeforeChoices();
-    FillRecentMenu();
+}
+
+void TLateParts::BuildPanels()
+{
+    PanelsBuilt = true;
+    if (Watch) {
+        // Called from inside the watch when input or a screen reader came first.
+        qApp->removeEventFilter(Watch);
+        Watch->deleteLater();
+        Watch = nullptr;
+    }
+    Form.CreateOptionPanels();
+    Form.GivePanelsToCircles();
+    Form.HookConflictNotes();
+    Form.SetUpPanelsBeforeChoices();
+    Form.FillRecentMenu();
 }
 
 namespace {
@@ -95,15 +123,15 @@ private:
 
 } // namespace
 
-void TMainForm::BuildLatePartsAtFirstUse()
+void TLateParts::BuildAtFirstUse()
 {
     // A hover, a key or a click may reach a circle or the menu before the
     // first idle moment, and so may a screen reader; the circle's popup then
     // already has its panel, the File menu its recent list.
     if (QAccessible::isActive())
-        BuildLateParts();
+        Need(lpOptionPanels);
     else
-        FFirstUseWatch = new FirstUseWatch(this, [this] { BuildLateParts(); });
+        Watch = new FirstUseWatch(&Form, [this] { Need(lpOptionPanels); });
 }
 
 void TMainForm::Exit2Click(TObject *)
@@ -120,7 +148,7 @@ void TMainForm::FormCreate(TObject *)
     const QPointer<TSetupSupporter> supporter(SetSup);
     Application->OnIdle = [form, supporter](TObject *sender, bool &done) {
         if (form)
-            form->BuildLateParts();
+            form->Need(lpOptionPanels);
         if (supporter)
             supporter->AppIdle(sender, done); // unhooks the handler
         else if (auto *app = qobject_cast<TApplication *>(sender))

@@ -10,6 +10,16 @@
 #include "platform/StdCtrls.h"
 #include "setupctrls/SetupCtrls.h"
 
+// The stored descriptions, compiled by uic: the window, then each option panel.
+#include "ui_BasePanel.h"
+#include "ui_BiasPanel.h"
+#include "ui_ComProtPanel.h"
+#include "ui_EchoPanel.h"
+#include "ui_IRQPanel.h"
+#include "ui_MainForm.h"
+#include "ui_RTSPanel.h"
+#include "ui_TermPanel.h"
+
 #include <array>
 #include <map>
 #include <memory>
@@ -28,14 +38,31 @@ class TMenuItem;
 // options build them first if that moment has not come yet.
 enum TLateBuild { lbNow, lbAtFirstIdle };
 
-class TMainForm : public TForm
+// What a caller may need of the window that is not built with it: the option
+// panels (see TLateBuild), and each jumper row, which its panel's first entry
+// builds.
+enum TLatePart { lpOptionPanels, lpProtocolRow, lpIrqRow };
+
+class TLateParts;
+
+// The components of the stored descriptions are the fields of the Ui_ bases,
+// named as there; each is null until its description is built.
+class TMainForm : public TForm,
+                  public Ui::MainForm,
+                  public Ui::ComProtPanel,
+                  public Ui::RTSPanel,
+                  public Ui::EchoPanel,
+                  public Ui::BiasPanel,
+                  public Ui::TermPanel,
+                  public Ui::IRQPanel,
+                  public Ui::BasePanel
 {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget *parent = nullptr, TLateBuild lateBuild = lbNow);
+    ~TMainForm() override;
 
-    // --- Board picture and menu
-    TBoardImage *BoardImage1 = nullptr;
+    // --- Menu
     TMainMenu *MainMenu1 = nullptr;
     TMenuItem *File1 = nullptr;
     TMenuItem *Exit2 = nullptr;
@@ -52,75 +79,14 @@ public:
     TMenuItem *Howtousethisprogram1 = nullptr;
     TMenuItem *TechnicalSupport1 = nullptr;
 
-    // --- Circles
-    TBoardHighlight *CommProtA = nullptr;
-    TBoardHighlight *ComProtB = nullptr;
-    TBoardHighlight *RTSA = nullptr;
-    TBoardHighlight *RTSB = nullptr;
-    TBoardHighlight *EchoA = nullptr;
-    TBoardHighlight *EchoB = nullptr;
-    TBoardHighlight *Bias1 = nullptr;
-    TBoardHighlight *Bias2 = nullptr;
-    TBoardHighlight *TermA = nullptr;
-    TBoardHighlight *TermB = nullptr;
-    TBoardHighlight *IRQA = nullptr;
-    TBoardHighlight *IRQB = nullptr;
-    TBoardHighlight *BaseB = nullptr;
-    TBoardHighlight *BaseA = nullptr;
-
     // --- Option panels: null until built (see TLateBuild)
     TRadioPanel *ComProtPanel = nullptr;
-    TLabel *Label1 = nullptr;
-    TLabel *Label2 = nullptr;
-    TComboBox *COMBox = nullptr;
     TRadioPanel *RTSPanel = nullptr;
-    TTwoJumper *AutoJumper = nullptr;
-    TTwoJumper *RTSJumper = nullptr;
-    TTwoJumper *EchoJumper = nullptr;
-    TLabel *Label3 = nullptr;
-    TLabel *Label8 = nullptr;
-    TLabel *Label9 = nullptr;
-    TComboBox *AutoBox = nullptr;
     TRadioPanel *EchoPanel = nullptr;
-    TTwoJumper *Auto2Jumper = nullptr;
-    TTwoJumper *RTS2Jumper = nullptr;
-    TTwoJumper *Echo2Jumper = nullptr;
-    TLabel *Label4 = nullptr;
-    TLabel *Label6 = nullptr;
-    TLabel *Label7 = nullptr;
-    TComboBox *EchoBox = nullptr;
     TRadioPanel *BiasPanel = nullptr;
-    TTwoJumper *BiasJumper = nullptr;
-    TTwoJumper *Bias2Jumper = nullptr;
-    TLabel *Label10 = nullptr;
-    TLabel *Label12 = nullptr;
-    TComboBox *BiasBox = nullptr;
     TRadioPanel *TermPanel = nullptr;
-    TTwoJumper *Term2Jumper = nullptr;
-    TLabel *Label16 = nullptr;
-    TComboBox *TermBox = nullptr;
     TRadioPanel *IRQPanel = nullptr;
-    TLabel *Label13 = nullptr;
-    TLabel *Label14 = nullptr;
-    TLabel *Label17 = nullptr;
-    TLabel *Label18 = nullptr;
-    TLabel *Label19 = nullptr;
-    TLabel *Label20 = nullptr;
-    TLabel *Label21 = nullptr;
-    TLabel *Label22 = nullptr;
-    TLabel *Label23 = nullptr;
-    TLabel *Label24 = nullptr;
-    TLabel *Label25 = nullptr;
-    TLabel *Label26 = nullptr;
-    TLabel *Label27 = nullptr;
-    TLabel *Label11 = nullptr;
-    TLabel *Label15 = nullptr;
-    TComboBox *IRQBoxA = nullptr;
-    TComboBox *IRQBoxB = nullptr;
     TRadioPanel *BasePanel = nullptr;
-    TBaseAddress *BaseBA = nullptr;
-    TLabel *BaseFeedbackLabel = nullptr;
-    TEdit *BaseEdit = nullptr;
 
     // --- Supporter
     TSetupSupporter *SetSup = nullptr;
@@ -134,35 +100,36 @@ public:
     void Exit2Click(TObject *Sender);
     void Howtousethisprogram1Click(TObject *Sender);
     void TechnicalSupport1Click(TObject *Sender);
-    void FormCreate(TObject *Sender);
+    Q_INVOKABLE void FormCreate(TObject *Sender);
 
-    // --- Option panel handlers
-    void ComProtPanelEnter(TObject *Sender);
-    void COMBoxChange(TObject *Sender);
+    // --- Option panel handlers: the descriptions bind them by name; the
+    // jumper rows' two are bound in code.
+    Q_INVOKABLE void ComProtPanelEnter(TObject *Sender);
+    Q_INVOKABLE void COMBoxChange(TObject *Sender);
     void JumperClick(TObject *Sender);
-    void RTSPanelEnter(TObject *Sender);
-    void AutoBoxChange(TObject *Sender);
-    void AutoJumperClick(TObject *Sender);
-    void RTSJumperClick(TObject *Sender);
-    void EchoJumperClick(TObject *Sender);
-    void EchoPanelEnter(TObject *Sender);
-    void EchoBoxChange(TObject *Sender);
-    void Echo2JumperClick(TObject *Sender);
-    void Auto2JumperClick(TObject *Sender);
-    void RTS2JumperClick(TObject *Sender);
-    void BiasPanelEnter(TObject *Sender);
-    void BiasBoxChange(TObject *Sender);
-    void BiasJumperClick(TObject *Sender);
-    void Bias2JumperClick(TObject *Sender);
-    void TermPanelEnter(TObject *Sender);
-    void TermBoxChange(TObject *Sender);
-    void Term2JumperClick(TObject *Sender);
-    void IRQPanelEnter(TObject *Sender);
+    Q_INVOKABLE void RTSPanelEnter(TObject *Sender);
+    Q_INVOKABLE void AutoBoxChange(TObject *Sender);
+    Q_INVOKABLE void AutoJumperClick(TObject *Sender);
+    Q_INVOKABLE void RTSJumperClick(TObject *Sender);
+    Q_INVOKABLE void EchoJumperClick(TObject *Sender);
+    Q_INVOKABLE void EchoPanelEnter(TObject *Sender);
+    Q_INVOKABLE void EchoBoxChange(TObject *Sender);
+    Q_INVOKABLE void Echo2JumperClick(TObject *Sender);
+    Q_INVOKABLE void Auto2JumperClick(TObject *Sender);
+    Q_INVOKABLE void RTS2JumperClick(TObject *Sender);
+    Q_INVOKABLE void BiasPanelEnter(TObject *Sender);
+    Q_INVOKABLE void BiasBoxChange(TObject *Sender);
+    Q_INVOKABLE void BiasJumperClick(TObject *Sender);
+    Q_INVOKABLE void Bias2JumperClick(TObject *Sender);
+    Q_INVOKABLE void TermPanelEnter(TObject *Sender);
+    Q_INVOKABLE void TermBoxChange(TObject *Sender);
+    Q_INVOKABLE void Term2JumperClick(TObject *Sender);
+    Q_INVOKABLE void IRQPanelEnter(TObject *Sender);
     void IRQJumperClick(TObject *Sender);
-    void IRQBoxAChange(TObject *Sender);
-    void IRQBoxBChange(TObject *Sender);
-    void BaseEditKeyPress(TObject *Sender, char16_t &Key);
-    void BaseEditChange(TObject *Sender);
+    Q_INVOKABLE void IRQBoxAChange(TObject *Sender);
+    Q_INVOKABLE void IRQBoxBChange(TObject *Sender);
+    Q_INVOKABLE void BaseEditKeyPress(TObject *Sender, char16_t &Key);
+    Q_INVOKABLE void BaseEditChange(TObject *Sender);
 
     // --- Settings sheet (SheetCommands.cpp)
     void SaveSettingsSheet1Click(TObject *Sender);
@@ -188,10 +155,13 @@ public:
     // Where the machine's facts are read (/proc, /dev); tests hand in recordings.
     void SetSystemSource(std::shared_ptr<const TextSource> source);
     const TextSource &SystemSource() const { return *FSystemSource; }
-    // Builds the option panels, gives them to their circles and fills the
-    // recent-settings list, once.
-    void BuildLateParts();
-    bool LatePartsBuilt() const { return FLatePartsBuilt; }
+    // The one way in to what is built after the window: makes part exist,
+    // with what it stands on, and does nothing once it does. The option panels
+    // come with their circles' links, the notes and the recent-settings list; a
+    // jumper row with its panel set up as at its first entry. Building changes
+    // no option (each part starts at its first settings), so readers ask too.
+    void Need(TLatePart part) const;
+    bool LatePartsBuilt() const;
     // Every option as it stands, panels never opened at their first settings.
     CardSettings CurrentSettings() const;
     // The interrupt row as its jumpers and lists show it (all open before the
@@ -218,24 +188,15 @@ private:
     std::shared_ptr<const TextSource> FSystemSource;
 
     // Creates every component with its stored values, in the stored order
-    // (names, tab order and stacking follow it): one builder per part.
+    // (names, tab order and stacking follow it): the window's description,
+    // then what a description cannot hold.
     void CreateComponents();
     void SetUpWindow();
-    void CreateCircles();
     void CreateOptionPanels();
-    // Builds the late parts at the first input or screen reader that comes
-    // before the first idle moment.
-    void BuildLatePartsAtFirstUse();
-    QObject *FFirstUseWatch = nullptr;
-    bool FLatePartsBuilt = false;
-    void CreateComProtPanel();
-    void CreateRTSPanel();
-    void CreateEchoPanel();
-    void CreateBiasPanel();
-    void CreateTermPanel();
-    void CreateIRQPanel();
-    void CreateBasePanel();
-    void NameControlsByLabels();
+    friend class TLateParts;
+    std::unique_ptr<TLateParts> FLate;
+    void BuildProtocolRow();
+    void BuildIrqRow();
     // Where a translation is longer than its list, the list widens and what
     // lies right of it moves over; Placed() puts the headers built later by the
     // same shift. In English every text fits and nothing moves.
@@ -246,13 +207,12 @@ private:
     void CreateMainMenu();
     void CreateSupporter();
 
-    // Option panels: later entries must keep the user's choices.
-    bool FComProtSetUp = false;
+    // Option panels: later entries must keep the user's choices. The two rows'
+    // panels are set up when their rows are built.
     bool FRTSSetUp = false;
     bool FEchoSetUp = false;
     bool FBiasSetUp = false;
     bool FTermSetUp = false;
-    bool FIRQSetUp = false;
     void SetUpPanelsBeforeChoices();
     // One port's side of the interrupt row.
     void IRQBoxChange(TComboBox *box, TJumperState state);

@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BasePanel</name>
+    <message>
+        <location filename="../form/BasePanel.ui" line="+14"/>
+        <source>Enter the base address(in hex, from 100 to 3F0) on the left, then set the card&apos;s address switch to match the one on the right.</source>
+        <translation>Geben Sie links die Basisadresse ein (hexadezimal, von 100 bis 3F0) und stellen Sie dann den Adressschalter der Karte wie rechts gezeigt ein.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Address switch</source>
+        <translation>Adressschalter</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Base address (hexadecimal)</source>
+        <translation>Basisadresse (hexadezimal)</translation>
+    </message>
+</context>
+<context>
+    <name>BiasPanel</name>
+    <message>
+        <location filename="../form/BiasPanel.ui" line="+14"/>
+        <source>Set the BIAS jumpers to allow a greater pull up and pull down.</source>
+        <translation>Die BIAS-Brücken schalten stärkere Pull-up- und Pull-down-Widerstände zu.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>For RS-485 operation, there must be a bias on the RX+ and RX- lines. If this board is to provide the bias, install these jumpers.</source>
+        <translation>Im RS-485-Betrieb brauchen die Leitungen RX+ und RX- einen Ruhepegel (Bias). Soll diese Karte ihn liefern, stecken Sie diese Brücken.</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Receive-line bias</source>
+        <translation>Ruhepegel der Empfangsleitung</translation>
+    </message>
+</context>
+<context>
     <name>CardSettings</name>
     <message>
         <location filename="../../cardmodel/CardSettings.cpp" line="+19"/>
@@ -279,6 +315,24 @@
     </message>
 </context>
 <context>
+    <name>ComProtPanel</name>
+    <message>
+        <location filename="../form/ComProtPanel.ui" line="+14"/>
+        <source>Set these jumpers to select RS-232 or RS-422/485 protocol. RS-232 is what is found in most personal computers. It is the type of connection that serial ports in PCs use. However there are limitations to this specification. RS-422 allows for longer distances, but is also limited to a two-node connection. RS-485 allows multiple nodes, and is a two-wire connection, making it very flexible.</source>
+        <translation>Mit diesen Steckbrücken wählen Sie das Protokoll RS-232 oder RS-422/485. RS-232 findet sich in den meisten PCs; es ist die Verbindungsart der seriellen Schnittstellen von PCs. Diese Norm hat jedoch Grenzen. RS-422 erlaubt größere Entfernungen, ist aber ebenfalls auf eine Verbindung zwischen zwei Teilnehmern beschränkt. RS-485 erlaubt mehrere Teilnehmer und ist eine Zweidrahtverbindung, was es sehr flexibel macht.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>These jumpers must be installed in order for the card to work properly.</source>
+        <translation>Diese Steckbrücken müssen gesteckt sein, damit die Karte richtig arbeitet.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Communication protocol</source>
+        <translation>Kommunikationsprotokoll</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <location filename="../CommandLine.cpp" line="+144"/>
@@ -510,6 +564,37 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
     </message>
 </context>
 <context>
+    <name>EchoPanel</name>
+    <message>
+        <location filename="../form/EchoPanel.ui" line="+14"/>
+        <source>Set this jumper to enable local echoing of transmitted characters back to the receiver. It is used to confirm (locally) that a character was transmitted. This jumper must be installed for full-duplex RS-422 mode.</source>
+        <translation>Mit dieser Steckbrücke schalten Sie das lokale Echo ein: gesendete Zeichen werden an den Empfänger zurückgegeben. So lässt sich (lokal) bestätigen, dass ein Zeichen gesendet wurde. Für den Vollduplexbetrieb mit RS-422 muss diese Brücke gesteckt sein.</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>Local echo</source>
+        <translation>Lokales Echo</translation>
+    </message>
+</context>
+<context>
+    <name>IRQPanel</name>
+    <message>
+        <location filename="../form/IRQPanel.ui" line="+14"/>
+        <source>Set these jumpers to specify what IRQ the TX-7Q generates interrupts on. If either port is set to &quot;None&quot;, no interrupts will be generated on that port.</source>
+        <translation>Mit diesen Steckbrücken legen Sie fest, auf welcher IRQ-Leitung die TX-7Q Interrupts auslöst. Steht ein Port auf „Keiner“, löst dieser Port keine Interrupts aus.</translation>
+    </message>
+    <message>
+        <location line="+227"/>
+        <source>COM-A interrupt</source>
+        <translation>Interrupt von COM-A</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>COM-B interrupt</source>
+        <translation>Interrupt von COM-B</translation>
+    </message>
+</context>
+<context>
     <name>IrqRules</name>
     <message>
         <location filename="../../cardmodel/IrqRules.cpp" line="+33"/>
@@ -525,12 +610,82 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
     </message>
 </context>
 <context>
+    <name>MainForm</name>
+    <message>
+        <location filename="../form/MainForm.ui" line="+50"/>
+        <location line="+13"/>
+        <source>&amp;Communication Protocol</source>
+        <translation>Kommunikations&amp;protokoll</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+13"/>
+        <source>Auto &amp;RTS</source>
+        <translation>Auto-&amp;RTS</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+13"/>
+        <source>&amp;Echo</source>
+        <extracomment>The option that sends every character sent back to its sender (local echo).</extracomment>
+        <translation>&amp;Echo</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+13"/>
+        <source>&amp;Bias</source>
+        <extracomment>The receive lines&apos; bias resistors (RS-485 fail-safe bias), not a voltage offset.</extracomment>
+        <translation>&amp;Bias (Ruhepegel)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+13"/>
+        <source>&amp;Port Termination</source>
+        <translation>Port-&amp;Terminierung</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+13"/>
+        <source>&amp;IRQ Level</source>
+        <translation>&amp;Interrupt-Leitung (IRQ)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+13"/>
+        <source>Base &amp;Address</source>
+        <translation>Basis&amp;adresse</translation>
+    </message>
+</context>
+<context>
     <name>PrintJob</name>
     <message>
         <location filename="../sheet/PrintJob.cpp" line="+42"/>
         <source>%1 was not found</source>
         <extracomment>%1 the file name of the printing module.</extracomment>
         <translation>%1 wurde nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>RTSPanel</name>
+    <message>
+        <location filename="../form/RTSPanel.ui" line="+14"/>
+        <source>Auto ON--RTS is hardware controlled.</source>
+        <translation>Auto EIN – RTS wird von der Hardware gesteuert.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Auto OFF--RTS is not hardware controlled.</source>
+        <translation>Auto AUS – RTS wird nicht von der Hardware gesteuert.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set this jumper to select whether the RTS line is controlled through hardware or not. If the Auto jumper is not installed the RTS (Ready to Send) line is controlled through software. RTS specifies whether the software is transmitting data or waiting to receive it. This line will be set and cleared automatically when this jumper is installed.</source>
+        <translation>Mit dieser Steckbrücke wählen Sie, ob die RTS-Leitung von der Hardware gesteuert wird. Ist die Auto-Brücke nicht gesteckt, wird die RTS-Leitung (Ready to Send, Sendeanforderung) von der Software gesteuert. RTS zeigt an, ob die Software Daten sendet oder auf den Empfang wartet. Ist diese Brücke gesteckt, wird die Leitung automatisch gesetzt und zurückgesetzt.</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>Automatic RTS</source>
+        <translation>Automatisches RTS</translation>
     </message>
 </context>
 <context>
@@ -765,7 +920,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>Pins 1-2 geben die Leitung an COM-B, Pins 2-3 an COM-A</translation>
     </message>
     <message>
-        <location filename="../form/MainFormLayout.cpp" line="+103"/>
+        <location filename="../form/MainFormLayout.cpp" line="+68"/>
         <location filename="../form/SheetCommands.cpp" line="+61"/>
         <location line="+23"/>
         <location line="+4"/>
@@ -774,49 +929,7 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>Einrichtung</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <location line="+1"/>
-        <source>&amp;Communication Protocol</source>
-        <translation>Kommunikations&amp;protokoll</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>Auto &amp;RTS</source>
-        <translation>Auto-&amp;RTS</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Echo</source>
-        <extracomment>The option that sends every character sent back to its sender (local echo).</extracomment>
-        <translation>&amp;Echo</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Bias</source>
-        <extracomment>The receive lines&apos; bias resistors (RS-485 fail-safe bias), not a voltage offset.</extracomment>
-        <translation>&amp;Bias (Ruhepegel)</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <location line="+1"/>
-        <source>&amp;Port Termination</source>
-        <translation>Port-&amp;Terminierung</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>&amp;IRQ Level</source>
-        <translation>&amp;Interrupt-Leitung (IRQ)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>Base &amp;Address</source>
-        <translation>Basis&amp;adresse</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <source>%1, port A</source>
         <extracomment>A circle as a screen reader names it: its option, then its port.</extracomment>
         <translation>%1, Port A</translation>
@@ -853,115 +966,10 @@ Rückgabewert: 0 erledigt, 1 keine Anzeige gefunden, 2 falscher Aufruf,
         <translation>&amp;Technischer Support</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
         <source>between 8 am and 5 pm Pacific Time at 1-800-555-0142</source>
         <extracomment>Completes the support window&apos;s sentence &quot;call ... &quot;: when and where to call.</extracomment>
         <translation>zwischen 8 und 17 Uhr pazifischer Zeit unter 1-800-555-0142</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>Set these jumpers to select RS-232 or RS-422/485 protocol. RS-232 is what is found in most personal computers. It is the type of connection that serial ports in PCs use. However there are limitations to this specification. RS-422 allows for longer distances, but is also limited to a two-node connection. RS-485 allows multiple nodes, and is a two-wire connection, making it very flexible.</source>
-        <translation>Mit diesen Steckbrücken wählen Sie das Protokoll RS-232 oder RS-422/485. RS-232 findet sich in den meisten PCs; es ist die Verbindungsart der seriellen Schnittstellen von PCs. Diese Norm hat jedoch Grenzen. RS-422 erlaubt größere Entfernungen, ist aber ebenfalls auf eine Verbindung zwischen zwei Teilnehmern beschränkt. RS-485 erlaubt mehrere Teilnehmer und ist eine Zweidrahtverbindung, was es sehr flexibel macht.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>These jumpers must be installed in order for the card to work properly.</source>
-        <translation>Diese Steckbrücken müssen gesteckt sein, damit die Karte richtig arbeitet.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Communication protocol</source>
-        <translation>Kommunikationsprotokoll</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Auto ON--RTS is hardware controlled.</source>
-        <translation>Auto EIN – RTS wird von der Hardware gesteuert.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Auto OFF--RTS is not hardware controlled.</source>
-        <translation>Auto AUS – RTS wird nicht von der Hardware gesteuert.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Set this jumper to select whether the RTS line is controlled through hardware or not. If the Auto jumper is not installed the RTS (Ready to Send) line is controlled through software. RTS specifies whether the software is transmitting data or waiting to receive it. This line will be set and cleared automatically when this jumper is installed.</source>
-        <translation>Mit dieser Steckbrücke wählen Sie, ob die RTS-Leitung von der Hardware gesteuert wird. Ist die Auto-Brücke nicht gesteckt, wird die RTS-Leitung (Ready to Send, Sendeanforderung) von der Software gesteuert. RTS zeigt an, ob die Software Daten sendet oder auf den Empfang wartet. Ist diese Brücke gesteckt, wird die Leitung automatisch gesetzt und zurückgesetzt.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Automatic RTS</source>
-        <translation>Automatisches RTS</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Set this jumper to enable local echoing of transmitted characters back to the receiver. It is used to confirm (locally) that a character was transmitted. This jumper must be installed for full-duplex RS-422 mode.</source>
-        <translation>Mit dieser Steckbrücke schalten Sie das lokale Echo ein: gesendete Zeichen werden an den Empfänger zurückgegeben. So lässt sich (lokal) bestätigen, dass ein Zeichen gesendet wurde. Für den Vollduplexbetrieb mit RS-422 muss diese Brücke gesteckt sein.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Local echo</source>
-        <translation>Lokales Echo</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Set the BIAS jumpers to allow a greater pull up and pull down.</source>
-        <translation>Die BIAS-Brücken schalten stärkere Pull-up- und Pull-down-Widerstände zu.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>For RS-485 operation, there must be a bias on the RX+ and RX- lines. If this board is to provide the bias, install these jumpers.</source>
-        <translation>Im RS-485-Betrieb brauchen die Leitungen RX+ und RX- einen Ruhepegel (Bias). Soll diese Karte ihn liefern, stecken Sie diese Brücken.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Receive-line bias</source>
-        <translation>Ruhepegel der Empfangsleitung</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Installing the TERM jumper applies a 120 ohm load across the input for RS-422 mode and across the transmit/receive input/output for RS-485 operation. </source>
-        <translation>Die gesteckte TERM-Brücke legt im RS-422-Betrieb einen Abschlusswiderstand von 120 Ohm über den Eingang, im RS-485-Betrieb über den Sende-/Empfangsanschluss. </translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>In RS-485 operations, where there are multiple terminals, only the RS-485 ports at each end of the network should have terminating resistors. </source>
-        <translation>Bei RS-485 mit mehreren Teilnehmern sollten nur die RS-485-Ports an beiden Enden des Netzes Abschlusswiderstände haben. </translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Line termination</source>
-        <translation>Leitungsabschluss</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Set these jumpers to specify what IRQ the TX-7Q generates interrupts on. If either port is set to &quot;None&quot;, no interrupts will be generated on that port.</source>
-        <translation>Mit diesen Steckbrücken legen Sie fest, auf welcher IRQ-Leitung die TX-7Q Interrupts auslöst. Steht ein Port auf „Keiner“, löst dieser Port keine Interrupts aus.</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>COM-A interrupt</source>
-        <translation>Interrupt von COM-A</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>COM-B interrupt</source>
-        <translation>Interrupt von COM-B</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Enter the base address(in hex, from 100 to 3F0) on the left, then set the card&apos;s address switch to match the one on the right.</source>
-        <translation>Geben Sie links die Basisadresse ein (hexadezimal, von 100 bis 3F0) und stellen Sie dann den Adressschalter der Karte wie rechts gezeigt ein.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Base address (hexadecimal)</source>
-        <translation>Basisadresse (hexadezimal)</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Address switch</source>
-        <translation>Adressschalter</translation>
     </message>
     <message>
         <location filename="../form/SheetCommands.cpp" line="-61"/>
@@ -1080,7 +1088,7 @@ Drücken Sie im Feld der Basisadresse die Eingabetaste, um daraus eine gültige 
         <translation>Die Einstellungen konnten nicht nach %1 geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../form/OptionHandlers.cpp" line="+136"/>
+        <location filename="../form/OptionHandlers.cpp" line="+141"/>
         <source>Protocol jumper %1</source>
         <extracomment>A screen reader&apos;s name for one of the five protocol jumpers; %1 is 1 to 5.</extracomment>
         <translation>Protokoll-Steckbrücke %1</translation>
@@ -1089,6 +1097,24 @@ Drücken Sie im Feld der Basisadresse die Eingabetaste, um daraus eine gültige 
         <location line="+1"/>
         <source>pins 1-2 select RS-232, pins 2-3 RS-422/485</source>
         <translation>Pins 1-2 wählen RS-232, Pins 2-3 RS-422/485</translation>
+    </message>
+</context>
+<context>
+    <name>TermPanel</name>
+    <message>
+        <location filename="../form/TermPanel.ui" line="+14"/>
+        <source>Installing the TERM jumper applies a 120 ohm load across the input for RS-422 mode and across the transmit/receive input/output for RS-485 operation. </source>
+        <translation>Die gesteckte TERM-Brücke legt im RS-422-Betrieb einen Abschlusswiderstand von 120 Ohm über den Eingang, im RS-485-Betrieb über den Sende-/Empfangsanschluss. </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>In RS-485 operations, where there are multiple terminals, only the RS-485 ports at each end of the network should have terminating resistors. </source>
+        <translation>Bei RS-485 mit mehreren Teilnehmern sollten nur die RS-485-Ports an beiden Enden des Netzes Abschlusswiderstände haben. </translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Line termination</source>
+        <translation>Leitungsabschluss</translation>
     </message>
 </context>
 </TS>

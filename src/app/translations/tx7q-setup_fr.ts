@@ -2,6 +2,42 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>BasePanel</name>
+    <message>
+        <location filename="../form/BasePanel.ui" line="+14"/>
+        <source>Enter the base address(in hex, from 100 to 3F0) on the left, then set the card&apos;s address switch to match the one on the right.</source>
+        <translation>Saisissez à gauche l’adresse de base (en hexadécimal, de 100 à 3F0), puis réglez le commutateur d’adresse de la carte comme celui de droite.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Address switch</source>
+        <translation>Commutateur d’adresse</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Base address (hexadecimal)</source>
+        <translation>Adresse de base (hexadécimale)</translation>
+    </message>
+</context>
+<context>
+    <name>BiasPanel</name>
+    <message>
+        <location filename="../form/BiasPanel.ui" line="+14"/>
+        <source>Set the BIAS jumpers to allow a greater pull up and pull down.</source>
+        <translation>Les cavaliers BIAS ajoutent une résistance de rappel (pull-up et pull-down) plus forte.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>For RS-485 operation, there must be a bias on the RX+ and RX- lines. If this board is to provide the bias, install these jumpers.</source>
+        <translation>En RS-485, les lignes RX+ et RX- doivent être polarisées. Si cette carte doit fournir la polarisation, installez ces cavaliers.</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Receive-line bias</source>
+        <translation>Polarisation de la ligne de réception</translation>
+    </message>
+</context>
+<context>
     <name>CardSettings</name>
     <message>
         <location filename="../../cardmodel/CardSettings.cpp" line="+19"/>
@@ -279,6 +315,24 @@
     </message>
 </context>
 <context>
+    <name>ComProtPanel</name>
+    <message>
+        <location filename="../form/ComProtPanel.ui" line="+14"/>
+        <source>Set these jumpers to select RS-232 or RS-422/485 protocol. RS-232 is what is found in most personal computers. It is the type of connection that serial ports in PCs use. However there are limitations to this specification. RS-422 allows for longer distances, but is also limited to a two-node connection. RS-485 allows multiple nodes, and is a two-wire connection, making it very flexible.</source>
+        <translation>Ces cavaliers choisissent le protocole RS-232 ou RS-422/485. RS-232 est celui de la plupart des ordinateurs personnels : c’est le type de liaison qu’utilisent les ports série des PC. Cette norme a cependant ses limites. RS-422 permet de plus grandes distances, mais se limite elle aussi à une liaison entre deux nœuds. RS-485 permet plusieurs nœuds sur une liaison à deux fils, ce qui la rend très souple.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>These jumpers must be installed in order for the card to work properly.</source>
+        <translation>Ces cavaliers doivent être installés pour que la carte fonctionne correctement.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Communication protocol</source>
+        <translation>Protocole de communication</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <location filename="../CommandLine.cpp" line="+144"/>
@@ -509,6 +563,37 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
     </message>
 </context>
 <context>
+    <name>EchoPanel</name>
+    <message>
+        <location filename="../form/EchoPanel.ui" line="+14"/>
+        <source>Set this jumper to enable local echoing of transmitted characters back to the receiver. It is used to confirm (locally) that a character was transmitted. This jumper must be installed for full-duplex RS-422 mode.</source>
+        <translation>Ce cavalier active l’écho local : les caractères émis sont renvoyés au récepteur. Il sert à confirmer (localement) qu’un caractère a été émis. Ce cavalier doit être installé pour le mode RS-422 en duplex intégral.</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>Local echo</source>
+        <translation>Écho local</translation>
+    </message>
+</context>
+<context>
+    <name>IRQPanel</name>
+    <message>
+        <location filename="../form/IRQPanel.ui" line="+14"/>
+        <source>Set these jumpers to specify what IRQ the TX-7Q generates interrupts on. If either port is set to &quot;None&quot;, no interrupts will be generated on that port.</source>
+        <translation>Ces cavaliers indiquent sur quelle ligne IRQ la TX-7Q génère ses interruptions. Si un port est réglé sur « Aucune », ce port ne génère aucune interruption.</translation>
+    </message>
+    <message>
+        <location line="+227"/>
+        <source>COM-A interrupt</source>
+        <translation>Interruption de COM-A</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>COM-B interrupt</source>
+        <translation>Interruption de COM-B</translation>
+    </message>
+</context>
+<context>
     <name>IrqRules</name>
     <message>
         <location filename="../../cardmodel/IrqRules.cpp" line="+33"/>
@@ -524,12 +609,82 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
     </message>
 </context>
 <context>
+    <name>MainForm</name>
+    <message>
+        <location filename="../form/MainForm.ui" line="+50"/>
+        <location line="+13"/>
+        <source>&amp;Communication Protocol</source>
+        <translation>&amp;Protocole de communication</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+13"/>
+        <source>Auto &amp;RTS</source>
+        <translation>RTS &amp;automatique</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+13"/>
+        <source>&amp;Echo</source>
+        <extracomment>The option that sends every character sent back to its sender (local echo).</extracomment>
+        <translation>&amp;Écho</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+13"/>
+        <source>&amp;Bias</source>
+        <extracomment>The receive lines&apos; bias resistors (RS-485 fail-safe bias), not a voltage offset.</extracomment>
+        <translation>Pola&amp;risation</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+13"/>
+        <source>&amp;Port Termination</source>
+        <translation>&amp;Terminaison du port</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+13"/>
+        <source>&amp;IRQ Level</source>
+        <translation>Ligne d’&amp;interruption (IRQ)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+13"/>
+        <source>Base &amp;Address</source>
+        <translation>Adresse de &amp;base</translation>
+    </message>
+</context>
+<context>
     <name>PrintJob</name>
     <message>
         <location filename="../sheet/PrintJob.cpp" line="+42"/>
         <source>%1 was not found</source>
         <extracomment>%1 the file name of the printing module.</extracomment>
         <translation>%1 est introuvable</translation>
+    </message>
+</context>
+<context>
+    <name>RTSPanel</name>
+    <message>
+        <location filename="../form/RTSPanel.ui" line="+14"/>
+        <source>Auto ON--RTS is hardware controlled.</source>
+        <translation>Auto ACTIVÉ – RTS est piloté par le matériel.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Auto OFF--RTS is not hardware controlled.</source>
+        <translation>Auto DÉSACTIVÉ – RTS n’est pas piloté par le matériel.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Set this jumper to select whether the RTS line is controlled through hardware or not. If the Auto jumper is not installed the RTS (Ready to Send) line is controlled through software. RTS specifies whether the software is transmitting data or waiting to receive it. This line will be set and cleared automatically when this jumper is installed.</source>
+        <translation>Ce cavalier choisit si la ligne RTS est pilotée par le matériel ou non. Si le cavalier Auto n’est pas installé, la ligne RTS (Ready to Send, demande d’émission) est pilotée par le logiciel. RTS indique si le logiciel émet des données ou attend d’en recevoir. Quand ce cavalier est installé, la ligne est activée et désactivée automatiquement.</translation>
+    </message>
+    <message>
+        <location line="+116"/>
+        <source>Automatic RTS</source>
+        <translation>RTS automatique</translation>
     </message>
 </context>
 <context>
@@ -764,7 +919,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
         <translation>broches 1-2 : ligne vers COM-B, broches 2-3 : vers COM-A</translation>
     </message>
     <message>
-        <location filename="../form/MainFormLayout.cpp" line="+103"/>
+        <location filename="../form/MainFormLayout.cpp" line="+68"/>
         <location filename="../form/SheetCommands.cpp" line="+61"/>
         <location line="+23"/>
         <location line="+4"/>
@@ -773,49 +928,7 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
         <translation>Configuration</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <location line="+1"/>
-        <source>&amp;Communication Protocol</source>
-        <translation>&amp;Protocole de communication</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>Auto &amp;RTS</source>
-        <translation>RTS &amp;automatique</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Echo</source>
-        <extracomment>The option that sends every character sent back to its sender (local echo).</extracomment>
-        <translation>&amp;Écho</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Bias</source>
-        <extracomment>The receive lines&apos; bias resistors (RS-485 fail-safe bias), not a voltage offset.</extracomment>
-        <translation>Pola&amp;risation</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <location line="+1"/>
-        <source>&amp;Port Termination</source>
-        <translation>&amp;Terminaison du port</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>&amp;IRQ Level</source>
-        <translation>Ligne d’&amp;interruption (IRQ)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+1"/>
-        <source>Base &amp;Address</source>
-        <translation>Adresse de &amp;base</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <source>%1, port A</source>
         <extracomment>A circle as a screen reader names it: its option, then its port.</extracomment>
         <translation>%1, port A</translation>
@@ -852,115 +965,10 @@ Code de sortie : 0 terminé, 1 aucun affichage trouvé, 2 erreur d’utilisation
         <translation>Assistance &amp;technique</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+20"/>
         <source>between 8 am and 5 pm Pacific Time at 1-800-555-0142</source>
         <extracomment>Completes the support window&apos;s sentence &quot;call ... &quot;: when and where to call.</extracomment>
         <translation>entre 8 h et 17 h, heure du Pacifique, au 1-800-555-0142</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>Set these jumpers to select RS-232 or RS-422/485 protocol. RS-232 is what is found in most personal computers. It is the type of connection that serial ports in PCs use. However there are limitations to this specification. RS-422 allows for longer distances, but is also limited to a two-node connection. RS-485 allows multiple nodes, and is a two-wire connection, making it very flexible.</source>
-        <translation>Ces cavaliers choisissent le protocole RS-232 ou RS-422/485. RS-232 est celui de la plupart des ordinateurs personnels : c’est le type de liaison qu’utilisent les ports série des PC. Cette norme a cependant ses limites. RS-422 permet de plus grandes distances, mais se limite elle aussi à une liaison entre deux nœuds. RS-485 permet plusieurs nœuds sur une liaison à deux fils, ce qui la rend très souple.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>These jumpers must be installed in order for the card to work properly.</source>
-        <translation>Ces cavaliers doivent être installés pour que la carte fonctionne correctement.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Communication protocol</source>
-        <translation>Protocole de communication</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Auto ON--RTS is hardware controlled.</source>
-        <translation>Auto ACTIVÉ – RTS est piloté par le matériel.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Auto OFF--RTS is not hardware controlled.</source>
-        <translation>Auto DÉSACTIVÉ – RTS n’est pas piloté par le matériel.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Set this jumper to select whether the RTS line is controlled through hardware or not. If the Auto jumper is not installed the RTS (Ready to Send) line is controlled through software. RTS specifies whether the software is transmitting data or waiting to receive it. This line will be set and cleared automatically when this jumper is installed.</source>
-        <translation>Ce cavalier choisit si la ligne RTS est pilotée par le matériel ou non. Si le cavalier Auto n’est pas installé, la ligne RTS (Ready to Send, demande d’émission) est pilotée par le logiciel. RTS indique si le logiciel émet des données ou attend d’en recevoir. Quand ce cavalier est installé, la ligne est activée et désactivée automatiquement.</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Automatic RTS</source>
-        <translation>RTS automatique</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Set this jumper to enable local echoing of transmitted characters back to the receiver. It is used to confirm (locally) that a character was transmitted. This jumper must be installed for full-duplex RS-422 mode.</source>
-        <translation>Ce cavalier active l’écho local : les caractères émis sont renvoyés au récepteur. Il sert à confirmer (localement) qu’un caractère a été émis. Ce cavalier doit être installé pour le mode RS-422 en duplex intégral.</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Local echo</source>
-        <translation>Écho local</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Set the BIAS jumpers to allow a greater pull up and pull down.</source>
-        <translation>Les cavaliers BIAS ajoutent une résistance de rappel (pull-up et pull-down) plus forte.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>For RS-485 operation, there must be a bias on the RX+ and RX- lines. If this board is to provide the bias, install these jumpers.</source>
-        <translation>En RS-485, les lignes RX+ et RX- doivent être polarisées. Si cette carte doit fournir la polarisation, installez ces cavaliers.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Receive-line bias</source>
-        <translation>Polarisation de la ligne de réception</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Installing the TERM jumper applies a 120 ohm load across the input for RS-422 mode and across the transmit/receive input/output for RS-485 operation. </source>
-        <translation>Le cavalier TERM installé place une charge de 120 ohms sur l’entrée en mode RS-422, et sur l’entrée/sortie d’émission/réception en RS-485. </translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>In RS-485 operations, where there are multiple terminals, only the RS-485 ports at each end of the network should have terminating resistors. </source>
-        <translation>En RS-485 avec plusieurs terminaux, seuls les ports RS-485 aux deux extrémités du réseau doivent avoir une résistance de terminaison. </translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Line termination</source>
-        <translation>Terminaison de ligne</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Set these jumpers to specify what IRQ the TX-7Q generates interrupts on. If either port is set to &quot;None&quot;, no interrupts will be generated on that port.</source>
-        <translation>Ces cavaliers indiquent sur quelle ligne IRQ la TX-7Q génère ses interruptions. Si un port est réglé sur « Aucune », ce port ne génère aucune interruption.</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>COM-A interrupt</source>
-        <translation>Interruption de COM-A</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>COM-B interrupt</source>
-        <translation>Interruption de COM-B</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Enter the base address(in hex, from 100 to 3F0) on the left, then set the card&apos;s address switch to match the one on the right.</source>
-        <translation>Saisissez à gauche l’adresse de base (en hexadécimal, de 100 à 3F0), puis réglez le commutateur d’adresse de la carte comme celui de droite.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Base address (hexadecimal)</source>
-        <translation>Adresse de base (hexadécimale)</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Address switch</source>
-        <translation>Commutateur d’adresse</translation>
     </message>
     <message>
         <location filename="../form/SheetCommands.cpp" line="-61"/>
@@ -1079,7 +1087,7 @@ Appuyez sur Entrée dans le champ de l’adresse de base pour la rendre valide.<
         <translation>Les réglages n’ont pas pu être écrits dans %1.</translation>
     </message>
     <message>
-        <location filename="../form/OptionHandlers.cpp" line="+136"/>
+        <location filename="../form/OptionHandlers.cpp" line="+141"/>
         <source>Protocol jumper %1</source>
         <extracomment>A screen reader&apos;s name for one of the five protocol jumpers; %1 is 1 to 5.</extracomment>
         <translation>Cavalier de protocole %1</translation>
@@ -1088,6 +1096,24 @@ Appuyez sur Entrée dans le champ de l’adresse de base pour la rendre valide.<
         <location line="+1"/>
         <source>pins 1-2 select RS-232, pins 2-3 RS-422/485</source>
         <translation>broches 1-2 : RS-232, broches 2-3 : RS-422/485</translation>
+    </message>
+</context>
+<context>
+    <name>TermPanel</name>
+    <message>
+        <location filename="../form/TermPanel.ui" line="+14"/>
+        <source>Installing the TERM jumper applies a 120 ohm load across the input for RS-422 mode and across the transmit/receive input/output for RS-485 operation. </source>
+        <translation>Le cavalier TERM installé place une charge de 120 ohms sur l’entrée en mode RS-422, et sur l’entrée/sortie d’émission/réception en RS-485. </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>In RS-485 operations, where there are multiple terminals, only the RS-485 ports at each end of the network should have terminating resistors. </source>
+        <translation>En RS-485 avec plusieurs terminaux, seuls les ports RS-485 aux deux extrémités du réseau doivent avoir une résistance de terminaison. </translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Line termination</source>
+        <translation>Terminaison de ligne</translation>
     </message>
 </context>
 </TS>
