@@ -26,7 +26,7 @@ build: deps
 app: deps
 	@cmake -S . -B $(APP_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DSETUP_SANITIZE=OFF \
 	    -DSETUP_TESTS=OFF -DSETUP_BENCH=OFF >/dev/null
-	@cmake --build $(APP_BUILD) --target Setup
+	@cmake --build $(APP_BUILD) --target Setup setupctrls_designer
 
 run: app
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ] && [ -z "$$QT_QPA_PLATFORM" ]; then \
@@ -42,12 +42,13 @@ install: app
 	@DESTDIR="$(DESTDIR)" cmake --install $(APP_BUILD) --prefix "$(PREFIX)"
 
 # The library alone, for a program built on it: the shared library (install
-# component lib) and its headers, CMake package and pkg-config file (dev),
+# component lib) and its headers, CMake package, pkg-config file and Qt
+# Designer plugin (dev),
 # without the TX-7Q program and what installs beside it.
 lib: deps
 	@cmake -S . -B $(APP_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release -DSETUP_SANITIZE=OFF \
 	    -DSETUP_TESTS=OFF -DSETUP_BENCH=OFF >/dev/null
-	@cmake --build $(APP_BUILD) --target setupctrls
+	@cmake --build $(APP_BUILD) --target setupctrls setupctrls_designer
 
 install-lib: lib
 	@for component in lib dev; do \

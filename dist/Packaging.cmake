@@ -1,6 +1,7 @@
 # `make package`: three Debian packages, one per install component.
 #   libsetupctrls1     the shared library
-#   libsetupctrls-dev  headers, CMake package, pkg-config file, libsetupctrls.so
+#   libsetupctrls-dev  headers, CMake package, pkg-config file, libsetupctrls.so,
+#                      the Qt Designer plugin
 #   tx7q-setup         the program and what lets a desktop find it
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tx7q-setup)
@@ -45,14 +46,19 @@ set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/dist/debian/CPackProject.cma
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libsetupctrls-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "${lib_dependency}, qt6-base-dev")
+# The Designer plugin's libraries, as dpkg-shlibdeps finds them; Designer
+# itself is only suggested: a program is built without it.
+set(CPACK_DEBIAN_DEV_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_DEV_PACKAGE_SUGGESTS designer-qt6)
 string(CONCAT CPACK_COMPONENT_DEV_DESCRIPTION
     "components for setup programs of expansion cards (development files)\n"
     "Qt Widgets components with which a card's setup program shows a picture of\n"
     "the card, circles over its jumpers and switches with windows that explain\n"
     "each option, drawn jumpers and DIP switches, help and support windows.\n"
     "\n"
-    "This package holds the headers, the CMake package SetupCtrls and the\n"
-    "pkg-config file setupctrls.")
+    "This package holds the headers, the CMake package SetupCtrls, the\n"
+    "pkg-config file setupctrls and the Qt Designer plugin that offers the\n"
+    "components in Designer's widget box.")
 
 set(CPACK_DEBIAN_APP_PACKAGE_NAME tx7q-setup)
 set(CPACK_DEBIAN_APP_PACKAGE_SECTION misc)

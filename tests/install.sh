@@ -54,6 +54,7 @@ files)
         "$libdir/cmake/SetupCtrls/SetupCtrlsTargets.cmake"
         "$libdir/cmake/SetupCtrls/SetupCtrlsTargets-$(build_type | tr A-Z a-z).cmake"
         "$libdir/pkgconfig/setupctrls.pc"
+        "$libdir/qt6/plugins/designer/libsetupctrls_designer.so"
         share/applications/$id.desktop
         share/metainfo/$id.metainfo.xml
         share/mime/packages/$id.xml
@@ -173,6 +174,8 @@ CMAKE
     grep -qx "$libdir/pkgconfig/setupctrls.pc" <<<"$only" || fail "the library alone lacks its pkg-config file"
     grep -qx "include/SetupCtrls/setupctrls/SetupCtrls.h" <<<"$only" || fail "the library alone lacks its headers"
     grep -qx "$libdir/cmake/SetupCtrls/SetupCtrlsConfig.cmake" <<<"$only" || fail "the library alone lacks its CMake package"
+    grep -qx "$libdir/qt6/plugins/designer/libsetupctrls_designer.so" <<<"$only" \
+        || fail "the library alone lacks its Designer plugin"
     strays=$(grep -E '^bin/|^share/(applications|icons|metainfo|man)/|tx7q' <<<"$only")
     [ -z "$strays" ] || fail "the library alone installs the program's files: $strays"
     [ -L "$tmp/lib-only/$libdir/libsetupctrls.so" ] || fail "the library alone lacks the link libsetupctrls.so"

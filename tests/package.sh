@@ -67,7 +67,7 @@ for f in ./usr/include/SetupCtrls/setupctrls/BoardHighlight.h ./usr/include/Setu
          ./usr/include/SetupCtrls/setupctrls/setupctrls_export.h ./usr/include/SetupCtrls/platform/platform_export.h \
          "$lib/libsetupctrls.so" \
          "$lib/cmake/SetupCtrls/SetupCtrlsConfig.cmake" "$lib/cmake/SetupCtrls/SetupCtrlsConfigVersion.cmake" \
-         "$lib/pkgconfig/setupctrls.pc"; do
+         "$lib/pkgconfig/setupctrls.pc" "$lib/qt6/plugins/designer/libsetupctrls_designer.so"; do
     grep -q " $f\$" "$tmp/libsetupctrls-dev.contents" || fail "libsetupctrls-dev lacks $f"
 done
 grep -q '_p\.h$' "$tmp/libsetupctrls-dev.contents" && fail "libsetupctrls-dev carries private headers"
