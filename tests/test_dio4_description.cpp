@@ -81,8 +81,8 @@ TEST_F(Dio4Description, CirclesStandOnTheBoardAndFindTheirPanelsByName)
     for (QObject *child : board->children())
         if (IsExactly(child, "TBoardHighlight"))
             order << child->objectName();
-    EXPECT_EQ(order, (QStringList{"AddressCircle", "LevelCircle", "PullupACircle",
-                                  "PullupBCircle"}))
+    EXPECT_EQ(order,
+              (QStringList{"AddressCircle", "LevelCircle", "PullupACircle", "PullupBCircle"}))
         << "the Settings menu follows the circles' order";
     for (const Circle &c : circles) {
         SCOPED_TRACE(c.name);
@@ -128,9 +128,9 @@ TEST_F(Dio4Description, ControlsKeepTheirStoredStatesAndHandlerNames)
     EXPECT_EQ(Find<QLabel>("LevelLabel", "QLabel")->buddy(), level);
 
     const std::pair<const char *, const char *> handlers[] = {
-        {"AddressEdit", "AddressEditChange"}, {"LevelBox", "LevelBoxChange"},
-        {"PullupABox", "PullupBoxChange"},    {"PullupBBox", "PullupBoxChange"},
-        {"LevelJumper", "LevelJumperClick"},  {"PullupAJumper", "PullupJumperClick"},
+        {"AddressEdit", "AddressEditChange"},  {"LevelBox", "LevelBoxChange"},
+        {"PullupABox", "PullupBoxChange"},     {"PullupBBox", "PullupBoxChange"},
+        {"LevelJumper", "LevelJumperClick"},   {"PullupAJumper", "PullupJumperClick"},
         {"PullupBJumper", "PullupJumperClick"}};
     for (const auto &[component, handler] : handlers) {
         QObject *raiser = form->findChild<QObject *>(QLatin1String(component));
