@@ -21,7 +21,7 @@ for component in TBoardImage TBoardHighlight TPopupForm TRadioPanel TTwoJumper T
         exit 1
     fi
 done
-for page in index first_program component_model calibration_run; do
+for page in index first_program component_model calibration_run designer_program; do
     [ -s "$out/html/$page.html" ] || { echo "missing page $page"; exit 1; }
 done
 grep -q 'AddCalibControls' "$out/html/calibration_run.html" || { echo "calibration page is empty"; exit 1; }

@@ -254,11 +254,20 @@ examples)
             cat "$tmp/pc.log"; fail "the first program of the API reference does not compile"
         fi
         # The DIO-4 example the same way, with the warnings a careful program
-        # builds with: the headers raise none.
+        # builds with: the headers raise none. Its window description, its
+        # resources and its class go through Qt's own tools first, found where
+        # Qt's pkg-config file says.
+        qt_tools=$(pkg-config --variable=libexecdir Qt6Core)
+        dio4=$src/examples/dio4
+        mkdir -p "$tmp/dio4"
         # shellcheck disable=SC2046
-        if ! c++ "${sanitize[@]}" -Wall -Wextra -Wpedantic -Wshadow -Werror -o "$tmp/dio4-setup" \
-                "$src/examples/dio4/main.cpp" "$src/examples/dio4/Dio4Form.cpp" \
-                $(pkg-config --cflags --libs setupctrls) -Wl,-rpath,"$prefix/$libdir" >"$tmp/pc.log" 2>&1; then
+        if ! { "$qt_tools/uic" -o "$tmp/dio4/ui_Dio4Form.h" "$dio4/Dio4Form.ui" \
+                && "$qt_tools/rcc" --name dio4 -o "$tmp/dio4/qrc_dio4.cpp" "$dio4/dio4.qrc" \
+                && "$qt_tools/moc" -o "$tmp/dio4/moc_Dio4Form.cpp" "$dio4/Dio4Form.h" \
+                && c++ "${sanitize[@]}" -Wall -Wextra -Wpedantic -Wshadow -Werror -o "$tmp/dio4-setup" \
+                "$dio4/main.cpp" "$dio4/Dio4Form.cpp" "$tmp/dio4/qrc_dio4.cpp" \
+                "$tmp/dio4/moc_Dio4Form.cpp" -I"$dio4" -I"$tmp/dio4" \
+                $(pkg-config --cflags --libs setupctrls) -Wl,-rpath,"$prefix/$libdir"; } >"$tmp/pc.log" 2>&1; then
             cat "$tmp/pc.log"; fail "dio4-setup does not build with pkg-config"
         elif ! QT_QPA_PLATFORM=offscreen timeout 120 "$tmp/dio4-setup" --quit-after-start >"$tmp/run.log" 2>&1; then
             cat "$tmp/run.log"; fail "dio4-setup built with pkg-config did not run to its end"

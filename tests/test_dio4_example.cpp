@@ -153,6 +153,9 @@ TEST_F(Dio4Example, ListsAndDrawingsFollowEachOther)
     form->LevelCircle->MenuItemClick(form->LevelCircle);
     form->AddressCircle->MenuItemClick(form->AddressCircle);
 
+    // The lists start at the item their description selects.
+    for (TComboBox *list : {form->LevelBox, form->PullupABox, form->PullupBBox})
+        EXPECT_EQ(list->ItemIndex(), 0) << list->objectName().toStdString();
     EXPECT_EQ(form->AddressSwitch->BaseAddressStr(), "300");
     form->AddressEdit->selectAll();
     QTest::keyClicks(form->AddressEdit, "2a8");
@@ -166,6 +169,16 @@ TEST_F(Dio4Example, ListsAndDrawingsFollowEachOther)
     QTest::mouseClick(form->PullupBJumper, Qt::LeftButton);
     EXPECT_EQ(form->PullupBBox->ItemIndex(), 1);
     EXPECT_TRUE(form->PullupAJumper->Closed());
+
+    // The two pull-up panels share their handlers; each moves its own jumper.
+    form->PullupABox->setFocus();
+    QTest::keyClick(form->PullupABox, Qt::Key_Down);
+    EXPECT_EQ(form->PullupABox->ItemIndex(), 1);
+    EXPECT_FALSE(form->PullupAJumper->Closed());
+    EXPECT_FALSE(form->PullupBJumper->Closed());
+    QTest::keyClick(form->PullupBBox, Qt::Key_Up);
+    EXPECT_TRUE(form->PullupBJumper->Closed());
+    EXPECT_FALSE(form->PullupAJumper->Closed());
 }
 
 } // namespace

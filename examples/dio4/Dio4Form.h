@@ -3,44 +3,21 @@
 // base-address DIP switch (SW1), a three-pin logic-level jumper (JP1) and two
 // two-pin pull-up jumpers (JP2 for channels 0 and 1, JP3 for channels 2 and 3).
 // Each has a circle on the card's drawing and a popup that opens beside it.
+// The window is drawn in Qt Designer (Dio4Form.ui); its components are the
+// fields of the class uic makes from it, named as there.
 
 #include "platform/Application.h"
 #include "platform/Menus.h"
 #include "setupctrls/SetupCtrls.h"
+#include "ui_Dio4Form.h"
 
-#include <QImage>
-
-class TDio4Form : public TForm
+class TDio4Form : public TForm, public Ui::Dio4Form
 {
+    Q_OBJECT
 public:
     explicit TDio4Form(QWidget *owner = nullptr);
 
-    // The card drawn at scale times its size of 480 x 300 pixels.
-    static QImage DrawBoard(int scale);
-
     TMainMenu *MainMenu1 = nullptr;
-    TBoardImage *BoardImage1 = nullptr;
-
-    TBoardHighlight *AddressCircle = nullptr;
-    TRadioPanel *AddressPanel = nullptr;
-    TEdit *AddressEdit = nullptr;
-    TBaseAddress *AddressSwitch = nullptr;
-
-    TBoardHighlight *LevelCircle = nullptr;
-    TRadioPanel *LevelPanel = nullptr;
-    TComboBox *LevelBox = nullptr;
-    TThreeJumper *LevelJumper = nullptr;
-
-    TBoardHighlight *PullupACircle = nullptr;
-    TRadioPanel *PullupAPanel = nullptr;
-    TComboBox *PullupABox = nullptr;
-    TTwoJumper *PullupAJumper = nullptr;
-
-    TBoardHighlight *PullupBCircle = nullptr;
-    TRadioPanel *PullupBPanel = nullptr;
-    TComboBox *PullupBBox = nullptr;
-    TTwoJumper *PullupBJumper = nullptr;
-
     TSetupSupporter *SetSup = nullptr;
 
     // The Help menu's commands.
@@ -48,24 +25,25 @@ public:
     void TourClick(TObject *Sender);
     void TechSupportClick(TObject *Sender);
 
+    // The handlers the description binds by name.
+    Q_INVOKABLE void AddressEditChange(TObject *Sender);
+    Q_INVOKABLE void LevelBoxChange(TObject *Sender);
+    Q_INVOKABLE void LevelJumperClick(TObject *Sender);
+    Q_INVOKABLE void PullupBoxChange(TObject *Sender);
+    Q_INVOKABLE void PullupJumperClick(TObject *Sender);
+
 private:
-    enum class Side { Left, Right };
     void BuildMenu();
-    void BuildAddress();
-    void BuildLevel();
-    TRadioPanel *BuildPullup(const char *name, const QString &jumperName, const QString &channels,
-                             TComboBox *&box, TTwoJumper *&jumper);
-    TBoardHighlight *AddCircle(const char *name, const QRect &onBoard, const QString &title,
-                               TRadioPanel *panel, Side side);
+    void BuildSupporter();
     void PlacePanels();
 
-    // Each panel, the place of its circle on the window, and the side its
-    // popup opens on.
-    struct PanelPlace
+    // Each circle's place on the window as built, before the board centres
+    // itself, and whether its popup opens on its right.
+    struct CirclePlace
     {
-        TRadioPanel *panel;
-        QRect circle;
-        Side side;
+        TBoardHighlight *circle;
+        QRect onWindow;
+        bool right;
     };
-    QList<PanelPlace> FPanelPlaces;
+    QList<CirclePlace> FCirclePlaces;
 };

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QDesignerFormWindowInterface>
+#include <QtDesigner/QDesignerFormWindowManagerInterface>
 #include <QtDesigner/QDesignerPropertySheetExtension>
 #include <QtDesigner/QExtensionManager>
 
@@ -76,6 +77,22 @@ void LinkPending(QWidget *root)
             board->setFirstName(board->firstName());
 }
 
+// A picture named as a resource is found only while its form's resource files
+// are registered, which Designer does as the form becomes the active one, after
+// it is read: a board that found nothing reads its picture again then.
+void RetakeResourcePictures(QDesignerFormWindowInterface *form)
+{
+    if (!form || !form->mainContainer())
+        return;
+    for (TBoardImage *board : form->mainContainer()->findChildren<TBoardImage *>()) {
+        const QString file = board->pictureFile();
+        if (!file.startsWith(u':') || board->Picture().Width() > 0)
+            continue;
+        board->setPictureFile(QString());
+        board->setPictureFile(file);
+    }
+}
+
 class FormWatcher : public QObject
 {
 public:
@@ -103,6 +120,13 @@ void InstallExtensions(QDesignerFormEditorInterface *core)
     if (!manager)
         return;
     InstallTaskMenus(manager);
+    if (QDesignerFormWindowManagerInterface *forms = core->formWindowManager())
+        QObject::connect(forms, &QDesignerFormWindowManagerInterface::activeFormWindowChanged, core,
+                         [](QDesignerFormWindowInterface *form) {
+                             QTimer::singleShot(0, form, [form = QPointer(form)] {
+                                 RetakeResourcePictures(form);
+                             });
+                         });
     manager->registerExtensions(new ComponentSheetFactory(manager),
                                 Q_TYPEID(QDesignerPropertySheetExtension));
 }

@@ -50,6 +50,9 @@ class PLATFORM_EXPORT TComboBox : public QComboBox
 {
     Q_OBJECT
     Q_PROPERTY(bool TypingKept READ TypingKept WRITE SetTypingKept)
+    // A stored description selects through it, so that the list's own index
+    // follows; Qt's currentIndex would leave ItemIndex() at -1.
+    Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
 public:
     explicit TComboBox(QWidget *parent = nullptr);
     ~TComboBox() override;
