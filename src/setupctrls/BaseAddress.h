@@ -78,7 +78,6 @@ public:
     bool Painted() const;
 
     // What uic calls for the stored descriptions.
-    using enum SetupCtrlsTypes::TOrientationType;
     void setOnIsOne(bool v) { SetOnIsOne(v); }
     void setLeftToRight(bool v) { SetLeftToRight(v); }
     void setOrientation(TOrientationType v) { SetOrientation(v); }

@@ -162,7 +162,6 @@ public:
     QString TitleIdent() const;
 
     // What uic calls for the stored descriptions.
-    using enum SetupCtrlsTypes::THighlightType;
     void setCreatePopup(bool v) { SetCreatePopup(v); }
     void setHighlightType(THighlightType v) { SetHighlightType(v); }
     void setTitle(const QString &v) { SetTitle(v); }

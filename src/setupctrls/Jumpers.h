@@ -42,8 +42,6 @@ public:
     bool Painted() const;
 
     // What uic calls for the stored descriptions.
-    using enum SetupCtrlsTypes::TOrientationType;
-    using enum TBorderStyle;
     void setOrientation(TOrientationType v) { SetOrientation(v); }
     void setBorderStyle(TBorderStyle v) { SetBorderStyle(v); }
 
@@ -153,7 +151,6 @@ public:
     void Click() override;
 
     // What uic calls for the stored descriptions.
-    using enum SetupCtrlsTypes::TJumperState;
     void setJumperState(TJumperState v) { SetJumperState(v); }
     void setAllowOpen(bool v) { SetAllowOpen(v); }
 
