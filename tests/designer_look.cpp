@@ -73,7 +73,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: designer_look PICTURE SCREENSHOT.png\n");
         return 2;
     }
-    const QImage picture = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
+    const QImage picture =
+        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_RGB32);
     const QImage screen =
         app.primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
     screen.save(QString::fromLocal8Bit(argv[2]));

@@ -76,6 +76,19 @@ void LinkPending(QWidget *root)
             board->setFirstName(board->firstName());
 }
 
+// Designer registers a form's resources after making its widgets, and again
+// as the user edits them: a picture named as a resource is read once more.
+void ReloadPictures(QWidget *root)
+{
+    for (TBoardImage *board : root->findChildren<TBoardImage *>()) {
+        const QString file = board->pictureFile();
+        if (file.isEmpty() || board->Picture().HasGraphic())
+            continue;
+        board->setPictureFile(QString());
+        board->setPictureFile(file);
+    }
+}
+
 class FormWatcher : public QObject
 {
 public:
@@ -86,6 +99,10 @@ public:
         setObjectName(Name());
         connect(form, &QDesignerFormWindowInterface::changed, this,
                 [core, form] { MarkLinkedPanelsStored(core, form); });
+        connect(form, &QDesignerFormWindowInterface::resourceFilesChanged, this, [form] {
+            if (form->mainContainer())
+                ReloadPictures(form->mainContainer());
+        });
     }
 };
 
@@ -123,8 +140,10 @@ void EnterDesignState(QDesignerFormEditorInterface *core, QWidget *widget, QWidg
     // A form is read, or a dropped widget's properties written, before the
     // event loop runs again.
     QTimer::singleShot(0, widget, [core, widget, form = QPointer(form)] {
-        if (form && form->mainContainer())
+        if (form && form->mainContainer()) {
             LinkPending(form->mainContainer());
+            ReloadPictures(form->mainContainer());
+        }
         SetLoading(widget, false);
         if (form)
             MarkLinkedPanelsStored(core, form);
