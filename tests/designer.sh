@@ -33,7 +33,7 @@ if [[ $(ldd "$plugin") == *libasan* ]]; then
              ASAN_OPTIONS=detect_leaks=0:halt_on_error=1)
 fi
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 pids+=($!)
 for _ in $(seq 50); do [ -s "$tmp/display" ] && break; sleep 0.1; done
 [ -s "$tmp/display" ] || { cat "$tmp/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
@@ -47,7 +47,7 @@ for spec in "$@"; do
     (cd "$(dirname "$form")" && env -u QT_QPA_PLATFORM HOME="$tmp/home-$name" \
         XDG_CONFIG_HOME="$tmp/home-$name/.config" XDG_RUNTIME_DIR="$tmp/home-$name" \
         DISPLAY="$display" QT_PLUGIN_PATH="$build/plugins" QT_DEBUG_PLUGINS=1 "${preload[@]}" \
-        "$designer" "$(basename "$form")" >"$tmp/$name.log" 2>&1) &
+        "$designer" -geometry 1920x1200+0+0 "$(basename "$form")" >"$tmp/$name.log" 2>&1) &
     pids+=($!)
     seen=""
     for _ in $(seq 60); do
@@ -68,6 +68,7 @@ for spec in "$@"; do
              "$tmp/$name.log" | grep -v -E 'QFactoryLoader|QLibraryPrivate|XDG_RUNTIME_DIR|Got keys|checking directory')
     [ -z "$errors" ] || fail "$name: Designer reported: $errors"
     [ $failures -eq 0 ] || grep -v -E '^qt\.core|^ |^$' "$tmp/$name.log" | tail -20
+    cp "$tmp/$name.log" "$build/tests/designer-$name.log"
     kill "${pids[-1]}" 2>/dev/null
     wait "${pids[-1]}" 2>/dev/null
     unset 'pids[-1]'

@@ -12,8 +12,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMetaProperty>
 #include <QUiLoader>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -104,3 +107,161 @@ TEST(UiLoader, LoadedFormRunsAsAtRunTime)
     EXPECT_FALSE(Find<TRadioPanel>(form.get(), "SpeedPanel")->isVisible());
     EXPECT_TRUE(Find<TBoardHighlight>(form.get(), "CircleA")->ImagesBuilt());
 }
+
+namespace {
+
+// One property as the description stores it.
+struct Stored
+{
+    QString widget, className, name, kind, text;
+    bool dynamic = false;
+    QStringList list;
+    QRect rect;
+    QColor color;
+};
+
+// Every property of every widget in a description, read straight from its XML.
+QList<Stored> StoredProperties(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    QXmlStreamReader xml(&file);
+    QList<Stored> stored;
+    QStringList widgets, classes;
+    std::optional<Stored> current;
+    int rect[4] = {}, rgb[3] = {};
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const QString tag = xml.name().toString();
+        if (xml.isStartElement()) {
+            if (tag == QLatin1String("widget")) {
+                widgets << xml.attributes().value(QLatin1String("name")).toString();
+                classes << xml.attributes().value(QLatin1String("class")).toString();
+            } else if (tag == QLatin1String("property") && !widgets.isEmpty()) {
+                current = Stored{widgets.last(), classes.last(),
+                                 xml.attributes().value(QLatin1String("name")).toString()};
+                current->dynamic =
+                    xml.attributes().value(QLatin1String("stdset")) == QLatin1String("0");
+            } else if (current && current->kind.isEmpty() && tag != QLatin1String("string")) {
+                current->kind = tag;
+            } else if (current && tag == QLatin1String("string")) {
+                if (current->kind.isEmpty())
+                    current->kind = tag;
+                const QString text = xml.readElementText();
+                current->list << text;
+                current->text = text;
+            } else if (current) {
+                const int v = xml.readElementText().toInt();
+                for (const auto &[field, slot] : {std::pair{"x", &rect[0]},
+                                                  {"y", &rect[1]},
+                                                  {"width", &rect[2]},
+                                                  {"height", &rect[3]},
+                                                  {"red", &rgb[0]},
+                                                  {"green", &rgb[1]},
+                                                  {"blue", &rgb[2]}})
+                    if (tag == QLatin1String(field))
+                        *slot = v;
+                if (current->kind == tag)
+                    current->text = QString::number(v);
+            }
+            if (current &&
+                (current->kind == QLatin1String("bool") ||
+                 current->kind == QLatin1String("number") ||
+                 current->kind == QLatin1String("enum") ||
+                 current->kind == QLatin1String("cstring")) &&
+                tag == current->kind)
+                current->text = xml.readElementText();
+        } else if (xml.isEndElement()) {
+            if (tag == QLatin1String("widget")) {
+                widgets.removeLast();
+                classes.removeLast();
+            } else if (tag == QLatin1String("property") && current) {
+                current->rect = QRect(rect[0], rect[1], rect[2], rect[3]);
+                current->color = QColor(rgb[0], rgb[1], rgb[2]);
+                stored << *current;
+                current.reset();
+            }
+        }
+    }
+    return stored;
+}
+
+bool IsPluginClass(const QString &className)
+{
+    static const QStringList classes{"TBoardImage", "TBoardHighlight", "TRadioPanel",
+                                     "TTwoJumper",  "TThreeJumper",    "TBaseAddress"};
+    return classes.contains(className);
+}
+
+// What the component reads back for a stored property, as the description
+// writes it.
+void ExpectAsStored(QWidget *w, const Stored &p)
+{
+    SCOPED_TRACE((p.widget + QLatin1Char('.') + p.name).toStdString());
+    const QVariant value = w->property(p.name.toUtf8().constData());
+    const QMetaProperty meta =
+        w->metaObject()->property(w->metaObject()->indexOfProperty(p.name.toUtf8().constData()));
+    if (p.kind == QLatin1String("rect"))
+        EXPECT_EQ(value.toRect(), p.rect);
+    else if (p.kind == QLatin1String("bool"))
+        EXPECT_EQ(value.toBool(), p.text == QLatin1String("true"));
+    else if (p.kind == QLatin1String("number"))
+        EXPECT_EQ(value.toInt(), p.text.toInt());
+    else if (p.kind == QLatin1String("enum"))
+        EXPECT_STREQ(meta.enumerator().valueToKey(value.toInt()),
+                     qPrintable(p.text.section(QLatin1String("::"), -1)));
+    else if (p.kind == QLatin1String("cstring"))
+        EXPECT_EQ(value.toByteArray(), p.text.toUtf8());
+    else if (p.kind == QLatin1String("stringlist"))
+        EXPECT_EQ(value.toStringList(), p.list);
+    else if (p.kind == QLatin1String("color"))
+        EXPECT_EQ(value.value<TColor>(), FromQColor(p.color));
+    else if (p.kind == QLatin1String("string"))
+        EXPECT_EQ(value.toString(), p.text);
+    else
+        ADD_FAILURE() << "a stored kind the test does not read: " << p.kind.toStdString();
+}
+
+} // namespace
+
+// The TX-7Q window's descriptions: every component is made, of its exact class
+// where the plugin makes it, with every property as stored.
+class StoredDescription : public ::testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(StoredDescription, EveryComponentHasItsPropertiesAsStored)
+{
+    const QString path =
+        QStringLiteral(SETUP_SOURCE_DIR "/src/app/form/") + QLatin1String(GetParam());
+    QUiLoader loader;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    WarningRecorder warnings;
+    std::unique_ptr<QWidget> form(loader.load(&file));
+    ASSERT_NE(form, nullptr) << loader.errorString().toStdString();
+    ResolveFormReferences(form.get());
+    int checked = 0;
+    for (const Stored &p : StoredProperties(path)) {
+        QWidget *w =
+            p.widget == form->objectName() ? form.get() : form->findChild<QWidget *>(p.widget);
+        ASSERT_NE(w, nullptr) << "no " << p.widget.toStdString();
+        if (!IsPluginClass(p.className))
+            continue;
+        EXPECT_TRUE(IsExactly(w, qPrintable(p.className))) << p.widget.toStdString();
+        if (p.name == QLatin1String("PictureFile") || p.name == QLatin1String("MenuName"))
+            EXPECT_EQ(w->property(p.name.toUtf8().constData()).toString(), p.text);
+        else
+            ExpectAsStored(w, p);
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TX7Q, StoredDescription,
+    ::testing::Values("MainForm.ui", "BasePanel.ui", "BiasPanel.ui", "ComProtPanel.ui",
+                      "EchoPanel.ui", "IRQPanel.ui", "RTSPanel.ui", "TermPanel.ui"),
+    [](const auto &info) {
+        return QString::fromLatin1(info.param).section(QLatin1Char('.'), 0, 0).toStdString();
+    });

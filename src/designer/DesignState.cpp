@@ -77,16 +77,13 @@ void LinkPending(QWidget *root)
             board->setFirstName(board->firstName());
 }
 
-// A picture named as a resource is found only while its form's resource files
-// are registered, which Designer does as the form becomes the active one, after
-// it is read: a board that found nothing reads its picture again then.
-void RetakeResourcePictures(QDesignerFormWindowInterface *form)
+// Designer registers a form's resources after making its widgets, and again
+// as the user edits them: a picture named as a resource is read once more.
+void ReloadPictures(QWidget *root)
 {
-    if (!form || !form->mainContainer())
-        return;
-    for (TBoardImage *board : form->mainContainer()->findChildren<TBoardImage *>()) {
+    for (TBoardImage *board : root->findChildren<TBoardImage *>()) {
         const QString file = board->pictureFile();
-        if (!file.startsWith(u':') || board->Picture().Width() > 0)
+        if (file.isEmpty() || board->Picture().HasGraphic())
             continue;
         board->setPictureFile(QString());
         board->setPictureFile(file);
@@ -103,6 +100,10 @@ public:
         setObjectName(Name());
         connect(form, &QDesignerFormWindowInterface::changed, this,
                 [core, form] { MarkLinkedPanelsStored(core, form); });
+        connect(form, &QDesignerFormWindowInterface::resourceFilesChanged, this, [form] {
+            if (form->mainContainer())
+                ReloadPictures(form->mainContainer());
+        });
     }
 };
 
@@ -120,11 +121,14 @@ void InstallExtensions(QDesignerFormEditorInterface *core)
     if (!manager)
         return;
     InstallTaskMenus(manager);
+    // Designer registers a form's resource files also as it becomes the
+    // active form.
     if (QDesignerFormWindowManagerInterface *forms = core->formWindowManager())
         QObject::connect(forms, &QDesignerFormWindowManagerInterface::activeFormWindowChanged, core,
                          [](QDesignerFormWindowInterface *form) {
                              QTimer::singleShot(0, form, [form = QPointer(form)] {
-                                 RetakeResourcePictures(form);
+                                 if (form && form->mainContainer())
+                                     ReloadPictures(form->mainContainer());
                              });
                          });
     manager->registerExtensions(new ComponentSheetFactory(manager),
@@ -147,8 +151,10 @@ void EnterDesignState(QDesignerFormEditorInterface *core, QWidget *widget, QWidg
     // A form is read, or a dropped widget's properties written, before the
     // event loop runs again.
     QTimer::singleShot(0, widget, [core, widget, form = QPointer(form)] {
-        if (form && form->mainContainer())
+        if (form && form->mainContainer()) {
             LinkPending(form->mainContainer());
+            ReloadPictures(form->mainContainer());
+        }
         SetLoading(widget, false);
         if (form)
             MarkLinkedPanelsStored(core, form);
