@@ -36,11 +36,11 @@ class SETUPCTRLS_EXPORT TBaseAddress : public TGraphicControl
 {
     Q_OBJECT
     Q_PROPERTY(TColor SwitchColor READ SwitchColor WRITE SetSwitchColor)
-    Q_PROPERTY(bool OnIsOne READ OnIsOne WRITE SetOnIsOne)
-    Q_PROPERTY(bool LeftToRight READ LeftToRight WRITE SetLeftToRight)
-    Q_PROPERTY(SetupCtrlsTypes::TOrientationType Orientation READ Orientation WRITE SetOrientation)
+    Q_PROPERTY(bool OnIsOne READ OnIsOne WRITE setOnIsOne)
+    Q_PROPERTY(bool LeftToRight READ LeftToRight WRITE setLeftToRight)
+    Q_PROPERTY(SetupCtrlsTypes::TOrientationType Orientation READ Orientation WRITE setOrientation)
     Q_PROPERTY(int NumSwitches READ NumSwitches WRITE WriteNumSwitches)
-    Q_PROPERTY(QString BaseAddressStr READ BaseAddressStr WRITE SetBaseAddressStr)
+    Q_PROPERTY(QString BaseAddressStr READ BaseAddressStr WRITE setBaseAddressStr)
 public:
     explicit TBaseAddress(QWidget *parent = nullptr);
     ~TBaseAddress() override;
@@ -77,7 +77,9 @@ public:
     /// Whether the switch has been painted; its pictures are read through DrawnControls_p.h.
     bool Painted() const;
 
-    // What uic calls for the stored descriptions.
+    // What uic calls for the stored descriptions; the properties write through
+    // them, as Designer saves only a property with a setter of that name as
+    // standard, which uic then calls directly.
     void setOnIsOne(bool v) { SetOnIsOne(v); }
     void setLeftToRight(bool v) { SetLeftToRight(v); }
     void setOrientation(TOrientationType v) { SetOrientation(v); }

@@ -72,12 +72,12 @@ class TMenuItem;
 class SETUPCTRLS_EXPORT TBoardHighlight : public TGraphicControl
 {
     Q_OBJECT
-    Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE SetCreatePopup)
+    Q_PROPERTY(bool CreatePopup READ CreatePopup WRITE setCreatePopup)
     Q_PROPERTY(
-        SetupCtrlsTypes::THighlightType HighlightType READ HighlightType WRITE SetHighlightType)
+        SetupCtrlsTypes::THighlightType HighlightType READ HighlightType WRITE setHighlightType)
     Q_PROPERTY(TRadioPanel *RadioPanel READ RadioPanel WRITE SetRadioPanel DESIGNABLE false)
     Q_PROPERTY(QByteArray RadioPanelName READ radioPanelName WRITE setRadioPanelName)
-    Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+    Q_PROPERTY(QString Title READ Title WRITE setTitle)
     Q_MOC_INCLUDE("setupctrls/RadioPanel.h")
 public:
     explicit TBoardHighlight(QWidget *parent = nullptr);
@@ -161,7 +161,9 @@ public:
     QList<QPointer<TBoardHighlight>> Group() const;
     QString TitleIdent() const;
 
-    // What uic calls for the stored descriptions.
+    // What uic calls for the stored descriptions; the properties write through
+    // them, as Designer saves only a property with a setter of that name as
+    // standard, which uic then calls directly.
     void setCreatePopup(bool v) { SetCreatePopup(v); }
     void setHighlightType(THighlightType v) { SetHighlightType(v); }
     void setTitle(const QString &v) { SetTitle(v); }

@@ -52,12 +52,12 @@ class SETUPCTRLS_EXPORT TBoardImage : public TCustomPanel
     Q_PROPERTY(QByteArray MenuName READ menuName WRITE setMenuName)
     Q_PROPERTY(TBoardHighlight *First READ First WRITE SetFirst DESIGNABLE false)
     Q_PROPERTY(QByteArray FirstName READ firstName WRITE setFirstName)
-    Q_PROPERTY(bool CenterOnForm READ CenterOnForm WRITE SetCenterOnForm)
-    Q_PROPERTY(bool Scale READ Scale WRITE SetScale)
-    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
-    Q_PROPERTY(bool Center READ Center WRITE SetCenter)
-    Q_PROPERTY(bool Stretch READ Stretch WRITE SetStretch)
-    Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
+    Q_PROPERTY(bool CenterOnForm READ CenterOnForm WRITE setCenterOnForm)
+    Q_PROPERTY(bool Scale READ Scale WRITE setScale)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
+    Q_PROPERTY(bool Center READ Center WRITE setCenter)
+    Q_PROPERTY(bool Stretch READ Stretch WRITE setStretch)
+    Q_PROPERTY(bool Transparent READ Transparent WRITE setTransparent)
     Q_PROPERTY(TPicture Picture READ Picture WRITE SetPicture DESIGNABLE false)
     Q_PROPERTY(QString PictureFile READ pictureFile WRITE setPictureFile)
     Q_MOC_INCLUDE("platform/Menus.h")
@@ -115,7 +115,9 @@ public:
     /// The picture (and the design-mode frame) on any painter.
     void PaintOn(QPainter &painter) override;
 
-    // What uic calls for the stored descriptions.
+    // What uic calls for the stored descriptions; the properties write through
+    // them, as Designer saves only a property with a setter of that name as
+    // standard, which uic then calls directly.
     void setCenterOnForm(bool v) { SetCenterOnForm(v); }
     void setScale(bool v) { SetScale(v); }
     void setAutoSize(bool v) { SetAutoSize(v); }

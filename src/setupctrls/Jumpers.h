@@ -24,8 +24,8 @@ class SETUPCTRLS_EXPORT TJumperControl : public TGraphicControl
     Q_PROPERTY(TColor BaseColor READ BaseColor WRITE SetBaseColor)
     Q_PROPERTY(TColor PinColor READ PinColor WRITE SetPinColor)
     Q_PROPERTY(TColor JumperColor READ JumperColor WRITE SetJumperColor)
-    Q_PROPERTY(SetupCtrlsTypes::TOrientationType Orientation READ Orientation WRITE SetOrientation)
-    Q_PROPERTY(TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    Q_PROPERTY(SetupCtrlsTypes::TOrientationType Orientation READ Orientation WRITE setOrientation)
+    Q_PROPERTY(TBorderStyle BorderStyle READ BorderStyle WRITE setBorderStyle)
 public:
     TColor BaseColor() const;
     void SetBaseColor(TColor color);
@@ -41,7 +41,9 @@ public:
     /// Whether the control has been painted; its pictures are read through DrawnControls_p.h.
     bool Painted() const;
 
-    // What uic calls for the stored descriptions.
+    // What uic calls for the stored descriptions; the properties write through
+    // them, as Designer saves only a property with a setter of that name as
+    // standard, which uic then calls directly.
     void setOrientation(TOrientationType v) { SetOrientation(v); }
     void setBorderStyle(TBorderStyle v) { SetBorderStyle(v); }
 
@@ -94,7 +96,7 @@ private:
 class SETUPCTRLS_EXPORT TTwoJumper : public TJumperControl
 {
     Q_OBJECT
-    Q_PROPERTY(bool Closed READ Closed WRITE SetClosed)
+    Q_PROPERTY(bool Closed READ Closed WRITE setClosed)
 public:
     explicit TTwoJumper(QWidget *parent = nullptr);
     ~TTwoJumper() override;
@@ -105,7 +107,9 @@ public:
     /// Toggles the cap, lets a radio panel group it, then fires OnClick.
     void Click() override;
 
-    // What uic calls for the stored descriptions.
+    // What uic calls for the stored descriptions; the properties write through
+    // them, as Designer saves only a property with a setter of that name as
+    // standard, which uic then calls directly.
     void setClosed(bool v) { SetClosed(v); }
 
 protected:
@@ -135,8 +139,8 @@ protected:
 class SETUPCTRLS_EXPORT TThreeJumper : public TJumperControl
 {
     Q_OBJECT
-    Q_PROPERTY(SetupCtrlsTypes::TJumperState JumperState READ JumperState WRITE SetJumperState)
-    Q_PROPERTY(bool AllowOpen READ AllowOpen WRITE SetAllowOpen)
+    Q_PROPERTY(SetupCtrlsTypes::TJumperState JumperState READ JumperState WRITE setJumperState)
+    Q_PROPERTY(bool AllowOpen READ AllowOpen WRITE setAllowOpen)
 public:
     explicit TThreeJumper(QWidget *parent = nullptr);
     ~TThreeJumper() override;
@@ -150,7 +154,9 @@ public:
     /// Moves the cap to its next place, then fires OnClick.
     void Click() override;
 
-    // What uic calls for the stored descriptions.
+    // What uic calls for the stored descriptions; the properties write through
+    // them, as Designer saves only a property with a setter of that name as
+    // standard, which uic then calls directly.
     void setJumperState(TJumperState v) { SetJumperState(v); }
     void setAllowOpen(bool v) { SetAllowOpen(v); }
 

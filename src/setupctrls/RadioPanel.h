@@ -43,10 +43,10 @@ class TTwoJumper;
 class SETUPCTRLS_EXPORT TRadioPanel : public TCustomPanel
 {
     Q_OBJECT
-    Q_PROPERTY(bool RadioEnabled READ RadioEnabled WRITE SetRadioEnabled)
-    Q_PROPERTY(QStringList Lines READ Lines WRITE SetLines)
-    Q_PROPERTY(int MemoHeight READ MemoHeight WRITE SetMemoHeight)
-    Q_PROPERTY(TAnchors FinalAnchors READ FinalAnchors WRITE SetFinalAnchors)
+    Q_PROPERTY(bool RadioEnabled READ RadioEnabled WRITE setRadioEnabled)
+    Q_PROPERTY(QStringList Lines READ Lines WRITE setLines)
+    Q_PROPERTY(int MemoHeight READ MemoHeight WRITE setMemoHeight)
+    Q_PROPERTY(TAnchors FinalAnchors READ FinalAnchors WRITE setFinalAnchors)
 public:
     explicit TRadioPanel(QWidget *parent = nullptr);
     ~TRadioPanel() override;
@@ -76,7 +76,9 @@ public:
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeactivate;
 
-    // What uic calls for the stored descriptions.
+    // What uic calls for the stored descriptions; the properties write through
+    // them, as Designer saves only a property with a setter of that name as
+    // standard, which uic then calls directly.
     void setRadioEnabled(bool v) { SetRadioEnabled(v); }
     void setLines(const QStringList &v) { SetLines(v); }
     void setMemoHeight(int v) { SetMemoHeight(v); }
