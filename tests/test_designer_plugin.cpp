@@ -3,6 +3,7 @@
 // form window, where they are designed, and in its preview, where they are not.
 #include "TestUtil.h"
 #include "platform/Menus.h"
+#include "platform/Messages.h"
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/Jumpers.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QPluginLoader>
+#include <QTest>
 #include <QUndoStack>
 #include <QtDesigner/QDesignerActionEditorInterface>
 #include <QtDesigner/QDesignerComponents>
@@ -186,6 +188,35 @@ TEST(DesignerPlugin, DesignedCirclesRenderAtEveryPaintAndJoinNoMenu)
     EXPECT_EQ(menu.Count(), 0);
     EXPECT_EQ(circle->MainMenu(), nullptr);
     board->SetMenu(nullptr);
+}
+
+// Hovering, clicking or right-clicking a circle on the canvas opens no popup,
+// so its panel stays in the form and is saved with it.
+TEST(DesignerPlugin, DesignedCircleOpensNoPopupAndKeepsItsPanelInTheForm)
+{
+    DesignedForm f;
+    auto *circle = f.Find<TBoardHighlight>("CircleA");
+    auto *panel = f.Find<TRadioPanel>("SpeedPanel");
+    ASSERT_TRUE(circle->CreatePopup());
+    ASSERT_EQ(circle->RadioPanel(), panel);
+    QWidget *root = f.form->mainContainer();
+    const QPoint centre = circle->mapTo(root, circle->rect().center());
+    QTest::mouseMove(root, QPoint(2, 2));
+    QTest::mouseMove(root, centre);
+    QTest::qWait(20);
+    SendMessage(circle, CM_MOUSEENTER, 0);
+    QTest::mouseClick(circle, Qt::LeftButton);
+    QTest::mouseClick(circle, Qt::RightButton);
+    circle->ShowPopup();
+    QCoreApplication::processEvents();
+    for (auto *member : {circle, f.Find<TBoardHighlight>("CircleB")})
+        EXPECT_EQ(member->Popup(), nullptr) << member->objectName().toStdString();
+    EXPECT_EQ(panel->parentWidget(), root);
+    EXPECT_TRUE(f.form->contents().contains(QLatin1String("name=\"SpeedPanel\"")));
+    for (QWidget *w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(IsExactly(w, "TPopupForm") && w->isVisible());
+    // Off every circle, or a later preview's circle would open its popup.
+    QCursor::setPos(QPoint(0, 0));
 }
 
 TEST(DesignerPlugin, PanelHidesItselfOnceYetStaysShownForEditing)

@@ -112,7 +112,8 @@ public:
     /// Shows the group's popup unpinned, as the mouse coming over the circle
     /// does: builds it the first time (taking the panel in, placing and
     /// focusing it), or shows it again where the user left it. Declines when
-    /// another circle of the group owns the popup. To open a popup from code as
+    /// another circle of the group owns the popup, and while the circle is
+    /// designed. To open a popup from code as
     /// the menu does (shown, pinned, checked), use MenuItemClick().
     void ShowPopup();
     /// Pins the group's popup so that it stays open when the mouse leaves, and

@@ -3,6 +3,7 @@
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardHighlight_p.h"
 
+#include "platform/Component.h"
 #include "platform/Screen.h"
 #include "platform/StdCtrls.h"
 #include "setupctrls/BoardImage.h"
@@ -11,6 +12,10 @@
 
 void TBoardHighlight::ShowPopup()
 {
+    // A form designer's canvas is for editing: a popup there would also take
+    // the panel out of the form being edited.
+    if (IsDesigning(this))
+        return;
     if (d->FPopup) {
         if (d->FPopup->isHidden())
             d->FPinned = false;
