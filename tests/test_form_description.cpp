@@ -123,6 +123,22 @@ TEST(FormDescription, ColoursWrittenAsQColorReachTheTColorProperties)
     EXPECT_EQ(sw->SwitchColor(), clYellow);
 }
 
+// uic calls the colour writers with what the description stores: a named Qt
+// colour must be taken as a colour, not as a TColor number.
+TEST(FormDescription, NamedQtColoursAreColoursToTheWriters)
+{
+    TTwoJumper jumper;
+    TBaseAddress sw;
+    jumper.setBaseColor(Qt::blue);
+    EXPECT_EQ(jumper.BaseColor(), clBlue);
+    jumper.setPinColor(Qt::red);
+    EXPECT_EQ(jumper.PinColor(), clRed);
+    sw.setSwitchColor(Qt::yellow);
+    EXPECT_EQ(sw.SwitchColor(), clYellow);
+    jumper.setJumperColor(clGreen);
+    EXPECT_EQ(jumper.JumperColor(), clGreen);
+}
+
 TEST(FormDescription, PictureNamedByFileIsTakenAtItsFirstUseWithItsDenseCopy)
 {
     QTemporaryDir dir;

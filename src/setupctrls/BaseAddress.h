@@ -35,11 +35,11 @@ class TBaseAddressPrivate;
 class SETUPCTRLS_EXPORT TBaseAddress : public TGraphicControl
 {
     Q_OBJECT
-    Q_PROPERTY(TColor SwitchColor READ SwitchColor WRITE SetSwitchColor)
+    Q_PROPERTY(TColor SwitchColor READ SwitchColor WRITE setSwitchColor)
     Q_PROPERTY(bool OnIsOne READ OnIsOne WRITE setOnIsOne)
     Q_PROPERTY(bool LeftToRight READ LeftToRight WRITE setLeftToRight)
     Q_PROPERTY(SetupCtrlsTypes::TOrientationType Orientation READ Orientation WRITE setOrientation)
-    Q_PROPERTY(int NumSwitches READ NumSwitches WRITE WriteNumSwitches)
+    Q_PROPERTY(int NumSwitches READ NumSwitches WRITE setNumSwitches)
     Q_PROPERTY(QString BaseAddressStr READ BaseAddressStr WRITE setBaseAddressStr)
 public:
     explicit TBaseAddress(QWidget *parent = nullptr);
@@ -84,9 +84,12 @@ public:
     void setLeftToRight(bool v) { SetLeftToRight(v); }
     void setOrientation(TOrientationType v) { SetOrientation(v); }
     void setBaseAddressStr(const QString &v) { SetBaseAddressStr(v); }
+    void setNumSwitches(int count) { WriteNumSwitches(count); }
 
     /// A stored form writes its colours as QColor.
     void setSwitchColor(const QColor &color) { SetSwitchColor(FromQColor(color)); }
+    /// Exactly a TColor, so that a Qt::GlobalColor goes to the QColor writer.
+    template <std::same_as<TColor> T> void setSwitchColor(T color) { SetSwitchColor(color); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

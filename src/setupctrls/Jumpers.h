@@ -10,6 +10,7 @@
 
 #include <QFocusEvent>
 #include <QImage>
+#include <concepts>
 #include <functional>
 #include <memory>
 
@@ -21,9 +22,9 @@ class TJumperControlPrivate;
 class SETUPCTRLS_EXPORT TJumperControl : public TGraphicControl
 {
     Q_OBJECT
-    Q_PROPERTY(TColor BaseColor READ BaseColor WRITE SetBaseColor)
-    Q_PROPERTY(TColor PinColor READ PinColor WRITE SetPinColor)
-    Q_PROPERTY(TColor JumperColor READ JumperColor WRITE SetJumperColor)
+    Q_PROPERTY(TColor BaseColor READ BaseColor WRITE setBaseColor)
+    Q_PROPERTY(TColor PinColor READ PinColor WRITE setPinColor)
+    Q_PROPERTY(TColor JumperColor READ JumperColor WRITE setJumperColor)
     Q_PROPERTY(SetupCtrlsTypes::TOrientationType Orientation READ Orientation WRITE setOrientation)
     Q_PROPERTY(TBorderStyle BorderStyle READ BorderStyle WRITE setBorderStyle)
 public:
@@ -47,10 +48,15 @@ public:
     void setOrientation(TOrientationType v) { SetOrientation(v); }
     void setBorderStyle(TBorderStyle v) { SetBorderStyle(v); }
 
-    // A stored form writes its colours as QColor.
+    // A stored form writes its colours as QColor. The TColor writers take
+    // exactly a TColor, so that a Qt::GlobalColor goes to the QColor writer
+    // rather than being read as a TColor number.
     void setBaseColor(const QColor &color) { SetBaseColor(FromQColor(color)); }
     void setPinColor(const QColor &color) { SetPinColor(FromQColor(color)); }
     void setJumperColor(const QColor &color) { SetJumperColor(FromQColor(color)); }
+    template <std::same_as<TColor> T> void setBaseColor(T color) { SetBaseColor(color); }
+    template <std::same_as<TColor> T> void setPinColor(T color) { SetPinColor(color); }
+    template <std::same_as<TColor> T> void setJumperColor(T color) { SetJumperColor(color); }
 
 protected:
     explicit TJumperControl(QWidget *parent, QSize size);
