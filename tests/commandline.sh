@@ -124,8 +124,10 @@ fi
 # a pipe, a device or a FIFO in place, never replaced by a file.
 noscreen() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
 pdf_size() { head -c 5 "$1" | grep -q '%PDF-' && wc -c <"$1" || echo 0; }
-noscreen "$program" --sheet - >"$out" 2>"$err" | cat
-[ "$(pdf_size "$out")" -gt 100000 ] || fail "--sheet - wrote no whole PDF to standard output"
+noscreen "$program" --sheet - >"$out" 2>"$err"
+code=$?
+[ "$code" -eq 0 ] && [ "$(pdf_size "$out")" -gt 100000 ] ||
+    fail "--sheet - onto a file as standard output: $code"
 noscreen "$program" --sheet - 2>"$err" | cat >"$out"
 code=${PIPESTATUS[0]}
 [ "$code" -eq 0 ] && [ "$(pdf_size "$out")" -gt 100000 ] || fail "--sheet - into a pipe: $code"
@@ -148,9 +150,24 @@ else
     echo "skipped: device nodes of this test's own (mknod needs root)"
 fi
 ls "$dir" | grep -q '\.pdf\.' && fail "a save left a temporary file: $(ls "$dir")"
+# Onto a terminal, however it is named, the PDF is refused rather than sent.
+if command -v script >/dev/null; then
+    for target in - /dev/stdout /dev/tty; do
+        script -qec "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '$program' --sheet $target" \
+            /dev/null </dev/null >"$out" 2>&1
+        code=$?
+        [ "$code" -eq 4 ] || fail "--sheet $target on a terminal exited $code, expected 4"
+        grep -q '%PDF' "$out" && fail "--sheet $target sent the PDF to a terminal"
+    done
+else
+    echo "skipped: the sheet onto a terminal (no script(1) to make one)"
+fi
 
 # A named platform that cannot start does not stop the sheet, which needs none.
-QT_QPA_PLATFORM=xcb run 0 --sheet "$dir/xcb.pdf"
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" --sheet "$dir/xcb.pdf" >"$out" 2>"$err"
+code=$?
+[ "$code" -eq 0 ] && [ "$(pdf_size "$dir/xcb.pdf")" -gt 100000 ] ||
+    fail "QT_QPA_PLATFORM=xcb --sheet without a display: $code; stderr: $(cat "$err")"
 run 0 -platform nosuch --sheet "$dir/nosuch.pdf"
 [ "$(pdf_size "$dir/nosuch.pdf")" -gt 100000 ] || fail "-platform nosuch --sheet wrote no PDF"
 

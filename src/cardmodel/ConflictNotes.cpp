@@ -78,29 +78,47 @@ QString IoRangeText(std::uint64_t first, std::uint64_t last)
 // in its own way.
 const std::vector<ClassicIoRange> &ClassicIoMap()
 {
-    //: %1 an I/O range, e.g. "3F0-3F7"; the rest says what classic PCs put there.
     static const std::vector<ClassicIoRange> map = {
+        //: %1 an I/O range, e.g. "3F0-3F7".
         {0x060, 0x060,
          QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic keyboard controller range")},
+        //: %1 an I/O range, e.g. "3F0-3F7".
         {0x064, 0x064,
          QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic keyboard controller range")},
+        //: %1 an I/O range, e.g. "3F0-3F7".
         {0x070, 0x071,
          QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic real-time clock range")},
+        //: %1 an I/O range, e.g. "3F0-3F7".
         {0x170, 0x177, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic secondary IDE range")},
+        //: %1 an I/O range, e.g. "3F0-3F7".
         {0x1F0, 0x1F7, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic primary IDE range")},
+        //: %1 an I/O range, e.g. "3F0-3F7".
         {0x200, 0x207, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic game port range")},
+        //: %1 an I/O range, e.g. "3F0-3F7".
         {0x220, 0x22F, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic sound card range")},
+        //: %1 an I/O range, e.g. "3F0-3F7".
         {0x278, 0x27F, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic LPT2 range")},
+        //: %1 an I/O range, e.g. "3F0-3F7".
         {0x2E8, 0x2EF, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic COM4 range")},
+        //: %1 an I/O range, e.g. "3F0-3F7".
         {0x2F8, 0x2FF, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic COM2 range")},
+        //: %1 an I/O range, e.g. "3F0-3F7".
         {0x330, 0x331, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic MIDI range")},
+        //: %1 an I/O range, e.g. "3F0-3F7".
         {0x376, 0x376, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic secondary IDE range")},
+        //: %1 an I/O range, e.g. "3F0-3F7".
         {0x378, 0x37F, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic LPT1 range")},
+        //: %1 an I/O range, e.g. "3F0-3F7".
         {0x388, 0x38B, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic FM synthesis range")},
+        //: %1 an I/O range, e.g. "3F0-3F7".
         {0x3BC, 0x3BF, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic LPT (MDA) range")},
+        //: %1 an I/O range, e.g. "3F0-3F7".
         {0x3E8, 0x3EF, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic COM3 range")},
+        //: %1 an I/O range, e.g. "3F0-3F7".
         {0x3F0, 0x3F7, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic floppy range")},
+        //: %1 an I/O range, e.g. "3F0-3F7".
         {0x3F6, 0x3F6, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic primary IDE range")},
+        //: %1 an I/O range, e.g. "3F0-3F7".
         {0x3F8, 0x3FF, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic COM1 range")},
     };
     return map;
@@ -108,20 +126,32 @@ const std::vector<ClassicIoRange> &ClassicIoMap()
 
 const std::vector<ClassicIrq> &ClassicIrqMap()
 {
-    //: %1 an interrupt line, e.g. "IRQ6"; the rest says what classic PCs connect to it.
     static const std::vector<ClassicIrq> map = {
+        //: %1 an interrupt line, e.g. "IRQ6".
         {0, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic timer line")},
+        //: %1 an interrupt line, e.g. "IRQ6".
         {1, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic keyboard line")},
+        //: %1 an interrupt line, e.g. "IRQ6".
         {2, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic cascade line")},
+        //: %1 an interrupt line, e.g. "IRQ6".
         {3, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic COM2/COM4 line")},
+        //: %1 an interrupt line, e.g. "IRQ6".
         {4, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic COM1/COM3 line")},
+        //: %1 an interrupt line, e.g. "IRQ6".
         {5, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic LPT2 line")},
+        //: %1 an interrupt line, e.g. "IRQ6".
         {6, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic floppy line")},
+        //: %1 an interrupt line, e.g. "IRQ6".
         {7, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic LPT1 line")},
+        //: %1 an interrupt line, e.g. "IRQ6".
         {8, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic real-time clock line")},
+        //: %1 an interrupt line, e.g. "IRQ6".
         {12, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic PS/2 mouse line")},
+        //: %1 an interrupt line, e.g. "IRQ6".
         {13, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic coprocessor line")},
+        //: %1 an interrupt line, e.g. "IRQ6".
         {14, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic primary IDE line")},
+        //: %1 an interrupt line, e.g. "IRQ6".
         {15, QT_TRANSLATE_NOOP("ConflictNotes", "%1 is the classic secondary IDE line")},
     };
     return map;
@@ -159,16 +189,17 @@ QString IrqNote(std::optional<int> irq, const MachineResources &machine)
     if (*irq == 2)
         for (const IrqUse &use : machine.Irqs)
             if (use.Line == 9) {
-                const QString name = ShortDeviceName(use.Devices, MaxNoteLength);
-                if (name.isEmpty())
-                    return Words::tr("IRQ2, seen as IRQ9, is in use on this machine");
                 //: %1 the driver or device using IRQ9.
                 const QString note =
                     Words::tr("IRQ2, seen as IRQ9, is in use on this machine by %1");
                 // The name in what the sentence leaves, but never cut to nothing
                 // by a long translation.
                 const qsizetype room = MaxNoteLength - (note.size() - 2);
-                return note.arg(ShortDeviceName(use.Devices, std::max(room, MinDeviceNameLength)));
+                const QString name =
+                    ShortDeviceName(use.Devices, std::max(room, MinDeviceNameLength));
+                if (name.isEmpty())
+                    return Words::tr("IRQ2, seen as IRQ9, is in use on this machine");
+                return note.arg(name);
             }
     for (const ClassicIrq &line : ClassicIrqMap())
         if (line.Line == *irq)

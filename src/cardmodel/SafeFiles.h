@@ -20,6 +20,9 @@ bool SaveFile(const QString &path, const std::function<bool(QIODevice &)> &write
               QString *why = nullptr);
 // The same onto this process's standard output, whatever it is.
 bool SaveToStandardOutput(const std::function<bool(QIODevice &)> &write, QString *why = nullptr);
+// The same onto a descriptor already open for writing, written in place.
+bool SaveToDescriptor(int fd, const std::function<bool(QIODevice &)> &write,
+                      QString *why = nullptr);
 
 // How long a save waits for a program to open a FIFO for reading.
 inline constexpr int FifoReaderWaitMs = 3000;

@@ -295,5 +295,10 @@ bool SaveFile(const QString &path, const std::function<bool(QIODevice &)> &write
 
 bool SaveToStandardOutput(const std::function<bool(QIODevice &)> &write, QString *why)
 {
-    return WriteThrough(STDOUT_FILENO, write, why);
+    return SaveToDescriptor(STDOUT_FILENO, write, why);
+}
+
+bool SaveToDescriptor(int fd, const std::function<bool(QIODevice &)> &write, QString *why)
+{
+    return WriteThrough(fd, write, why);
 }

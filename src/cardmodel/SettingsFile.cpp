@@ -217,6 +217,8 @@ QString SettingsFileError::Text() const
     return text;
 }
 
+namespace {
+
 // What the file is comes first: its version, then the card.
 std::optional<SettingsFileError> WhatItIs(const QJsonObject &root)
 {
@@ -247,6 +249,8 @@ std::optional<SettingsFileError> WhatItIs(const QJsonObject &root)
                      Quoted(QLatin1String(TheCardName)));
     return std::nullopt;
 }
+
+} // namespace
 
 SettingsFileResult ParseSettingsFile(const QByteArray &bytes)
 {

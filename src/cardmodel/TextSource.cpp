@@ -3,7 +3,6 @@
 #include "cardmodel/SafeFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 
 std::optional<QByteArray> FileTextSource::ReadFile(const QString &path, qsizetype maxBytes) const

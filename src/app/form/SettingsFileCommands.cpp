@@ -18,6 +18,8 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 
+#include <utility>
+
 namespace {
 
 constexpr int MaxRecentFiles = 6;
@@ -70,6 +72,12 @@ void Enter(TRadioPanel *panel)
     Fire(panel->OnEnter, panel);
 }
 
+// The list as the configuration holds it, none where it could not be read.
+QStringList RecentFrom(const std::optional<QVariantMap> &values)
+{
+    return values ? values->value(RecentKey).toStringList().mid(0, MaxRecentFiles) : QStringList();
+}
+
 } // namespace
 
 void TMainForm::CreateSettingsFileCommands()
@@ -91,40 +99,53 @@ void TMainForm::CreateSettingsFileCommands()
 
 QStringList TMainForm::RecentSettingsFiles() const
 {
-    const std::optional<QVariantMap> values = ConfigStore::Load();
-    return values ? values->value(RecentKey).toStringList().mid(0, MaxRecentFiles) : QStringList();
+    return RecentFrom(ConfigStore::Load());
 }
 
 void TMainForm::NoteRecentListTrouble()
 {
     // Once a run: the list is only a convenience.
-    if (property("recentListNoted").toBool())
+    if (std::exchange(FRecentListNoted, true))
         return;
-    setProperty("recentListNoted", true);
     ShowStatusWord(tr("The recent settings list cannot be read or kept in %1.")
                        .arg(NativePath(ConfigStore::FilePath())));
 }
 
 void TMainForm::RememberRecent(const QString &path, bool keep)
 {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
     std::optional<QVariantMap> values = ConfigStore::Load();
-    QStringList files =
-        values ? values->value(RecentKey).toStringList().mid(0, MaxRecentFiles) : QStringList();
+    if (!values) {
+        NoteRecentListTrouble();
+        ShowRecentFiles({});
+        return;
+    }
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList files = RecentFrom(values);
     files.removeAll(absolute);
     if (keep)
         files.prepend(absolute);
-    if (values) {
-        values->insert(RecentKey, files.mid(0, MaxRecentFiles));
-        if (keep)
-            values->insert(FolderKey, QFileInfo(absolute).absolutePath());
-    }
-    if (!values || !ConfigStore::Save(*values))
+    files = files.mid(0, MaxRecentFiles);
+    values->insert(RecentKey, files);
+    if (keep)
+        values->insert(FolderKey, QFileInfo(absolute).absolutePath());
+    if (ConfigStore::Save(*values)) {
+        ShowRecentFiles(files);
+    } else {
+        // The menu shows what the configuration still holds.
         NoteRecentListTrouble();
-    FillRecentMenu();
+        FillRecentMenu();
+    }
 }
 
 void TMainForm::FillRecentMenu()
+{
+    const std::optional<QVariantMap> values = ConfigStore::Load();
+    if (!values)
+        NoteRecentListTrouble();
+    ShowRecentFiles(RecentFrom(values));
+}
+
+void TMainForm::ShowRecentFiles(const QStringList &files)
 {
     // An item may be the one being chosen: it goes once its click is over.
     while (RecentSettings1->Count() > 0) {
@@ -132,11 +153,6 @@ void TMainForm::FillRecentMenu()
         RecentSettings1->Remove(old);
         old->deleteLater();
     }
-    const std::optional<QVariantMap> values = ConfigStore::Load();
-    if (!values)
-        NoteRecentListTrouble();
-    const QStringList files =
-        values ? values->value(RecentKey).toStringList().mid(0, MaxRecentFiles) : QStringList();
     for (int i = 0; i < files.size(); ++i) {
         const QByteArray name = QStringLiteral("RecentFile%1").arg(i + 1).toLatin1();
         // A path's own ampersands are not accelerators.

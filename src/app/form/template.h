@@ -176,10 +176,12 @@ private:
     void CreateSettingsFileCommands();
     void RememberRecent(const QString &path, bool keep);
     void FillRecentMenu();
+    void ShowRecentFiles(const QStringList &files);
     void OpenRecentSettings(const QString &path);
     void ShowStatusWord(const QString &text);
     void NoteRecentListTrouble();
     QString FSettingsFile;
+    bool FRecentListNoted = false;
 
     // Sheet commands in the File menu and the popups' conflict notes.
     void CreateSheetCommands();

@@ -6,7 +6,6 @@
 #include "cardmodel/IrqRules.h"
 #include "cardmodel/SheetContent.h"
 #include "platform/Canvas.h"
-#include "setupctrls/SetupCtrls.h"
 
 #include <QFontDatabase>
 #include <QLocale>

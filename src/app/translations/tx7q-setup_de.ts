@@ -9,12 +9,12 @@
         <translation>Geben Sie links die Basisadresse ein (hexadezimal, von 100 bis 3F0) und stellen Sie dann den Adressschalter der Karte wie rechts gezeigt ein.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+14"/>
         <source>Address switch</source>
         <translation>Adressschalter</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Base address (hexadecimal)</source>
         <translation>Basisadresse (hexadezimal)</translation>
     </message>
@@ -448,161 +448,188 @@ Datei unverändert und keine temporäre Datei zurück.</translation>
     </message>
     <message>
         <location line="+33"/>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 is the classic keyboard controller range</source>
-        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;; the rest says what classic PCs put there.</extracomment>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 ist der klassische Bereich des Tastatur-Controllers</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 is the classic real-time clock range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 ist der klassische Bereich der Echtzeituhr</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+8"/>
+        <location line="+2"/>
+        <location line="+16"/>
         <source>%1 is the classic secondary IDE range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 ist der klassische Bereich des sekundären IDE-Kanals</translation>
     </message>
     <message>
-        <location line="-7"/>
-        <location line="+13"/>
+        <location line="-14"/>
+        <location line="+26"/>
         <source>%1 is the classic primary IDE range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 ist der klassische Bereich des primären IDE-Kanals</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-24"/>
         <source>%1 is the classic game port range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 ist der klassische Bereich des Gameports</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic sound card range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 ist der klassische Bereich der Soundkarte</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic LPT2 range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 ist der klassische Bereich von LPT2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic COM4 range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 ist der klassische Bereich von COM4</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic COM2 range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 ist der klassische Bereich von COM2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic MIDI range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 ist der klassische Bereich der MIDI-Schnittstelle</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>%1 is the classic LPT1 range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 ist der klassische Bereich von LPT1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic FM synthesis range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 ist der klassische Bereich der FM-Synthese</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic LPT (MDA) range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 ist der klassische Bereich von LPT (MDA)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic COM3 range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 ist der klassische Bereich von COM3</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic floppy range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 ist der klassische Bereich des Diskettenlaufwerks</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>%1 is the classic COM1 range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 ist der klassische Bereich von COM1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 is the classic timer line</source>
-        <extracomment>%1 an interrupt line, e.g. &quot;IRQ6&quot;; the rest says what classic PCs connect to it.</extracomment>
+        <extracomment>%1 an interrupt line, e.g. &quot;IRQ6&quot;.</extracomment>
         <translation>%1 ist die klassische Leitung des Zeitgebers</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic keyboard line</source>
+        <extracomment>%1 an interrupt line, e.g. &quot;IRQ6&quot;.</extracomment>
         <translation>%1 ist die klassische Leitung der Tastatur</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic cascade line</source>
+        <extracomment>%1 an interrupt line, e.g. &quot;IRQ6&quot;.</extracomment>
         <translation>%1 ist die klassische Kaskadenleitung</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic COM2/COM4 line</source>
+        <extracomment>%1 an interrupt line, e.g. &quot;IRQ6&quot;.</extracomment>
         <translation>%1 ist die klassische Leitung von COM2/COM4</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic COM1/COM3 line</source>
+        <extracomment>%1 an interrupt line, e.g. &quot;IRQ6&quot;.</extracomment>
         <translation>%1 ist die klassische Leitung von COM1/COM3</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic LPT2 line</source>
+        <extracomment>%1 an interrupt line, e.g. &quot;IRQ6&quot;.</extracomment>
         <translation>%1 ist die klassische Leitung von LPT2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic floppy line</source>
+        <extracomment>%1 an interrupt line, e.g. &quot;IRQ6&quot;.</extracomment>
         <translation>%1 ist die klassische Leitung des Diskettenlaufwerks</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic LPT1 line</source>
+        <extracomment>%1 an interrupt line, e.g. &quot;IRQ6&quot;.</extracomment>
         <translation>%1 ist die klassische Leitung von LPT1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic real-time clock line</source>
+        <extracomment>%1 an interrupt line, e.g. &quot;IRQ6&quot;.</extracomment>
         <translation>%1 ist die klassische Leitung der Echtzeituhr</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic PS/2 mouse line</source>
+        <extracomment>%1 an interrupt line, e.g. &quot;IRQ6&quot;.</extracomment>
         <translation>%1 ist die klassische Leitung der PS/2-Maus</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic coprocessor line</source>
+        <extracomment>%1 an interrupt line, e.g. &quot;IRQ6&quot;.</extracomment>
         <translation>%1 ist die klassische Leitung des Koprozessors</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic primary IDE line</source>
+        <extracomment>%1 an interrupt line, e.g. &quot;IRQ6&quot;.</extracomment>
         <translation>%1 ist die klassische Leitung des primären IDE-Kanals</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic secondary IDE line</source>
+        <extracomment>%1 an interrupt line, e.g. &quot;IRQ6&quot;.</extracomment>
         <translation>%1 ist die klassische Leitung des sekundären IDE-Kanals</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+46"/>
         <source>IRQ2, seen as IRQ9, is in use on this machine</source>
         <translation>IRQ2 (als IRQ9) ist auf diesem Rechner belegt</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-7"/>
         <source>IRQ2, seen as IRQ9, is in use on this machine by %1</source>
         <extracomment>%1 the driver or device using IRQ9.</extracomment>
         <translation>IRQ2 (als IRQ9) ist auf diesem Rechner durch %1 belegt</translation>
@@ -629,7 +656,7 @@ Datei unverändert und keine temporäre Datei zurück.</translation>
         <translation>Mit diesen Steckbrücken legen Sie fest, auf welcher IRQ-Leitung die TX-7Q Interrupts auslöst. Steht ein Port auf „Keiner“, löst dieser Port keine Interrupts aus.</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+224"/>
         <source>COM-A interrupt</source>
         <translation>Interrupt von COM-A</translation>
     </message>
@@ -736,13 +763,13 @@ Datei unverändert und keine temporäre Datei zurück.</translation>
 <context>
     <name>ScriptCommands</name>
     <message>
-        <location filename="../commandline/ScriptCommands.cpp" line="+28"/>
+        <location filename="../commandline/ScriptCommands.cpp" line="+51"/>
         <source>%1: %2: %3</source>
         <extracomment>On standard error: program name, file, then why (may span lines).</extracomment>
         <translation>%1: %2: %3</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>%1: the summary could not be written to standard output</source>
         <translation>%1: die Übersicht konnte nicht auf die Standardausgabe geschrieben werden</translation>
     </message>
@@ -854,7 +881,7 @@ Datei unverändert und keine temporäre Datei zurück.</translation>
         <translation>Sie ist größer, als eine Einstellungsdatei sein kann (%1&#xa0;Byte).</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+66"/>
         <source>It is not a settings file: %1 at byte %2.</source>
         <extracomment>%1 is the JSON parser&apos;s reason, %2 a byte offset.</extracomment>
         <translation>Es ist keine Einstellungsdatei: %1 bei Byte %2.</translation>
@@ -865,23 +892,23 @@ Datei unverändert und keine temporäre Datei zurück.</translation>
         <translation>Es ist keine Einstellungsdatei: sie enthält kein JSON-Objekt.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-42"/>
         <location line="+8"/>
         <source>a whole number from 1 to %1</source>
         <translation>eine ganze Zahl von 1 bis %1</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-4"/>
         <source>It was saved in format %1 by a newer program.</source>
         <translation>Sie wurde von einem neueren Programm im Format %1 gespeichert.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>It holds %1, the settings of another card.</source>
         <translation>Sie enthält %1, die Einstellungen einer anderen Karte.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+51"/>
         <source>It holds %1, which port A uses already: a line serves one port.</source>
         <translation>Es enthält %1, die Leitung von Port A: Eine Leitung dient nur einem Port.</translation>
     </message>
@@ -1077,12 +1104,12 @@ Datei unverändert und keine temporäre Datei zurück.</translation>
         <translation>Drucken ist nicht möglich: %1.</translation>
     </message>
     <message>
-        <location filename="../form/SettingsFileCommands.cpp" line="+36"/>
+        <location filename="../form/SettingsFileCommands.cpp" line="+38"/>
         <source>TX-7Q settings (*.%1)</source>
         <translation>TX-7Q-Einstellungen (*.%1)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+47"/>
         <source>&amp;Open Settings...</source>
         <translation>Einstellungen ö&amp;ffnen …</translation>
     </message>
@@ -1097,12 +1124,12 @@ Datei unverändert und keine temporäre Datei zurück.</translation>
         <translation>&amp;Zuletzt geöffnete Einstellungen</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+19"/>
         <source>The recent settings list cannot be read or kept in %1.</source>
         <translation>Die Liste der zuletzt geöffneten Einstellungen kann in %1 weder gelesen noch gespeichert werden.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+65"/>
         <source>%1 is no longer there and has left the recent list.</source>
         <translation>%1 ist nicht mehr vorhanden und wurde aus der Liste entfernt.</translation>
     </message>

@@ -9,12 +9,12 @@
         <translation>Saisissez à gauche l’adresse de base (en hexadécimal, de 100 à 3F0), puis réglez le commutateur d’adresse de la carte comme celui de droite.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+14"/>
         <source>Address switch</source>
         <translation>Commutateur d’adresse</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>Base address (hexadecimal)</source>
         <translation>Adresse de base (hexadécimale)</translation>
     </message>
@@ -447,161 +447,188 @@ antérieur et ne laisse aucun fichier temporaire.</translation>
     </message>
     <message>
         <location line="+33"/>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 is the classic keyboard controller range</source>
-        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;; the rest says what classic PCs put there.</extracomment>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 est la plage classique du contrôleur clavier</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 is the classic real-time clock range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 est la plage classique de l’horloge temps réel</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+8"/>
+        <location line="+2"/>
+        <location line="+16"/>
         <source>%1 is the classic secondary IDE range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 est la plage classique de l’IDE secondaire</translation>
     </message>
     <message>
-        <location line="-7"/>
-        <location line="+13"/>
+        <location line="-14"/>
+        <location line="+26"/>
         <source>%1 is the classic primary IDE range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 est la plage classique de l’IDE primaire</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-24"/>
         <source>%1 is the classic game port range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 est la plage classique du port de jeu</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic sound card range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 est la plage classique de la carte son</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic LPT2 range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 est la plage classique de LPT2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic COM4 range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 est la plage classique de COM4</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic COM2 range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 est la plage classique de COM2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic MIDI range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 est la plage classique de l’interface MIDI</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>%1 is the classic LPT1 range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 est la plage classique de LPT1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic FM synthesis range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 est la plage classique de la synthèse FM</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic LPT (MDA) range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 est la plage classique de LPT (MDA)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic COM3 range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 est la plage classique de COM3</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic floppy range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 est la plage classique du lecteur de disquettes</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>%1 is the classic COM1 range</source>
+        <extracomment>%1 an I/O range, e.g. &quot;3F0-3F7&quot;.</extracomment>
         <translation>%1 est la plage classique de COM1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 is the classic timer line</source>
-        <extracomment>%1 an interrupt line, e.g. &quot;IRQ6&quot;; the rest says what classic PCs connect to it.</extracomment>
+        <extracomment>%1 an interrupt line, e.g. &quot;IRQ6&quot;.</extracomment>
         <translation>%1 est la ligne classique du temporisateur système</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic keyboard line</source>
+        <extracomment>%1 an interrupt line, e.g. &quot;IRQ6&quot;.</extracomment>
         <translation>%1 est la ligne classique du clavier</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic cascade line</source>
+        <extracomment>%1 an interrupt line, e.g. &quot;IRQ6&quot;.</extracomment>
         <translation>%1 est la ligne classique de la mise en cascade</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic COM2/COM4 line</source>
+        <extracomment>%1 an interrupt line, e.g. &quot;IRQ6&quot;.</extracomment>
         <translation>%1 est la ligne classique de COM2/COM4</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic COM1/COM3 line</source>
+        <extracomment>%1 an interrupt line, e.g. &quot;IRQ6&quot;.</extracomment>
         <translation>%1 est la ligne classique de COM1/COM3</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic LPT2 line</source>
+        <extracomment>%1 an interrupt line, e.g. &quot;IRQ6&quot;.</extracomment>
         <translation>%1 est la ligne classique de LPT2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic floppy line</source>
+        <extracomment>%1 an interrupt line, e.g. &quot;IRQ6&quot;.</extracomment>
         <translation>%1 est la ligne classique du lecteur de disquettes</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic LPT1 line</source>
+        <extracomment>%1 an interrupt line, e.g. &quot;IRQ6&quot;.</extracomment>
         <translation>%1 est la ligne classique de LPT1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic real-time clock line</source>
+        <extracomment>%1 an interrupt line, e.g. &quot;IRQ6&quot;.</extracomment>
         <translation>%1 est la ligne classique de l’horloge temps réel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic PS/2 mouse line</source>
+        <extracomment>%1 an interrupt line, e.g. &quot;IRQ6&quot;.</extracomment>
         <translation>%1 est la ligne classique de la souris PS/2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic coprocessor line</source>
+        <extracomment>%1 an interrupt line, e.g. &quot;IRQ6&quot;.</extracomment>
         <translation>%1 est la ligne classique du coprocesseur</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic primary IDE line</source>
+        <extracomment>%1 an interrupt line, e.g. &quot;IRQ6&quot;.</extracomment>
         <translation>%1 est la ligne classique de l’IDE primaire</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 is the classic secondary IDE line</source>
+        <extracomment>%1 an interrupt line, e.g. &quot;IRQ6&quot;.</extracomment>
         <translation>%1 est la ligne classique de l’IDE secondaire</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+46"/>
         <source>IRQ2, seen as IRQ9, is in use on this machine</source>
         <translation>IRQ2, vue comme IRQ9, est utilisée sur cette machine</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-7"/>
         <source>IRQ2, seen as IRQ9, is in use on this machine by %1</source>
         <extracomment>%1 the driver or device using IRQ9.</extracomment>
         <translation>IRQ2, vue comme IRQ9, est utilisée sur cette machine par %1</translation>
@@ -628,7 +655,7 @@ antérieur et ne laisse aucun fichier temporaire.</translation>
         <translation>Ces cavaliers indiquent sur quelle ligne IRQ la TX-7Q génère ses interruptions. Si un port est réglé sur «&#x202f;Aucune&#x202f;», ce port ne génère aucune interruption.</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location line="+224"/>
         <source>COM-A interrupt</source>
         <translation>Interruption de COM-A</translation>
     </message>
@@ -735,13 +762,13 @@ antérieur et ne laisse aucun fichier temporaire.</translation>
 <context>
     <name>ScriptCommands</name>
     <message>
-        <location filename="../commandline/ScriptCommands.cpp" line="+28"/>
+        <location filename="../commandline/ScriptCommands.cpp" line="+51"/>
         <source>%1: %2: %3</source>
         <extracomment>On standard error: program name, file, then why (may span lines).</extracomment>
         <translation>%1&#xa0;: %2&#xa0;: %3</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>%1: the summary could not be written to standard output</source>
         <translation>%1&#xa0;: le résumé n’a pas pu être écrit sur la sortie standard</translation>
     </message>
@@ -853,7 +880,7 @@ antérieur et ne laisse aucun fichier temporaire.</translation>
         <translation>Il est plus grand qu’un fichier de réglages ne peut l’être (%1&#xa0;octets).</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+66"/>
         <source>It is not a settings file: %1 at byte %2.</source>
         <extracomment>%1 is the JSON parser&apos;s reason, %2 a byte offset.</extracomment>
         <translation>Ce n’est pas un fichier de réglages&#xa0;: %1 à l’octet %2.</translation>
@@ -864,23 +891,23 @@ antérieur et ne laisse aucun fichier temporaire.</translation>
         <translation>Ce n’est pas un fichier de réglages&#xa0;: il ne contient aucun objet JSON.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-42"/>
         <location line="+8"/>
         <source>a whole number from 1 to %1</source>
         <translation>un nombre entier de 1 à %1</translation>
     </message>
     <message>
-        <location line="-3"/>
+        <location line="-4"/>
         <source>It was saved in format %1 by a newer program.</source>
         <translation>Il a été enregistré au format %1 par un programme plus récent.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>It holds %1, the settings of another card.</source>
         <translation>Il contient %1, les réglages d’une autre carte.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+51"/>
         <source>It holds %1, which port A uses already: a line serves one port.</source>
         <translation>Il contient %1, déjà utilisée par le port A&#xa0;: une ligne ne sert qu’un port.</translation>
     </message>
@@ -1076,12 +1103,12 @@ antérieur et ne laisse aucun fichier temporaire.</translation>
         <translation>L’impression n’est pas disponible&#xa0;: %1.</translation>
     </message>
     <message>
-        <location filename="../form/SettingsFileCommands.cpp" line="+36"/>
+        <location filename="../form/SettingsFileCommands.cpp" line="+38"/>
         <source>TX-7Q settings (*.%1)</source>
         <translation>Réglages TX-7Q (*.%1)</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+47"/>
         <source>&amp;Open Settings...</source>
         <translation>&amp;Ouvrir des réglages…</translation>
     </message>
@@ -1096,12 +1123,12 @@ antérieur et ne laisse aucun fichier temporaire.</translation>
         <translation>Réglages &amp;récents</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+19"/>
         <source>The recent settings list cannot be read or kept in %1.</source>
         <translation>La liste des réglages récents ne peut être ni lue ni conservée dans %1.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+65"/>
         <source>%1 is no longer there and has left the recent list.</source>
         <translation>%1 n’existe plus et a été retiré de la liste des fichiers récents.</translation>
     </message>
