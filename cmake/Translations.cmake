@@ -16,10 +16,14 @@ function(setup_add_translations target catalogue)
         get_target_property(target_sources ${source_target} SOURCES)
         get_target_property(source_dir ${source_target} SOURCE_DIR)
         list(FILTER target_sources INCLUDE REGEX "\\.(cpp|h|ui)$")
-        # Generated files, by absolute path, hold no text of their own.
-        list(FILTER target_sources EXCLUDE REGEX "^/")
-        list(TRANSFORM target_sources PREPEND ${source_dir}/)
-        list(APPEND sources ${target_sources})
+        foreach(source ${target_sources})
+            cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir})
+            # What the build generates (uic's headers) holds no text of its own.
+            cmake_path(IS_PREFIX PROJECT_BINARY_DIR "${source}" NORMALIZE generated)
+            if(NOT generated)
+                list(APPEND sources ${source})
+            endif()
+        endforeach()
     endforeach()
     qt_add_translations(${target}
         TS_FILES ${arg_TS_FILES}

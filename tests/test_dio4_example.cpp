@@ -5,6 +5,7 @@
 #include "Dio4Form.h"
 #include "TestUtil.h"
 #include "platform/Screen.h"
+#include "setupctrls/FormHandlers.h"
 
 #include <QScreen>
 #include <QTest>
@@ -182,3 +183,14 @@ TEST_F(Dio4Example, ListsAndDrawingsFollowEachOther)
 }
 
 } // namespace
+
+// Every handler the description names is one the window has: bound again, none
+// is left over.
+TEST_F(Dio4Example, EveryStoredHandlerIsTheWindows)
+{
+    const QList<TUnboundHandler> unbound = BindHandlers(form, form->Client());
+    for (const TUnboundHandler &missing : unbound)
+        ADD_FAILURE() << missing.Component.toStdString() << "." << missing.Event.toStdString()
+                      << " = " << missing.Handler.toStdString();
+    EXPECT_TRUE(unbound.isEmpty());
+}

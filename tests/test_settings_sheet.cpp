@@ -86,9 +86,9 @@ protected:
     static QString StatusText(TRadioPanel *panel)
     {
         auto *popup = qobject_cast<TPopupForm *>(panel->window());
-        if (!popup || !popup->PopupStatus)
+        if (!popup || !popup->StatusBar())
             return QStringLiteral("<no popup>");
-        return popup->PopupStatus->findChild<QLabel *>()->text();
+        return popup->StatusBar()->findChild<QLabel *>()->text();
     }
 
     // Replaces the text of the base-address edit by typing, as a user does.
@@ -239,6 +239,18 @@ TEST_F(SettingsSheetTest, IrqPopupStatusBarNotesTheChosenLine)
     EXPECT_EQ(StatusText(form->IRQPanel), QString());
 }
 
+// A reader (the summary, a save, the sheet) may make the jumper row before the
+// panel is ever entered: its jumpers raise their notes all the same.
+TEST_F(SettingsSheetTest, IrqJumpersMadeByAReaderStillNoteTheirLine)
+{
+    form->CurrentSettings();
+    ASSERT_NE(form->IRQJumpers[6], nullptr);
+    OpenByCircle(form->IRQA, form->IRQPanel);
+    Click(form->IRQA);
+    Click(form->IRQJumpers[6]); // IRQ7 to port B
+    EXPECT_EQ(StatusText(form->IRQPanel), "IRQ7 is the classic LPT1 line");
+}
+
 TEST_F(SettingsSheetTest, BaseAddressPopupStatusBarNotesTheRange)
 {
     OpenByCircle(form->BaseA, form->BasePanel);
@@ -247,7 +259,7 @@ TEST_F(SettingsSheetTest, BaseAddressPopupStatusBarNotesTheRange)
     const auto places = [popup] {
         QList<QRect> rects;
         for (QWidget *w : popup->Client()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (w != popup->PopupStatus)
+            if (w != popup->StatusBar())
                 rects << w->geometry();
         return rects;
     };
@@ -263,13 +275,13 @@ TEST_F(SettingsSheetTest, BaseAddressPopupStatusBarNotesTheRange)
     EXPECT_EQ(StatusText(form->BasePanel), "200-207 is the classic game port range");
     // The note is shown whole: a longer one wraps and the status bar takes the
     // lines below everything else, which keeps its place and size.
-    auto *slot = popup->PopupStatus->findChild<QLabel *>();
+    auto *slot = popup->StatusBar()->findChild<QLabel *>();
     ASSERT_TRUE(slot);
     EXPECT_LE(slot->heightForWidth(slot->width()), slot->height());
     EXPECT_EQ(places(), opened);
     // Without a note the popup is as it opened.
     TypeAddress(QStringLiteral("300"), false);
-    EXPECT_EQ(popup->PopupStatus->height(), 19);
+    EXPECT_EQ(popup->StatusBar()->height(), 19);
     EXPECT_EQ(popup->size(), openedSize);
     EXPECT_EQ(places(), opened);
 }

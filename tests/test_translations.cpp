@@ -206,7 +206,7 @@ MemoryTextSource BusyMachine(bool onlyIrq9)
 // its size once the note is gone.
 void NoteEveryConflict(ShownTexts &out, TPopupForm *popup, bool interrupts)
 {
-    QLabel *slot = popup->PopupStatus ? popup->PopupStatus->findChild<QLabel *>() : nullptr;
+    QLabel *slot = popup->StatusBar() ? popup->StatusBar()->findChild<QLabel *>() : nullptr;
     if (!slot) {
         ADD_FAILURE() << "no status bar in " << popup->windowTitle().toStdString();
         return;

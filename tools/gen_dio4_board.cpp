@@ -124,9 +124,10 @@ int main(int argc, char **argv)
     const QFileInfo one(QString::fromLocal8Bit(argv[1]));
     const QString two = one.path() + QLatin1Char('/') + one.completeBaseName() +
                         QStringLiteral("@2x.") + one.suffix();
-    if (!DrawBoard(1).save(one.filePath()) || !DrawBoard(2).save(two)) {
-        std::fprintf(stderr, "gen_dio4_board: cannot write %s\n", argv[1]);
-        return 1;
-    }
+    for (const auto &[scale, path] : {std::pair{1, one.filePath()}, std::pair{2, two}})
+        if (!DrawBoard(scale).save(path)) {
+            std::fprintf(stderr, "gen_dio4_board: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
     return 0;
 }

@@ -209,7 +209,8 @@ bool SpawnOnce(const char *self, Samples &samples, std::vector<std::string> &ord
         int round = 0;
         char name[64] = {};
         double ms = 0;
-        if (std::sscanf(output.c_str() + at, "hover %d %63s %lf", &round, name, &ms) == 3) {
+        if (std::sscanf(output.c_str() + at, "hover %d %63s %lf", &round, name, &ms) == 3 &&
+            round >= 0 && round < Rounds) {
             auto &rounds = samples[name];
             if (rounds.empty())
                 order.push_back(name);
@@ -267,7 +268,8 @@ int main(int argc, char **argv)
         return RunOnce(argc, argv);
     }
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
-    const char *label = argc > 2 ? argv[2] : (getenv("QT_QPA_PLATFORM") ? "offscreen" : "X");
+    const char *platform = getenv("QT_QPA_PLATFORM");
+    const char *label = argc > 2 ? argv[2] : (platform && *platform ? platform : "X");
     Samples samples;
     std::vector<std::string> order;
     for (int i = 0; i < runs; ++i)

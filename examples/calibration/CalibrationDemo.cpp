@@ -223,8 +223,8 @@ void TCalibrationDemo::RunButtonStartClick(TObject *)
 void TCalibrationDemo::SetSupBeginCalib(TObject *)
 {
     ++FPass;
-    if (TPopupForm *popup = CalibCircle->Popup(); popup && popup->PopupStatus)
-        popup->PopupStatus->showMessage(QStringLiteral("Pass %1").arg(FPass));
+    if (TPopupForm *popup = CalibCircle->Popup(); popup && popup->StatusBar())
+        popup->StatusBar()->showMessage(QStringLiteral("Pass %1").arg(FPass));
 }
 
 // A card that answers reads a slow wave on each input with a little noise;

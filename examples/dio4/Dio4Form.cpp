@@ -55,7 +55,7 @@ TDio4Form::TDio4Form(QWidget *owner) : TForm(owner)
 // itself. So each panel goes beside its circle's place on the window, plus
 // where the window's client area lies on the screen (its caption and menu bar
 // above it). ClientOrigin() is exact once the window system has framed the
-// window, so the panels are placed again as it is first activated, before
+// window, so the panels are placed again each time it is activated, before
 // any popup can open; a panel already taken into its popup stays there.
 void TDio4Form::PlacePanels()
 {

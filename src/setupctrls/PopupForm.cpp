@@ -176,6 +176,7 @@ TButton *TPopupForm::BuildChrome(TRadioPanel *panel)
     const int cw = client->width(), ch = client->height();
     const int bw = ButtonWidthFor(client);
     d->FStatus = PopupStatus = MakeStatusBar(client);
+    d->FStatusSlot = d->FStatus->findChild<QLabel *>();
 
     auto makeButton = [client](const char *name, const QString &caption, QRect bounds,
                                TAnchors anchors) {
@@ -232,7 +233,7 @@ TButton *TPopupForm::BuildChrome(TRadioPanel *panel)
 
 void TPopupForm::SetStatusNote(const QString &text)
 {
-    QLabel *slot = d->FStatus ? d->FStatus->findChild<QLabel *>() : nullptr;
+    QLabel *slot = d->FStatusSlot;
     if (!slot)
         return;
     slot->setText(text);
@@ -281,7 +282,7 @@ QStatusBar *TPopupForm::StatusBar() const
 
 void TPopupForm::ShowNote(const QString &note, QWidget *cause)
 {
-    QLabel *slot = d->FStatus ? d->FStatus->findChild<QLabel *>() : nullptr;
+    QLabel *slot = d->FStatusSlot;
     if (!slot)
         return;
     const bool appears = !note.isEmpty() && slot->text() != note;

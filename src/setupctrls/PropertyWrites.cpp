@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QMetaType>
 
+#include <cmath>
+
 #include <utility>
 
 namespace {
@@ -33,8 +35,27 @@ template <typename Target, typename Number> void RefuseOutside(qint64 lowest, qi
         QMetaType::fromType<Number>(), QMetaType::fromType<Target>());
 }
 
+// A fraction names no value either.
+template <typename Target, typename Real> void RefuseRealOutside(qint64 lowest, qint64 highest)
+{
+    QMetaType::registerConverterFunction(
+        [lowest, highest](const void *from, void *to) {
+            const double number = *static_cast<const Real *>(from);
+            if (!(number >= double(lowest) && number <= double(highest)) ||
+                number != std::floor(number))
+                return false;
+            *static_cast<Target *>(to) = Target(int(number));
+            return true;
+        },
+        QMetaType::fromType<Real>(), QMetaType::fromType<Target>());
+}
+
 template <typename Target> void RefuseNumbersOutside(qint64 lowest, qint64 highest)
 {
+    RefuseOutside<Target, short>(lowest, highest);
+    RefuseOutside<Target, ushort>(lowest, highest);
+    RefuseRealOutside<Target, double>(lowest, highest);
+    RefuseRealOutside<Target, float>(lowest, highest);
     RefuseOutside<Target, int>(lowest, highest);
     RefuseOutside<Target, uint>(lowest, highest);
     RefuseOutside<Target, qlonglong>(lowest, highest);

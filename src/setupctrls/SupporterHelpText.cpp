@@ -7,8 +7,8 @@
 
 namespace {
 
-const QByteArray Crlf = "\r\n";
-const QByteArray Par = "\\par\\par" + Crlf;
+// A paragraph's end and an empty line, as the help's rich text separates them.
+constexpr char Par[] = "\\par\\par\r\n";
 
 // Translated text for the help's rich text: RTF's own characters escaped, the
 // em dash as RTF's word for it, every other letter beyond ASCII as \u.
@@ -152,8 +152,7 @@ QByteArray TSetupSupporter::BuildHelpRtf() const
     QByteArray rtf =
         "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 "
         "Verdana;}}{\\colortbl\\red255\\green255\\blue255;\\red255\\green255\\blue64;\\red64"
-        "\\green64\\blue255;\\red255\\green64\\blue64;}\\viewkind4\\uc1\\pard\\f0\\fs24\\cf0" +
-        Crlf;
+        "\\green64\\blue255;\\red255\\green64\\blue64;}\\viewkind4\\uc1\\pard\\f0\\fs24\\cf0\r\n";
     rtf += Title(RtfEscape(d->FCompanyName), RtfEscape(CardName()), d->FbSeries);
     rtf += CircleKinds();
     rtf += Tips();

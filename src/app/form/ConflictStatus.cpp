@@ -9,13 +9,11 @@
 
 namespace {
 
-// The panel's popup, once it has taken the panel in; nothing before that.
-// The control whose choice raised the note carries it for a screen reader,
-// which speaks it where the user is.
-void SetPopupStatusText(QWidget *panel, const QString &text, QWidget *cause)
+// The panel's popup, once it has taken the panel in; nothing before that, and
+// then no note is worked out (opening a settings file runs the lists' handlers).
+TPopupForm *PopupOf(QWidget *panel)
 {
-    if (auto *popup = qobject_cast<TPopupForm *>(panel->window()))
-        popup->ShowNote(text, cause);
+    return qobject_cast<TPopupForm *>(panel->window());
 }
 
 void RunAfter(TNotifyEvent &event, std::function<void(TObject *)> after)
@@ -32,39 +30,42 @@ void TMainForm::HookConflictNotes()
 {
     RunAfter(IRQBoxA->OnChange, [this](TObject *) { ShowIrqNote(IRQBoxA); });
     RunAfter(IRQBoxB->OnChange, [this](TObject *) { ShowIrqNote(IRQBoxB); });
-    // The jumper row is built at the panel's first entry.
-    RunAfter(IRQPanel->OnEnter, [this, hooked = std::make_shared<bool>(false)](TObject *) {
-        if (*hooked || !IRQJumpers[1])
-            return;
-        *hooked = true;
-        for (int t = 1; t <= IrqJumperCount; ++t)
-            RunAfter(IRQJumpers[t]->OnClick, [this, jumper = IRQJumpers[t]](TObject *) {
-                const TJumperState state = jumper->JumperState();
-                // A note raised through a list's rule belongs to the header
-                // the user clicked.
-                if (state == IrqPortA) {
-                    ShowIrqNote(IRQBoxA, jumper);
-                } else if (state == IrqPortB) {
-                    ShowIrqNote(IRQBoxB, jumper);
-                } else {
-                    SetPopupStatusText(IRQPanel, QString(), jumper);
-                }
-            });
-    });
     RunAfter(BaseEdit->OnChange, [this](TObject *) { ShowBaseAddressNote(); });
 }
 
+// The jumper row is built after the lists, by whoever needs it first: hooked
+// as it is made.
+void TMainForm::HookIrqRowNotes()
+{
+    for (int t = 1; t <= IrqJumperCount; ++t)
+        RunAfter(IRQJumpers[t]->OnClick, [this, jumper = IRQJumpers[t]](TObject *) {
+            const TJumperState state = jumper->JumperState();
+            // A note raised through a list's rule belongs to the header
+            // the user clicked.
+            if (state == IrqPortA) {
+                ShowIrqNote(IRQBoxA, jumper);
+            } else if (state == IrqPortB) {
+                ShowIrqNote(IRQBoxB, jumper);
+            } else if (auto *popup = PopupOf(IRQPanel)) {
+                popup->ShowNote(QString(), jumper);
+            }
+        });
+}
+
+// The control whose choice raised the note carries it for a screen reader,
+// which speaks it where the user is.
 void TMainForm::ShowIrqNote(TComboBox *box, QWidget *cause)
 {
-    SetPopupStatusText(
-        IRQPanel, IrqNote(IrqLineOfItem(box->ItemIndex()), MachineResources::Read(*FSystemSource)),
-        cause ? cause : box);
+    if (TPopupForm *popup = PopupOf(IRQPanel))
+        popup->ShowNote(
+            IrqNote(IrqLineOfItem(box->ItemIndex()), MachineResources::Read(*FSystemSource)),
+            cause ? cause : box);
 }
 
 void TMainForm::ShowBaseAddressNote()
 {
-    SetPopupStatusText(BasePanel,
-                       BaseAddressNote(std::uint32_t(BaseBA->BaseAddress()),
-                                       MachineResources::Read(*FSystemSource)),
-                       BaseEdit);
+    if (TPopupForm *popup = PopupOf(BasePanel))
+        popup->ShowNote(BaseAddressNote(std::uint32_t(BaseBA->BaseAddress()),
+                                        MachineResources::Read(*FSystemSource)),
+                        BaseEdit);
 }

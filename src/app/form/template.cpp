@@ -15,6 +15,8 @@ static void initResources()
     Q_INIT_RESOURCE(resources);
 }
 
+// The descriptions' bases are value-initialised: uic leaves their pointers
+// uninitialised, and each must read null until its description is built.
 TMainForm::TMainForm(QWidget *parent, TLateBuild lateBuild)
     : TForm(parent), Ui::MainForm(), Ui::ComProtPanel(), Ui::RTSPanel(), Ui::EchoPanel(),
       Ui::BiasPanel(), Ui::TermPanel(), Ui::IRQPanel(), Ui::BasePanel(),
@@ -54,6 +56,7 @@ void TLateParts::Need(TLatePart part)
     } else if (part == lpIrqRow && !IrqRowBuilt) {
         IrqRowBuilt = true;
         Form.BuildIrqRow();
+        Form.HookIrqRowNotes();
     }
 }
 

@@ -186,6 +186,7 @@ private:
     // Sheet commands in the File menu and the popups' conflict notes.
     void CreateSheetCommands();
     void HookConflictNotes();
+    void HookIrqRowNotes();
     void ShowIrqNote(TComboBox *box, QWidget *cause = nullptr);
     void ShowBaseAddressNote();
     std::shared_ptr<const TextSource> FSystemSource;

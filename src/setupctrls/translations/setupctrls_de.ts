@@ -160,7 +160,7 @@
 <context>
     <name>TPopupForm</name>
     <message>
-        <location filename="../PopupForm.cpp" line="+192"/>
+        <location filename="../PopupForm.cpp" line="+193"/>
         <source>Previous</source>
         <extracomment>Button of an option&apos;s small popup: the option before this one in the menu. The button is 58 pixels wide: a short word.</extracomment>
         <translation>Zurück</translation>
