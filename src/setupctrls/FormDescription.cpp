@@ -24,8 +24,8 @@ namespace {
     QMetaType::fromType<QColor>(), QMetaType::fromType<TColor>());
 
 // Nearest first: the component's own children, then each ancestor's, up to
-// its window. A form designer's form lies inside the designer's own window,
-// and a name is found in the form before anything around it.
+// its form's root. A form designer's form lies inside the designer's own
+// window beside its other forms, whose components must not be linked.
 QObject *FindNamed(const QWidget *from, const QByteArray &name, const char *className)
 {
     const QString wanted = QString::fromUtf8(name);
@@ -33,7 +33,7 @@ QObject *FindNamed(const QWidget *from, const QByteArray &name, const char *clas
         QObject *found = FindComponent(w, wanted);
         if (found && IsExactly(found, className))
             return found;
-        if (w->isWindow())
+        if (w->isWindow() || IsFormRoot(w))
             break;
     }
     return nullptr;
@@ -67,6 +67,15 @@ template <typename Link> void AsLoading(QObject *component, Link link)
     SetLoading(component, wasLoading);
 }
 
+// A name not found yet replaces the component linked before: a linked one
+// would be read back in its place, and the name set lost.
+template <typename Unlink>
+void KeepPending(const QByteArray &name, QByteArray &pending, Unlink unlink)
+{
+    unlink();
+    pending = name;
+}
+
 } // namespace
 
 QByteArray TBoardHighlight::radioPanelName() const
@@ -81,7 +90,7 @@ void TBoardHighlight::setRadioPanelName(const QByteArray &name)
     else if (QObject *panel = FindNamed(this, name, "TRadioPanel"))
         SetRadioPanel(static_cast<TRadioPanel *>(panel));
     else
-        d->FPendingPanel = name;
+        KeepPending(name, d->FPendingPanel, [this] { SetRadioPanel(nullptr); });
 }
 
 QByteArray TBoardImage::menuName() const
@@ -96,7 +105,7 @@ void TBoardImage::setMenuName(const QByteArray &name)
     else if (QObject *menu = FindNamed(this, name, "TMainMenu"))
         SetMenu(static_cast<TMainMenu *>(menu));
     else
-        d->FPendingMenu = name;
+        KeepPending(name, d->FPendingMenu, [this] { SetMenu(nullptr); });
 }
 
 QByteArray TBoardImage::firstName() const
@@ -111,7 +120,7 @@ void TBoardImage::setFirstName(const QByteArray &name)
     else if (QObject *first = FindNamed(this, name, "TBoardHighlight"))
         SetFirst(static_cast<TBoardHighlight *>(first));
     else
-        d->FPendingFirst = name;
+        KeepPending(name, d->FPendingFirst, [this] { SetFirst(nullptr); });
 }
 
 QString TBoardImage::pictureFile() const
@@ -148,7 +157,11 @@ QStringList ResolveFormReferences(QWidget *form)
             missing << Missing(circle, "RadioPanelName", name, "TRadioPanel");
     }
     for (TBoardImage *board : form->findChildren<TBoardImage *>()) {
-        board->Picture();
+        // A picture that cannot be read would leave the card blank, unsaid.
+        if (!board->Picture().HasGraphic() && !board->pictureFile().isEmpty())
+            missing << QStringLiteral("TBoardImage %1: PictureFile names \"%2\", which is not a "
+                                      "picture that can be read")
+                           .arg(board->objectName(), board->pictureFile());
         if (const QByteArray name = board->menuName(); !board->Menu() && !name.isEmpty()) {
             if (QObject *menu = FindInForm(form, name, "TMainMenu"))
                 board->SetMenu(static_cast<TMainMenu *>(menu));
