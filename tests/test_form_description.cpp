@@ -11,6 +11,7 @@
 #include "setupctrls/Jumpers.h"
 #include "setupctrls/RadioPanel.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -211,7 +212,7 @@ TEST(FormDescription, PictureNamedByFileIsTakenAtItsFirstUseWithItsDenseCopy)
 
 // A picture that cannot be read is reported with the names, not left blank
 // unsaid; a readable one is not.
-TEST(FormDescription, UnreadablePictureIsReported)
+TEST(FormDescription, UnreadablePictureIsReportedAndReadAgainWhenNamedAgain)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -227,6 +228,12 @@ TEST(FormDescription, UnreadablePictureIsReported)
         << lines[0].toStdString();
     EXPECT_EQ(warnings.warnings.size(), 1);
 
+    // The same name set again once it can be read (a resource registered
+    // late) is read again.
+    QFile::copy(dir.filePath(QStringLiteral("card.png")),
+                dir.filePath(QStringLiteral("missing.png")));
+    f.board->setPictureFile(dir.filePath(QStringLiteral("missing.png")));
+    EXPECT_EQ(f.board->Picture().Width(), 4);
     f.board->setPictureFile(dir.filePath(QStringLiteral("card.png")));
     EXPECT_TRUE(ResolveFormReferences(&f.form).isEmpty());
 }

@@ -5,7 +5,6 @@
 #include "platform/Component.h"
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
-#include "setupctrls/RadioPanel.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -85,7 +84,6 @@ void ReloadPictures(QWidget *root)
         const QString file = board->pictureFile();
         if (file.isEmpty() || board->Picture().HasGraphic())
             continue;
-        board->setPictureFile(QString());
         board->setPictureFile(file);
     }
 }

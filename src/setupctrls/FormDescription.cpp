@@ -14,7 +14,9 @@ namespace {
 
 // A form description writes colours as QColor; the components keep TColor.
 // Registered as the library loads, so that QUiLoader's and any other
-// setProperty() with a QColor reaches the TColor properties. Both types are
+// setProperty() with a QColor reaches the TColor properties: the converter is
+// the process's, for every QVariant conversion once this library is loaded,
+// a form designer's property sheet among them. Both types are
 // Qt's own, which the template form refuses; the function form takes them.
 [[maybe_unused]] const bool kColorConverter = QMetaType::registerConverterFunction(
     [](const void *from, void *to) {
@@ -130,7 +132,9 @@ QString TBoardImage::pictureFile() const
 
 void TBoardImage::setPictureFile(const QString &file)
 {
-    if (file == d->FPictureFile)
+    // The same name is read again while it has given no picture: a resource
+    // may be registered only after the name was set.
+    if (file == d->FPictureFile && (file.isEmpty() || d->FDecode || d->FPicture.HasGraphic()))
         return;
     if (file.isEmpty()) {
         d->FDecode.reset();
