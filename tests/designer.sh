@@ -56,9 +56,9 @@ copy_form() {
     done
 }
 
-for spec in "$@"; do
-    form=${spec%%:*} picture=""
-    [[ $spec == *:* ]] && picture=${spec#*:}
+for entry in "$@"; do
+    form=${entry%%:*} picture=""
+    [[ $entry == *:* ]] && picture=${entry#*:}
     name=$(basename "$form" .ui)
     copy_form "$form" "$tmp/copy-$name"
     copy=$tmp/copy-$name/form/$(basename "$form")
@@ -70,16 +70,18 @@ for spec in "$@"; do
         "$designer" -geometry 1920x1200+0+0 "$(basename "$copy")" >"$tmp/$name.log" 2>&1) &
     pids+=($!)
     if [ -n "$picture" ]; then
-        seen=""
+        seen="" looked=""
         for _ in $(seq 60); do
             sleep 0.5
             if seen=$(env -u QT_QPA_PLATFORM DISPLAY="$display" XDG_RUNTIME_DIR="$tmp/home-$name" \
                           "$build/tests/designer_look" "$picture" "$build/tests/designer-$name.png"); then
+                looked=yes
                 break
             fi
         done
         echo "$name: $seen (screenshot: $build/tests/designer-$name.png)"
-        grep -q 'picture at .* tinted' <<<"$seen" && [[ $seen != *" 0 pixels"* ]] \
+        # What a failed look printed proves nothing, whatever it says.
+        [ -n "$looked" ] && grep -q 'picture at .* tinted' <<<"$seen" && [[ $seen != *" 0 pixels"* ]] \
             || fail "$name: the circles are not drawn on the card picture: $seen"
     fi
     # Saved unchanged once the form has been read and its pictures loaded.

@@ -144,6 +144,21 @@ TEST(DesignerPlugin, CollectionOffersEveryComponentInItsOwnGroup)
                                   "TThreeJumper", "TBaseAddress"}));
 }
 
+// Each of the six components is initialised with the one editor; its
+// extensions are there once.
+TEST(DesignerPlugin, ExtensionsAreInstalledOncePerEditor)
+{
+    ASSERT_NE(Collection(), nullptr);
+    int sheets = 0, menus = 0;
+    for (QObject *child : Core()->extensionManager()->children()) {
+        const QLatin1String name(child->metaObject()->className());
+        sheets += name == QLatin1String("SetupCtrlsDesigner::ComponentSheetFactory");
+        menus += name == QLatin1String("SetupCtrlsDesigner::TaskMenuFactory");
+    }
+    EXPECT_EQ(sheets, 1);
+    EXPECT_EQ(menus, 1);
+}
+
 TEST(DesignerPlugin, ComponentsOfAFormBeingEditedAreDesignedAndLoadedWithTheirNames)
 {
     DesignedForm f;

@@ -11,6 +11,7 @@
 #include "setupctrls/Jumpers.h"
 #include "setupctrls/RadioPanel.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -77,6 +78,57 @@ TEST(FormDescription, ANameTheFormLacksIsReportedWithComponentAndProperty)
                 missing[1].contains(QStringLiteral("FirstName")));
     EXPECT_EQ(warnings.warnings.size(), 2);
     EXPECT_EQ(f.a->RadioPanel(), nullptr);
+}
+
+// A name set while another component is linked, and not found yet, replaces
+// the link and is linked once the form holds it.
+TEST(FormDescription, ANameNotYetFoundReplacesTheLinkedComponent)
+{
+    StoredForm f;
+    auto *first = StoredForm::Named<TRadioPanel>(f.form.Client(), "IRQPanel");
+    f.a->setRadioPanelName("IRQPanel");
+    f.board->setFirstName("IRQA");
+    ASSERT_EQ(f.a->RadioPanel(), first);
+    ASSERT_EQ(f.board->First(), f.a);
+
+    f.a->setRadioPanelName("LaterPanel");
+    f.board->setFirstName("IRQC");
+    EXPECT_EQ(f.a->RadioPanel(), nullptr);
+    EXPECT_EQ(f.a->radioPanelName(), "LaterPanel");
+    EXPECT_EQ(f.board->First(), nullptr);
+    EXPECT_EQ(f.board->firstName(), "IRQC");
+
+    auto *later = StoredForm::Named<TRadioPanel>(f.form.Client(), "LaterPanel");
+    auto *c = StoredForm::Named<TBoardHighlight>(f.board, "IRQC");
+    EXPECT_TRUE(ResolveFormReferences(&f.form).isEmpty());
+    EXPECT_EQ(f.a->RadioPanel(), later);
+    EXPECT_EQ(f.board->First(), c);
+}
+
+// Forms open side by side in one window, as in a form designer: a name is
+// looked for in the component's own form only.
+TEST(FormDescription, ANameIsNotFoundInAnotherFormOfTheSameWindow)
+{
+    QWidget window;
+    auto *mine = new QWidget(&window);
+    auto *other = new QWidget(&window);
+    SetFormRoot(mine, true);
+    auto *board = StoredForm::Named<TBoardImage>(mine, "BoardImage1");
+    auto *circle = StoredForm::Named<TBoardHighlight>(board, "IRQA");
+    StoredForm::Named<TRadioPanel>(other, "IRQPanel");
+    StoredForm::Named<TBoardHighlight>(other, "IRQB");
+
+    circle->setRadioPanelName("IRQPanel");
+    board->setFirstName("IRQB");
+    EXPECT_EQ(circle->RadioPanel(), nullptr);
+    EXPECT_EQ(board->First(), nullptr);
+    WarningRecorder warnings;
+    EXPECT_EQ(ResolveFormReferences(mine).size(), 2);
+    EXPECT_EQ(circle->RadioPanel(), nullptr);
+
+    SetFormRoot(mine, false);
+    circle->setRadioPanelName("IRQPanel");
+    EXPECT_NE(circle->RadioPanel(), nullptr) << "unmarked, the form's root is its window";
 }
 
 // A load links without the form designer's questions; the group rule still
@@ -156,4 +208,32 @@ TEST(FormDescription, PictureNamedByFileIsTakenAtItsFirstUseWithItsDenseCopy)
 
     board.setPictureFile(QString());
     EXPECT_FALSE(board.Picture().HasGraphic()) << "an empty name clears the picture";
+}
+
+// A picture that cannot be read is reported with the names, not left blank
+// unsaid; a readable one is not.
+TEST(FormDescription, UnreadablePictureIsReportedAndReadAgainWhenNamedAgain)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage(4, 4, QImage::Format_RGB32).save(dir.filePath(QStringLiteral("card.png")));
+    StoredForm f;
+    f.board->setPictureFile(dir.filePath(QStringLiteral("missing.png")));
+    WarningRecorder warnings;
+    const QStringList lines = ResolveFormReferences(&f.form);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("BoardImage1")) &&
+                lines[0].contains(QStringLiteral("PictureFile")) &&
+                lines[0].contains(QStringLiteral("missing.png")))
+        << lines[0].toStdString();
+    EXPECT_EQ(warnings.warnings.size(), 1);
+
+    // The same name set again once it can be read (a resource registered
+    // late) is read again.
+    QFile::copy(dir.filePath(QStringLiteral("card.png")),
+                dir.filePath(QStringLiteral("missing.png")));
+    f.board->setPictureFile(dir.filePath(QStringLiteral("missing.png")));
+    EXPECT_EQ(f.board->Picture().Width(), 4);
+    f.board->setPictureFile(dir.filePath(QStringLiteral("card.png")));
+    EXPECT_TRUE(ResolveFormReferences(&f.form).isEmpty());
 }

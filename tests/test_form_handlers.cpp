@@ -33,33 +33,15 @@ private:
     static QString Name(TObject *o) { return o ? o->objectName() : QStringLiteral("-"); }
 };
 
-// Qt's warnings while alive.
-class Warnings
-{
-public:
-    Warnings() { Previous = qInstallMessageHandler(&Record); }
-    ~Warnings() { qInstallMessageHandler(Previous); }
-    static inline QStringList Seen;
-
-private:
-    static void Record(QtMsgType type, const QMessageLogContext &, const QString &text)
-    {
-        if (type == QtWarningMsg)
-            Seen << text;
-    }
-    QtMessageHandler Previous = nullptr;
-};
-
 class FormHandlers : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        Warnings::Seen.clear();
         description.setupUi(form.Client());
-        Warnings watch;
+        WarningRecorder watch;
         unbound = BindHandlers(&form, form.Client());
-        warnings = Warnings::Seen;
+        warnings = watch.warnings;
     }
 
     FixtureForm form;
@@ -128,14 +110,14 @@ TEST_F(FormHandlers, AHandlerOfAFormGoneDoesNothing)
 // is reported.
 TEST(MainFormHandlers, EveryNamedHandlerIsBound)
 {
-    Warnings::Seen.clear();
     std::unique_ptr<TMainForm> main;
+    QStringList seen;
     {
-        Warnings watch;
+        WarningRecorder watch;
         main = std::make_unique<TMainForm>();
+        seen = watch.warnings;
     }
-    EXPECT_TRUE(Warnings::Seen.filter("names the handler").isEmpty())
-        << Warnings::Seen.join('\n').toStdString();
+    EXPECT_TRUE(seen.filter("names the handler").isEmpty()) << seen.join('\n').toStdString();
     EXPECT_TRUE(main->OnCreate);
     EXPECT_TRUE(main->BaseEdit->OnKeyPress);
     EXPECT_TRUE(main->AutoJumper->OnClick);

@@ -98,7 +98,7 @@ TEST(UiLoader, LoadedFormRunsAsAtRunTime)
     QDir::setCurrent(kForms);
     std::unique_ptr<QWidget> form = Load(QStringLiteral("small-card.ui"));
     ASSERT_NE(form, nullptr);
-    ResolveFormReferences(form.get());
+    EXPECT_EQ(ResolveFormReferences(form.get()), QStringList());
     form->show();
     Grab(form.get());
     QCoreApplication::processEvents();
@@ -240,7 +240,24 @@ TEST_P(StoredDescription, EveryComponentHasItsPropertiesAsStored)
     WarningRecorder warnings;
     std::unique_ptr<QWidget> form(loader.load(&file));
     ASSERT_NE(form, nullptr) << loader.errorString().toStdString();
-    ResolveFormReferences(form.get());
+    const QStringList unresolved = ResolveFormReferences(form.get());
+    // The main menu is made in code, so the main form's MenuName alone is not
+    // in its description (the card's picture is the program's resource, not
+    // this test's); the panels name nothing they lack.
+    QStringList names = unresolved;
+    names.removeIf([](const QString &line) { return line.contains(QLatin1String("PictureFile")); });
+    if (QLatin1String(GetParam()) == QLatin1String("MainForm.ui")) {
+        ASSERT_EQ(names.size(), 1) << unresolved.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(names[0].contains(QStringLiteral("MenuName"))) << names[0].toStdString();
+    } else {
+        EXPECT_EQ(unresolved, QStringList());
+    }
+    // Beside them, only the loader's word that the program's own controls,
+    // which no plugin makes, are made as their Qt classes.
+    EXPECT_EQ(warnings.warnings.filter(QStringLiteral("unable to create a custom widget")).size() +
+                  unresolved.size(),
+              warnings.warnings.size())
+        << warnings.warnings.join(QLatin1Char('\n')).toStdString();
     int checked = 0;
     for (const Stored &p : StoredProperties(path)) {
         QWidget *w =

@@ -8,7 +8,6 @@
 #include "setupctrls/RadioPanel.h"
 
 #include <QPainter>
-#include <QtDesigner/QDesignerFormEditorInterface>
 
 namespace SetupCtrlsDesigner {
 

@@ -1,4 +1,5 @@
 #include "designer/ComponentSheet.h"
+#include "designer/ComponentInterface.h"
 
 #include "platform/Color.h"
 #include "platform/Component.h"
@@ -23,9 +24,9 @@ bool IsColorProperty(const QObject *object, const QString &name)
 
 bool IsComponent(const QObject *object)
 {
-    for (const char *name : {"TBoardImage", "TBoardHighlight", "TRadioPanel", "TTwoJumper",
-                             "TThreeJumper", "TBaseAddress"})
-        if (IsExactly(object, name))
+    static const QList<ComponentEntry> components = Components();
+    for (const ComponentEntry &entry : components)
+        if (IsExactly(object, entry.className))
             return true;
     return false;
 }
@@ -63,12 +64,11 @@ QVariant ComponentSheet::property(int index) const
     return QVariant::fromValue(ToQColor(value.value<TColor>()));
 }
 
+// A colour edited as QColor is written as is: the library's QColor to TColor
+// converter serves every property write of the process.
 void ComponentSheet::setProperty(int index, const QVariant &value)
 {
-    if (IsColor(index) && value.metaType() == QMetaType::fromType<QColor>())
-        FSheet->setProperty(index, QVariant::fromValue(FromQColor(value.value<QColor>())));
-    else
-        FSheet->setProperty(index, value);
+    FSheet->setProperty(index, value);
 }
 
 ComponentSheetFactory::ComponentSheetFactory(QExtensionManager *manager)

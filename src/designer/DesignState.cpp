@@ -5,7 +5,6 @@
 #include "platform/Component.h"
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
-#include "setupctrls/RadioPanel.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -85,7 +84,6 @@ void ReloadPictures(QWidget *root)
         const QString file = board->pictureFile();
         if (file.isEmpty() || board->Picture().HasGraphic())
             continue;
-        board->setPictureFile(QString());
         board->setPictureFile(file);
     }
 }
@@ -107,8 +105,18 @@ public:
     }
 };
 
+// A name is looked for inside its own form only, not in the other forms open
+// beside it; the main container may be set only once the form is read.
+void MarkFormRoot(QDesignerFormWindowInterface *form)
+{
+    SetFormRoot(form, true);
+    if (QWidget *root = form->mainContainer())
+        SetFormRoot(root, true);
+}
+
 void WatchForm(QDesignerFormEditorInterface *core, QDesignerFormWindowInterface *form)
 {
+    MarkFormRoot(form);
     if (!form->findChild<QObject *>(FormWatcher::Name(), Qt::FindDirectChildrenOnly))
         new FormWatcher(core, form);
 }
@@ -118,8 +126,12 @@ void WatchForm(QDesignerFormEditorInterface *core, QDesignerFormWindowInterface 
 void InstallExtensions(QDesignerFormEditorInterface *core)
 {
     QExtensionManager *manager = core ? core->extensionManager() : nullptr;
-    if (!manager)
+    // Every component's interface is initialised with the same editor; a
+    // second set of factories would wrap each sheet again.
+    constexpr const char *kInstalled = "_q_setupCtrlsExtensions";
+    if (!manager || core->property(kInstalled).toBool())
         return;
+    core->setProperty(kInstalled, true);
     InstallTaskMenus(manager);
     // Designer registers a form's resource files also as it becomes the
     // active form.
@@ -152,6 +164,7 @@ void EnterDesignState(QDesignerFormEditorInterface *core, QWidget *widget, QWidg
     // event loop runs again.
     QTimer::singleShot(0, widget, [core, widget, form = QPointer(form)] {
         if (form && form->mainContainer()) {
+            MarkFormRoot(form);
             LinkPending(form->mainContainer());
             ReloadPictures(form->mainContainer());
         }

@@ -7,6 +7,7 @@ namespace {
 // shows nor saves them, so the state never reaches a stored form.
 constexpr const char *kDesigning = "_q_csDesigning";
 constexpr const char *kLoading = "_q_csLoading";
+constexpr const char *kFormRoot = "_q_formRoot";
 
 // Depth first, each object before its children: the order findChildren lists
 // them in, without building the list. Qt folds case one code unit for one, so
@@ -66,4 +67,14 @@ void SetDesigning(QObject *obj, bool value)
 void SetLoading(QObject *obj, bool value)
 {
     obj->setProperty(kLoading, value);
+}
+
+bool IsFormRoot(const QObject *obj)
+{
+    return obj && obj->property(kFormRoot).toBool();
+}
+
+void SetFormRoot(QObject *obj, bool value)
+{
+    obj->setProperty(kFormRoot, value);
 }

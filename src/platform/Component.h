@@ -29,6 +29,11 @@ PLATFORM_EXPORT bool IsDesigning(const QObject *obj);
 PLATFORM_EXPORT bool IsLoading(const QObject *obj);
 PLATFORM_EXPORT void SetDesigning(QObject *obj, bool value);
 PLATFORM_EXPORT void SetLoading(QObject *obj, bool value);
+/// A form's root, where a name the form's components give is looked for last:
+/// a form designer marks each form it edits, which lies inside its own window
+/// beside its other forms. A window is a form's root unmarked.
+PLATFORM_EXPORT bool IsFormRoot(const QObject *obj);
+PLATFORM_EXPORT void SetFormRoot(QObject *obj, bool value);
 
 /// Calls an event only when it is assigned. The handler runs from a copy, so
 /// that it may reassign the event it was called through.

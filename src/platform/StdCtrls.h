@@ -49,7 +49,7 @@ private:
 class PLATFORM_EXPORT TComboBox : public QComboBox
 {
     Q_OBJECT
-    Q_PROPERTY(bool TypingKept READ TypingKept WRITE setTypingKept)
+    Q_PROPERTY(bool TypingKept READ TypingKept WRITE SetTypingKept)
     // A stored description selects through it, so that the list's own index
     // follows; Qt's currentIndex would leave ItemIndex() at -1.
     Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
@@ -71,11 +71,6 @@ public:
     bool TypingKept() const;
     void SetTypingKept(bool kept);
     TNotifyEvent OnChange;
-
-    // What uic calls for the stored descriptions; the properties write through
-    // them, as Designer saves only a property with a setter of that name as
-    // standard, which uic then calls directly.
-    void setTypingKept(bool v) { SetTypingKept(v); }
 
 private:
     friend class TComboBoxPrivate;
@@ -114,8 +109,8 @@ enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 class PLATFORM_EXPORT TLabel : public QLabel
 {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
-    Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
 public:
     explicit TLabel(QWidget *parent = nullptr);
     ~TLabel() override;
@@ -125,12 +120,6 @@ public:
     void SetAutoSize(bool autoSize);
     TAlignment Alignment() const;
     void SetAlignment(TAlignment alignment);
-
-    // What uic calls for the stored descriptions; the properties write through
-    // them, as Designer saves only a property with a setter of that name as
-    // standard, which uic then calls directly.
-    void setCaption(const QString &v) { SetCaption(v); }
-    void setAutoSize(bool v) { SetAutoSize(v); }
 
 protected:
     void changeEvent(QEvent *event) override;

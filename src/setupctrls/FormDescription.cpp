@@ -14,7 +14,9 @@ namespace {
 
 // A form description writes colours as QColor; the components keep TColor.
 // Registered as the library loads, so that QUiLoader's and any other
-// setProperty() with a QColor reaches the TColor properties. Both types are
+// setProperty() with a QColor reaches the TColor properties: the converter is
+// the process's, for every QVariant conversion once this library is loaded,
+// a form designer's property sheet among them. Both types are
 // Qt's own, which the template form refuses; the function form takes them.
 [[maybe_unused]] const bool kColorConverter = QMetaType::registerConverterFunction(
     [](const void *from, void *to) {
@@ -24,8 +26,8 @@ namespace {
     QMetaType::fromType<QColor>(), QMetaType::fromType<TColor>());
 
 // Nearest first: the component's own children, then each ancestor's, up to
-// its window. A form designer's form lies inside the designer's own window,
-// and a name is found in the form before anything around it.
+// its form's root. A form designer's form lies inside the designer's own
+// window beside its other forms, whose components must not be linked.
 QObject *FindNamed(const QWidget *from, const QByteArray &name, const char *className)
 {
     const QString wanted = QString::fromUtf8(name);
@@ -33,7 +35,7 @@ QObject *FindNamed(const QWidget *from, const QByteArray &name, const char *clas
         QObject *found = FindComponent(w, wanted);
         if (found && IsExactly(found, className))
             return found;
-        if (w->isWindow())
+        if (w->isWindow() || IsFormRoot(w))
             break;
     }
     return nullptr;
@@ -67,6 +69,15 @@ template <typename Link> void AsLoading(QObject *component, Link link)
     SetLoading(component, wasLoading);
 }
 
+// A name not found yet replaces the component linked before: a linked one
+// would be read back in its place, and the name set lost.
+template <typename Unlink>
+void KeepPending(const QByteArray &name, QByteArray &pending, Unlink unlink)
+{
+    unlink();
+    pending = name;
+}
+
 } // namespace
 
 QByteArray TBoardHighlight::radioPanelName() const
@@ -81,7 +92,7 @@ void TBoardHighlight::setRadioPanelName(const QByteArray &name)
     else if (QObject *panel = FindNamed(this, name, "TRadioPanel"))
         SetRadioPanel(static_cast<TRadioPanel *>(panel));
     else
-        d->FPendingPanel = name;
+        KeepPending(name, d->FPendingPanel, [this] { SetRadioPanel(nullptr); });
 }
 
 QByteArray TBoardImage::menuName() const
@@ -96,7 +107,7 @@ void TBoardImage::setMenuName(const QByteArray &name)
     else if (QObject *menu = FindNamed(this, name, "TMainMenu"))
         SetMenu(static_cast<TMainMenu *>(menu));
     else
-        d->FPendingMenu = name;
+        KeepPending(name, d->FPendingMenu, [this] { SetMenu(nullptr); });
 }
 
 QByteArray TBoardImage::firstName() const
@@ -111,7 +122,7 @@ void TBoardImage::setFirstName(const QByteArray &name)
     else if (QObject *first = FindNamed(this, name, "TBoardHighlight"))
         SetFirst(static_cast<TBoardHighlight *>(first));
     else
-        d->FPendingFirst = name;
+        KeepPending(name, d->FPendingFirst, [this] { SetFirst(nullptr); });
 }
 
 QString TBoardImage::pictureFile() const
@@ -121,7 +132,9 @@ QString TBoardImage::pictureFile() const
 
 void TBoardImage::setPictureFile(const QString &file)
 {
-    if (file == d->FPictureFile)
+    // The same name is read again while it has given no picture: a resource
+    // may be registered only after the name was set.
+    if (file == d->FPictureFile && (file.isEmpty() || d->FDecode || d->FPicture.HasGraphic()))
         return;
     if (file.isEmpty()) {
         d->FDecode.reset();
@@ -148,7 +161,11 @@ QStringList ResolveFormReferences(QWidget *form)
             missing << Missing(circle, "RadioPanelName", name, "TRadioPanel");
     }
     for (TBoardImage *board : form->findChildren<TBoardImage *>()) {
-        board->Picture();
+        // A picture that cannot be read would leave the card blank, unsaid.
+        if (!board->Picture().HasGraphic() && !board->pictureFile().isEmpty())
+            missing << QStringLiteral("TBoardImage %1: PictureFile names \"%2\", which is not a "
+                                      "picture that can be read")
+                           .arg(board->objectName(), board->pictureFile());
         if (const QByteArray name = board->menuName(); !board->Menu() && !name.isEmpty()) {
             if (QObject *menu = FindInForm(form, name, "TMainMenu"))
                 board->SetMenu(static_cast<TMainMenu *>(menu));

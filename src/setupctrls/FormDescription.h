@@ -14,6 +14,7 @@ class QWidget;
 /// FirstName) and takes the pictures still decoding. Run it once the whole
 /// form has been built: uic and QUiLoader make the circles before the panels.
 /// The components are linked as while loading, so a form designer asks no
-/// questions. Returns one line for each name the form does not hold, which
-/// is also printed as a warning; an empty list means every name was found.
+/// questions. Returns one line for each name the form does not hold and for
+/// each named picture that cannot be read, which is also printed as a
+/// warning; an empty list means every name was found.
 SETUPCTRLS_EXPORT QStringList ResolveFormReferences(QWidget *form);
